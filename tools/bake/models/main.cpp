@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
-#include "common/Oven.h"
-#include "models/common/Sheets.h"
+#include "bake/common/Oven.h"
+#include "bake/models/common/Sheets.h"
 
 namespace fluffin::bake {
 namespace {

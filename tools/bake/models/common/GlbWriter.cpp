@@ -1,4 +1,4 @@
-#include "models/common/GlbWriter.h"
+#include "bake/models/common/GlbWriter.h"
 
 #include <tiny_gltf.h>
 
@@ -6,7 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <sstream>
 
-#include "common/Oven.h"
+#include "bake/common/Oven.h"
 
 namespace fluffin::bake {
 namespace {

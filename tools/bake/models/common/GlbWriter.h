@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "models/common/Model.h"
+#include "bake/models/common/Model.h"
 
 namespace fluffin::bake {
 

@@ -1,4 +1,4 @@
-#include "models/common/Image.h"
+#include "bake/models/common/Image.h"
 
 #include <fmt/format.h>
 #include <librsvg/rsvg.h>
@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "common/Oven.h"
+#include "bake/common/Oven.h"
 
 namespace fluffin::bake {
 namespace {

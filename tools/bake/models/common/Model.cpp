@@ -1,4 +1,4 @@
-#include "models/common/Model.h"
+#include "bake/models/common/Model.h"
 
 #include <fmt/format.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "models/common/Image.h"
+#include "bake/models/common/Image.h"
 
 // Everything here is in the game's left-handed space: x right, y up, z away from the pet camera.
 

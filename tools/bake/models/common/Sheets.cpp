@@ -1,4 +1,4 @@
-#include "models/common/Sheets.h"
+#include "bake/models/common/Sheets.h"
 
 #include <fmt/format.h>
 

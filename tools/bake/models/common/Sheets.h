@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "models/common/Image.h"
+#include "bake/models/common/Image.h"
 
 namespace fluffin::bake {
 

@@ -1,4 +1,4 @@
-#include "models/common/Stage.h"
+#include "bake/models/common/Stage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "models/common/Image.h"
-#include "models/common/Model.h"
+#include "bake/models/common/Image.h"
+#include "bake/models/common/Model.h"
 
 namespace fluffin::bake {
 
