@@ -1,0 +1,76 @@
+#include "platform/net/Http.h"
+
+#include <strings.h>
+
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/net/HttpWorker.h"
+
+namespace fluffin::Http {
+namespace {
+
+bool g_isOffline = false;
+uint64_t g_NextId = 0;
+/// One for each request that has not been delivered.
+std::map<uint64_t, Completion> g_Completions;
+std::map<uint64_t, Response> g_Refused;
+
+Worker& TheWorker() {
+    static Worker worker;
+    return worker;
+}
+
+bool HasScheme(std::string_view url, std::string_view scheme) {
+    return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+}
+
+}  // namespace
+
+void Send(Request request, Completion completion) {
+    const uint64_t id = g_NextId++;
+    g_Completions.emplace(id, std::move(completion));
+    if (g_isOffline) {
+        g_Refused[id].error = "The network is not reachable";
+    } else if (!isWebAddress(request.url)) {
+        g_Refused[id].error = "Not a web address: " + request.url;
+    } else {
+        TheWorker().Submit(id, std::move(request));
+    }
+}
+
+void Get(std::string url, Completion completion) {
+    Send({.url = std::move(url)}, std::move(completion));
+}
+
+bool isReachable() {
+    return !g_isOffline;
+}
+
+void SetOffline(bool isOffline) {
+    g_isOffline = isOffline;
+}
+
+bool isWebAddress(std::string_view url) {
+    return HasScheme(url, "http://") || HasScheme(url, "https://");
+}
+
+void Deliver() {
+    if (g_Completions.empty()) return;
+    auto finished = std::exchange(g_Refused, {});
+    finished.merge(TheWorker().TakeFinished());
+    for (const auto& [id, response] : finished) {
+        const Completion completion = std::move(g_Completions.extract(id).mapped());
+        try {
+            if (completion) completion(response);
+        } catch (const std::exception& error) {
+            Log::Fault(fmt::format("A request's completion failed: {}", error.what()));
+        }
+    }
+}
+
+void Flush(std::chrono::milliseconds limit) {
+    if (!g_Completions.empty()) TheWorker().WaitUntilIdle(limit);
+}
+
+}  // namespace fluffin::Http
