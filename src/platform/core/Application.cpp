@@ -1,0 +1,58 @@
+#include "platform/core/Application.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Guard.h"
+
+namespace fluffin::Application {
+namespace {
+
+bool japanese = false;
+bool quitting = false;
+std::string pendingUrl;
+std::vector<std::function<void()>> posted;
+
+}  // namespace
+
+bool isJapanese() {
+    return japanese;
+}
+
+void Quit() {
+    quitting = true;
+}
+
+bool OpenUrl(std::string_view url) {
+    const bool isWeb = url.starts_with("http://") || url.starts_with("https://");
+    if (!isWeb || std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; })) {
+        Log::Line("Refused to open {}", url);
+        return false;
+    }
+    Log::Line("Opening {}", url);
+    pendingUrl = url;
+    return true;
+}
+
+void Post(std::function<void()> callback) {
+    posted.push_back(std::move(callback));
+}
+
+void SetJapanese(bool isJapanese) {
+    japanese = isJapanese;
+}
+
+bool isQuitting() {
+    return quitting;
+}
+
+std::string TakeUrl() {
+    return std::exchange(pendingUrl, {});
+}
+
+void RunPosted() {
+    for (const auto& callback : std::exchange(posted, {})) Guarded([] { return "A posted callback"; }, callback);
+}
+
+}  // namespace fluffin::Application

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace fluffin {
+
+/// Every frame lasts this many seconds of game time.
+inline constexpr float kFrameTime = 1.f / 60;
+/// Every physics step lasts this many seconds.
+inline constexpr float kPhysicsStepTime = 0.02f;
+
+namespace Application {
+
+bool isJapanese();
+/// Ends the game after this frame, through the quit callbacks.
+void Quit();
+/// Opens an http or https address in the browser, which pauses and resumes the game. Refuses any other.
+bool OpenUrl(std::string_view url);
+
+/// Runs `callback` at the top of the next frame.
+void Post(std::function<void()> callback);
+
+// For the host and its tests.
+
+void SetJapanese(bool isJapanese);
+bool isQuitting();
+/// The address that the game asked to open since the last call, or an empty text.
+std::string TakeUrl();
+void RunPosted();
+
+}  // namespace Application
+}  // namespace fluffin
