@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace fluffin {
+
+/// Pixels of four bytes, RGBA, the top row first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;
+
+    /// From PNG or JPEG. Empty when the bytes are neither, or the picture is absurdly large.
+    static Image Decode(std::string_view bytes);
+    std::string EncodePng() const;
+};
+
+/// A picture for the GPU. It is sent there when first drawn, and leaves again when it has not been drawn for a while.
+class Texture {
+public:
+    enum class Use { eSprite, eAtlas, eBackdrop, eModel };
+
+    /// Keeps the file's bytes; see `Decode`.
+    Texture(std::string bytes, Use use);
+    /// Reads the file each time it is needed.
+    Texture(Use use, std::string resourceFile);
+    Texture(const Texture&) = delete;
+    ~Texture();
+
+    /// The PNG at a path of the resource store, without its ending. Throws when there is none.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+    /// Null when the bytes are no picture.
+    static std::shared_ptr<Texture> Decode(std::string bytes);
+
+    /// In pixels.
+    Vec2 Size() const { return m_Size; }
+    /// The file that it was decoded from.
+    std::string Bytes() const;
+
+    // For the renderer.
+
+    unsigned GlName();
+    /// Known once `GlName` has been asked for.
+    bool isOpaque() const { return m_isOpaque; }
+    /// Called once for each drawn frame.
+    static void ReleaseIdle();
+
+private:
+    void Upload();
+    void Release();
+
+    std::string m_Bytes;
+    std::string m_File;
+    Use m_Use;
+    Vec2 m_Size{0};
+    bool m_isOpaque = false;
+    unsigned m_GlName = 0;
+    int64_t m_LastDrawn = 0;
+};
+
+}  // namespace fluffin

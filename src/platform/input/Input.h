@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/core/Math.h"
+
+namespace fluffin {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+    int finger = 0;
+    TouchPhase phase = TouchPhase::Began;
+    /// On the virtual screen.
+    Vec2 position{0};
+    /// In pixels from the bottom left.
+    Vec2 screenPosition{0};
+};
+
+/// What the player did, as of this frame. Reading consumes nothing.
+namespace Input {
+
+/// The pointer is the first finger. It is pressed in one frame and released in a later one; held is true from the
+/// press frame up to the frame before the release.
+bool isPressed();
+bool isHeld();
+bool isReleased();
+/// On the virtual screen. It stays where it was released.
+Vec2 Position();
+/// In pixels from the bottom left.
+Vec2 ScreenPosition();
+
+/// The fingers that are down, and those lifted in this frame, by finger number.
+std::span<const Touch> Touches();
+
+bool isBackPressed();
+bool isBackReleased();
+
+/// Debug keys, by names such as "E", "Space" or "Up". Only the driver has them; each is held for one frame.
+bool isKeyPressed(std::string_view key);
+
+}  // namespace Input
+}  // namespace fluffin
