@@ -1,0 +1,28 @@
+#pragma once
+
+#include <stdexcept>
+
+#include "server/Options.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace fluffin::server {
+
+class Store;
+
+/// Thrown by a route to answer with a 4xx status.
+struct Refusal : std::runtime_error {
+    Refusal(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
+
+    int status;
+};
+
+/// The store and the options must outlive the routes.
+void AddBackendRoutes(httplib::Server& http, Store& store, const Options& options);
+void AddAnalyticsRoute(httplib::Server& http, Store& store, const Options& options);
+/// Answers every GET that no earlier route takes.
+void AddWebRoute(httplib::Server& http, const Options& options);
+
+}  // namespace fluffin::server
