@@ -1,0 +1,102 @@
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <csignal>
+#include <regex>
+
+#include "server/Server.h"
+#include "server/Store.h"
+
+namespace fluffin::server {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Limit {
+    std::string version;
+    std::chrono::year_month_day day;
+};
+
+std::vector<fs::path> PackagedWebFolders() {
+    const fs::path installed = fs::canonical("/proc/self/exe").parent_path() / "../share/fluffin";
+    if (fs::exists(installed / "web")) return {installed / "web", installed / "baked/web"};
+    return {FLUFFIN_PROJECT_DIR "/web", FLUFFIN_BAKED_DIR "/web"};
+}
+
+void ReadAddress(const std::string& address, Options& options) {
+    std::smatch parts;
+    if (!std::regex_match(address, parts, std::regex(R"(\[?(.+?)\]?:(\d{1,5}))")) || std::stoi(parts[2]) > 65535) {
+        throw std::runtime_error("--listen takes HOST:PORT, not " + address);
+    }
+    options.host = parts[1];
+    options.port = std::stoi(parts[2]);
+}
+
+Limit ReadLimit(const std::string& text) {
+    std::smatch parts;
+    if (std::regex_match(text, parts, std::regex(R"((.+)=(\d{4})-(\d\d)-(\d\d))"))) {
+        const auto day = std::chrono::year(std::stoi(parts[2])) / std::stoi(parts[3]) / std::stoi(parts[4]);
+        if (day.ok()) return {parts[1], day};
+    }
+    throw std::runtime_error("--limit takes VERSION=YYYY-MM-DD, not " + text);
+}
+
+void Serve(const Options& options, const std::vector<Limit>& limits) {
+    // Blocked before the server's threads start, so that they inherit the mask.
+    sigset_t endings;
+    sigemptyset(&endings);
+    sigaddset(&endings, SIGINT);
+    sigaddset(&endings, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &endings, nullptr);
+
+    Server server(options);
+    for (const Limit& limit : limits) server.Data().SetLimit(limit.version, limit.day, options.clock());
+    fmt::print("Listening on {}\n", server.Url());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&endings, &received);
+}
+
+int Run(int argc, char** argv) {
+    Options options;
+    options.dataFolder = "fluffin-server-data";
+    std::string address = "127.0.0.1:8750";
+    std::vector<std::string> limitTexts;
+    bool printHits = false;
+
+    CLI::App app("Fluffin's backend, web host and analytics sink", "fluffin-server");
+    app.option_defaults()->always_capture_default();
+    app.add_option("--listen", address, "HOST:PORT; port 0 takes a free one")->envname("FLUFFIN_LISTEN");
+    app.add_option("--data", options.dataFolder, "The store's folder")->envname("FLUFFIN_SERVER_DATA");
+    app.add_option("--web", options.webFolders, "Files to publish ahead of the packaged ones")
+        ->envname("FLUFFIN_WEB")
+        ->check(CLI::ExistingDirectory);
+    app.add_option("--application-key", options.applicationKey)->envname("FLUFFIN_APPLICATION_KEY");
+    app.add_option("--client-key", options.clientKey)->envname("FLUFFIN_CLIENT_KEY");
+    app.add_option("--limit", limitTexts, "VERSION=YYYY-MM-DD: the day from which a version must be updated")
+        ->envname("FLUFFIN_LIMIT");
+    app.add_flag("--print-hits", printHits, "Print the analytics hits, one JSON line each, and exit");
+    CLI11_PARSE(app, argc, argv);
+
+    if (printHits) {
+        if (!fs::is_directory(options.dataFolder))
+            throw std::runtime_error("no store in " + options.dataFolder.string());
+        for (const Json& hit : Store(options.dataFolder).Hits()) fmt::print("{}\n", hit.dump());
+        return EXIT_SUCCESS;
+    }
+    ReadAddress(address, options);
+    std::vector<Limit> limits;
+    std::ranges::transform(limitTexts, std::back_inserter(limits), &ReadLimit);
+    std::ranges::copy(PackagedWebFolders(), std::back_inserter(options.webFolders));
+    Serve(options, limits);
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace fluffin::server
+
+int main(int argc, char** argv) try { return fluffin::server::Run(argc, argv); } catch (const std::exception& error) {
+    fmt::print(stderr, "fluffin-server: {}\n", error.what());
+    return EXIT_FAILURE;
+}
