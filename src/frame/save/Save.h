@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "frame/Singleton.h"
@@ -45,6 +47,9 @@ public:
 private:
     void i_ReadBinaryFile(std::string_view name, IBinarySaveAble& record);
     void i_WriteBinaryFile(std::string_view name, IBinarySaveAble& record);
+
+    /// Unreadable files that could not be moved yet. Nothing is written over them.
+    std::set<std::string> m_FilesToSetAside;
 };
 
 }  // namespace fluffin
