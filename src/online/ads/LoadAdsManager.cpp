@@ -1,0 +1,147 @@
+#include "online/ads/LoadAdsManager.h"
+
+#include "frame/Global.h"
+#include "frame/TimeManager.h"
+#include "online/Download.h"
+#include "platform/Host.h"
+#include "platform/core/Strings.h"
+#include "platform/graphics/Texture.h"
+#include "platform/sprites/CanvasButton.h"
+
+namespace fluffin {
+namespace {
+
+constexpr size_t kCountField = 1;
+constexpr size_t kFirstAdField = 2;
+// The canvas is as fine as the game's own pictures.
+constexpr float kPixelsPerUnit = 2;
+
+void ShowAtOwnSize(Sprite& image, const std::shared_ptr<Texture>& picture) {
+    image.SetTexture(picture);
+    image.SetSize(picture->Size() / kPixelsPerUnit);
+    image.SetVisible(true);
+}
+
+bool Succeeded(const Download& file) {
+    if (!file.isOk()) Log::Line(file.error);
+    return file.isOk();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(LoadAdsManager);
+
+void LoadAdsManager::Bind(Fields& fields) {
+    BIND(m_Parents, m_RawImageNativeSize, m_RawImageUnderBanner, m_RawImageLinkButton, m_CloseButton);
+}
+
+void LoadAdsManager::OnCreate() {
+    s_Instance = this;
+    SetVisible(false);
+    DefaultAdsURL = Download::LanguageFolder("ads/ZLB2/");
+    m_CloseButton->onClick.AddListener([this] { ButtonPush(); });
+    m_RawImageLinkButton->Get<CanvasButton>()->onClick.AddListener([this] { ButtonPushOpenLink(); });
+    m_RawImageUnderBanner->Get<CanvasButton>()->onClick.AddListener([this] { ButtonBannerPushOpenLink(); });
+}
+
+void LoadAdsManager::OnStart() {
+    StartTask(LoadSchedule());
+    StartTask(LoadBannerLink());
+    StartTask(LoadImage("AdsBanner.png", m_RawImageUnderBanner));
+    StartTask(LoadImage("button_000.png", m_RawImageLinkButton));
+    StartTask(LoadCampaign());
+}
+
+void LoadAdsManager::SetAdsVisible(bool isVisible) {
+    SetVisible(isVisible);
+    m_Sequense = isVisible ? Step::eOpen : Step::eClosed;
+    if (!isVisible) return;
+
+    m_isSuceess = false;
+    const auto position = NextAllowed();
+    if (!position) return;
+    HouseAd& ad = m_Ads[*position];
+    ShowAtOwnSize(*m_RawImageNativeSize, ad.picture);
+    m_openURL = ad.link;
+    --ad.viewsLeft;
+    adsIndex = *position + 1;
+}
+
+// The host opens only http and https addresses, whatever the download says.
+void LoadAdsManager::ButtonPushOpenLink() {
+    m_isSuceess = Application::OpenUrl(m_openURL) || m_isSuceess;
+}
+
+void LoadAdsManager::ButtonBannerPushOpenLink() {
+    Application::OpenUrl(m_BannerURL);
+}
+
+std::optional<size_t> LoadAdsManager::NextAllowed() const {
+    // Pictures arrive in order, so the ads that have one come first.
+    const size_t ready = std::ranges::count_if(m_Ads, [](const HouseAd& ad) { return ad.picture != nullptr; });
+    const DateTime now = TimeManager::GetInstance().m_Time;
+    for (size_t step = 0; step < ready; ++step) {
+        const size_t position = (adsIndex + step) % ready;
+        if (m_Ads[position].isAllowedAt(now)) return position;
+    }
+    return {};
+}
+
+Task LoadAdsManager::LoadSchedule() {
+    Download file(DefaultAdsURL + "AdsInfo.txt");
+    co_await file.Text();
+    if (!Succeeded(file)) co_return;
+
+    const auto fields = Strings::Split(file.text, ',');
+    const auto count = fields.size() > kCountField ? Strings::ParseInt(fields[kCountField]) : std::nullopt;
+    if (!count) Log::Line("The number of house ads cannot be read: {}", fields.front());
+    for (int position = 0; position < count.value_or(0); ++position) {
+        const auto ad = HouseAd::Parse(std::span(fields).subspan(kFirstAdField + position * HouseAd::kFieldCount));
+        if (!ad) {
+            Log::Line("House ad {} cannot be read", position);
+            co_return;
+        }
+        m_Ads.push_back(*ad);
+    }
+    co_await LoadPictures();
+}
+
+Task LoadAdsManager::LoadPictures() {
+    for (size_t position = 0; position < m_Ads.size(); ++position) {
+        Download file(fmt::format("{}Ads{}.png", DefaultAdsURL, position));
+        co_await file.Picture();
+        if (!Succeeded(file)) co_return;
+        m_Ads[position].picture = file.picture;
+    }
+}
+
+Task LoadAdsManager::LoadBannerLink() {
+    Download file(DefaultAdsURL + "AdsBannerInfo.txt");
+    co_await file.Text();
+    if (Succeeded(file)) m_BannerURL = file.text;
+}
+
+// The image stays hidden, and so takes no touch, unless its picture arrives.
+Task LoadAdsManager::LoadImage(const char* fileName, Ref<Sprite> image) {
+    Download file(DefaultAdsURL + fileName);
+    co_await file.Picture();
+    if (Succeeded(file)) ShowAtOwnSize(*image, file.picture);
+}
+
+Task LoadAdsManager::LoadCampaign() {
+    Download file(DefaultAdsURL + "CampaignInfo.txt");
+    co_await file.Text();
+    if (!Succeeded(file)) co_return;
+
+    Global& global = Global::GetInstance();
+    const auto fields = Strings::Split(file.text, ',');
+    const auto series = Strings::ParseInt(fields[0]);
+    if (!series) co_return;
+    global.m_NowFunitureCampainSeriaesIndex = *series;
+    const auto priorityCount = fields.size() > 1 ? Strings::ParseInt(fields[1]) : std::nullopt;
+    if (!priorityCount) co_return;
+    global.m_NowFunitureCampainPriorityEmissionsNum = *priorityCount;
+    if (fields.size() > 2) global.m_NowFunitureCampainSeriaesCode = fields[2];
+}
+
+}  // namespace fluffin

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "platform/scene/Component.h"
+#include "platform/time/DateTime.h"
+
+namespace fluffin {
+
+/// The game's only way to the backend. Nothing waits: answers set flags, which the screens poll.
+class MyMobileBackEnd : public Component {
+public:
+    /// The device's clock minus the server's, which is in Japan time; zero until it has been measured.
+    static TimeSpan GetServerTimelag() { return m_TimeLag; }
+    /// False from the start of each measurement until it has succeeded.
+    static bool isServerTimeGet() { return m_isServerTimeGet; }
+
+    /// Signs up under a new friend ID, which on success becomes the player's.
+    static void TryFriendIDRegister();
+    /// Clears `m_isFriendIDSearchEnd` until the answer has come. A failure reads as "not found".
+    static void SearchFriendID(const std::string& sID);
+    /// Writes the player's one summary record.
+    static void SendWorldRunking();
+
+    bool isEndUpdateLimitGet() const { return m_Limit.Year() != kUnknownLimitYear; }
+
+    /// The first day on which this version counts as outdated.
+    DateTime m_Limit{kUnknownLimitYear, 1, 1};
+
+    static inline DateTime StartDefaultServerTime;
+    static inline bool m_isFriendIDRegiterEnd = true;
+    static inline bool m_isFriendReRegister = false;
+    static inline bool m_isFriendIDSearchEnd = false;
+    static inline bool m_isFriendIDSearchResult = false;
+    static void SetFriendIDSearchResult(bool isFound);
+
+private:
+    static constexpr int kUnknownLimitYear = 2000;
+
+    void OnStart() override;
+    void OnPause(bool isPaused) override;
+    void OnQuit() override;
+
+    void AppicationLimitGet();
+    static void i_ServerTimeGet();
+    static void UserRegister();
+    static std::string MakeID();
+
+    static inline TimeSpan m_TimeLag;
+    static inline bool m_isServerTimeGet = false;
+};
+
+}  // namespace fluffin

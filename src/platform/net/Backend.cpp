@@ -1,0 +1,101 @@
+#include "platform/net/Backend.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Application.h"
+#include "platform/core/Strings.h"
+#include "platform/net/Http.h"
+#include "platform/net/ServiceSettings.h"
+
+namespace fluffin::Backend {
+namespace {
+
+using Json = nlohmann::json;
+
+PushListener* g_PushListener = nullptr;
+
+std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Record ReadRecord(const Json& json, const std::string& className) {
+    Record record{.className = className, .id = json.at("objectId")};
+    record.createDate = DateTime::ParseIso(json.at("createDate").get<std::string>()).value();
+    for (const auto& [name, value] : json.items()) {
+        if (name == "objectId" || name == "createDate") continue;
+        if (value.is_string()) record.fields[name] = value.get<std::string>();
+        if (value.is_number_integer() && value == value.get<int>()) record.fields[name] = value.get<int>();
+    }
+    return record;
+}
+
+Result ReadResult(const Http::Response& response, const std::string& className) try {
+    if (!response.isOk()) return {.error = response.error + " " + response.body};
+    const Json answer = Json::parse(response.body);
+    if (!answer.contains("results")) return {.records = {ReadRecord(answer, className)}};
+    Result result;
+    for (const Json& found : answer["results"]) result.records.push_back(ReadRecord(found, className));
+    return result;
+} catch (const std::exception&) {
+    return {.error = "The backend's answer cannot be read"};
+}
+
+void Call(Http::Method method, const std::string& path, std::string body, const std::string& className,
+          Completion completion) {
+    const ServiceSettings& settings = ServiceSettings::Get();
+    Http::Request request{.method = method, .url = settings.server + "/api/" + path, .body = std::move(body)};
+    request.headers = {"X-Application-Key: " + settings.applicationKey, "X-Client-Key: " + settings.clientKey,
+                       "Content-Type: application/json"};
+    Http::Send(std::move(request), [className, completion](const Http::Response& response) {
+        if (completion) completion(ReadResult(response, className));
+    });
+}
+
+std::string Where(const std::string& field, const std::string& text) {
+    return "?where=" + Strings::EscapeUrl(Dump(Json::object({{field, text}})));
+}
+
+}  // namespace
+
+std::string Record::Text(const std::string& name) const {
+    const auto* text = fields.contains(name) ? std::get_if<std::string>(&fields.at(name)) : nullptr;
+    return text ? *text : "";
+}
+
+std::optional<int> Record::Integer(const std::string& name) const {
+    const int* number = fields.contains(name) ? std::get_if<int>(&fields.at(name)) : nullptr;
+    return number ? std::optional(*number) : std::nullopt;
+}
+
+void Save(const Record& record, Completion completion) {
+    Json fields = Json::object();
+    for (const auto& field : record.fields) {
+        std::visit([&](const auto& value) { fields[field.first] = value; }, field.second);
+    }
+    const bool isNew = record.id.empty();
+    const std::string path = "classes/" + record.className + (isNew ? "" : "/" + Strings::EscapeUrl(record.id));
+    Call(isNew ? Http::Method::ePost : Http::Method::ePut, path, Dump(fields), record.className, std::move(completion));
+}
+
+void Find(const std::string& className, const std::string& field, const std::string& text, Completion completion) {
+    Call(Http::Method::eGet, "classes/" + className + Where(field, text), "", className, std::move(completion));
+}
+
+void SignUp(const User& user, Completion completion) {
+    const Json fields = {{"userName", user.name}, {"password", user.password}, {"publicRead", user.isPublic}};
+    Call(Http::Method::ePost, "users", Dump(fields), "", std::move(completion));
+}
+
+void FindUsers(const std::string& userName, Completion completion) {
+    Call(Http::Method::eGet, "users" + Where("userName", userName), "", "", std::move(completion));
+}
+
+void SetPushListener(PushListener* listener) {
+    g_PushListener = listener;
+    if (!listener) return;
+    Application::Post([] {
+        if (g_PushListener) g_PushListener->OnRegistration("this device has no push service");
+    });
+}
+
+}  // namespace fluffin::Backend
