@@ -46,8 +46,7 @@ void TalkTable::Reserve(int rows) {
 }
 
 int TalkTable::DrawRow() const {
-    const int rows = GetRowCount();
-    return rows > 0 ? Random::Range(0, rows) : 0;
+    return Random::Range(0, GetRowCount());
 }
 
 }  // namespace fluffin

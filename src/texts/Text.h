@@ -23,7 +23,4 @@ const std::string& Text(TextKey key);
 /// The same with its placeholders filled in order: `Text(TID_GACHA_003, {{"[NUM]", price}})`.
 std::string Text(TextKey key, std::initializer_list<Placeholder> placeholders);
 
-/// `text` with every occurrence of `token` replaced by `value`.
-std::string ReplaceAll(std::string text, std::string_view token, std::string_view value);
-
 }  // namespace fluffin

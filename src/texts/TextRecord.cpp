@@ -79,8 +79,10 @@ std::vector<TextRecord> TextRecord::Parse(std::string_view source) {
 }
 
 std::vector<TextRecord> TextRecord::Load(const std::string& path) {
+    const std::optional<std::string> source = Resources::Read(path + ".txt");
+    if (!source) throw std::runtime_error(fmt::format("{} is missing", path));
     try {
-        return Parse(Resources::ReadText(path));
+        return Parse(*source);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(fmt::format("{}: {}", path, error.what()));
     }
