@@ -2,10 +2,18 @@
 
 #include <array>
 
+#include "platform/core/Math.h"
+
 namespace fluffin {
 
 /// The constants and enumerations that several parts of the game share.
 struct Consts {
+    /// The tints of a button at rest, held and out of use, and of the count on an article that the shop points out.
+    static constexpr Color DEFAULT_COLOR = Color::Bytes(255, 255, 255);
+    static constexpr Color TOUCH_COLOR = Color::Bytes(155, 155, 155);
+    static constexpr Color DONT_TOUCH_COLOR = Color::Bytes(100, 100, 100);
+    static constexpr Color BUY_COLOR = Color::Bytes(249, 134, 121);
+
     /// Ticks per second. Every timer and motion of the game counts ticks.
     static constexpr float SPD_DELTA = 62.5f;
 

@@ -1,0 +1,56 @@
+#include "frame/Controls.h"
+
+namespace fluffin {
+namespace {
+
+Color TintOf(Ref<Sprite> button) {
+    return isHeldOver(button) ? Consts::TOUCH_COLOR : Consts::DEFAULT_COLOR;
+}
+
+bool Fire(Ref<Sprite> button, std::string_view sound) {
+    if (!isReleasedOver(button)) return false;
+    if (sound != kSilent) PlaySe(sound);
+    return true;
+}
+
+}  // namespace
+
+bool isPointerOver(Ref<Sprite> sprite) {
+    return sprite->Contains(Input::Position());
+}
+
+bool isPressedOver(Ref<Sprite> sprite) {
+    return Input::isPressed() && isPointerOver(sprite);
+}
+
+bool isHeldOver(Ref<Sprite> sprite) {
+    return Input::isHeld() && isPointerOver(sprite);
+}
+
+bool isReleasedOver(Ref<Sprite> sprite) {
+    return Input::isReleased() && isPointerOver(sprite);
+}
+
+bool TintButton(Ref<Sprite> button, std::string_view sound) {
+    SetButtonTint(button, TintOf(button));
+    return Fire(button, sound);
+}
+
+bool TintButton(Ref<Sprite> button, Ref<Sprite> label, std::string_view sound) {
+    label->SetTint(TintOf(button));
+    return TintButton(button, sound);
+}
+
+bool FrameButton(Ref<Sprite> button, int restFrame, int heldFrame, std::string_view sound) {
+    button->SetFrame(isHeldOver(button) ? heldFrame : restFrame);
+    return Fire(button, sound);
+}
+
+void SetButtonTint(Ref<Sprite> button, Color tint) {
+    button->SetTint(tint);
+    for (const Object* child : button->Owner().Children()) {
+        if (const Ref<TextSprite> caption = child->Get<TextSprite>()) caption->SetTint(tint);
+    }
+}
+
+}  // namespace fluffin

@@ -1,0 +1,93 @@
+#include "frame/Global.h"
+
+#include "frame/TimeManager.h"
+#include "frame/save/Save.h"
+#include "pet/data/CommonPetData.h"
+#include "platform/Host.h"
+#include "platform/core/Guid.h"
+
+namespace fluffin {
+namespace {
+
+constexpr int kUnsetYear = 1900;
+constexpr int kTimedStrokeLeadsOnFirstDay = 12;
+
+/// Passes the host's callbacks on to the player's state, which is a plain object.
+class GlobalLifeCycle : public Component {
+    void OnUpdate() override { Global::GetInstance().CheckNextDate(); }
+    void OnQuit() override { Global::GetInstance().i_SaveGlobalData(); }
+    void OnPause(bool isPaused) override {
+        if (isPaused) Global::GetInstance().i_SaveGlobalData();
+    }
+};
+
+}  // namespace
+
+Global& Global::GetInstance() {
+    static Global instance;
+    return instance;
+}
+
+void Global::Initialize() {
+    if (isFirstInit) return;
+    isFirstInit = true;
+
+    Save::GetInstance().LoadGlobal(*this);
+    m_LoginSpan = Clock::Now() - m_LastLogInTime;
+    CheckNextDate();
+    Object::Create("Global")->Add<GlobalLifeCycle>();
+}
+
+void Global::i_SaveGlobalData() {
+    if (m_PlayStartDate.Year() == kUnsetYear) m_PlayStartDate = TimeManager::GetInstance().GetBestKnownTime();
+    Save::GetInstance().WriteGlobal(*this);
+}
+
+void Global::FirstGameInit() {
+    const CommonPetData& tables = CommonPetData::getInstance();
+    const DateTime now = Clock::Now();
+
+    // What is not named below starts as in a fresh record.
+    const bool wasLoaded = isFirstInit;
+    *this = Global();
+    isFirstInit = wasLoaded;
+
+    Life = 1;
+    Coin = 1;
+    FitStocks();
+    UniqueID = Guid::NewText();
+    m_isNAMEINPUT_END = false;
+    m_isTITLE_FIRST_PUSH = false;
+    m_LastLogInTime = now;
+    m_LastLoginCheckTime = now;
+    m_UpdateTime = now;
+    m_TakeOverIDSaveTime = LongAgo();
+    m_RescueReview = now.AddYears(2);
+
+    m_IsUnLockMiniGame.resize(kMiniGameCount);
+    MiniGameUnlockCalc(0, 0);
+    const bool hasFestival = TimeManager::GetInstance().CheckOverDate(2015, 8, 11, false);
+    const int newest = ToInt(hasFestival ? Consts::eMiniGameIDs::eFestival : Consts::eMiniGameIDs::eExChange);
+    for (int id = 0; id <= newest; ++id) m_UnselectedMiniGameID.push_back(static_cast<Consts::eMiniGameIDs>(id));
+    i_MiniGameReSelect2();
+    m_MiniGameFreeStartTime = now.AddYears(-2);
+    StartScoreWeek();
+
+    m_VideoAdsRecoveryTime = now;
+    m_VideoAdsBalanceCount = tables.m_AdsDateChunk.GetStockNum(tables.m_AdsDateChunk.GetUseRewordType());
+    m_AdsSpaceTime = now.AddYears(-10);
+    m_AdsSpaceTimeCutin = LongAgo();
+
+    m_StrokeTimeComplete.resize(tables.m_PetGlowData.m_Times.size());
+    m_StrokeLimitCount = 1;
+    m_StrokeLimitTimerCount = kTimedStrokeLeadsOnFirstDay;
+
+    i_VersionTwoInitialize();
+}
+
+std::string Global::GetPlayStartDate() const {
+    const DateTime start = m_PlayStartDate;
+    return fmt::format("{}/{} {:02}:{:02}", start.Month(), start.Day(), start.Hour(), start.Minute());
+}
+
+}  // namespace fluffin

@@ -1,0 +1,168 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/Consts.h"
+#include "frame/IState.h"
+#include "platform/scene/Component.h"
+
+namespace fluffin {
+
+class AppReviewWindowManager;
+class Camera;
+class ChargeWindow;
+class GestureEngine;
+class MapItemManager;
+class Maze;
+class MazeMenu;
+class MyMobileBackEnd;
+class OptionWindowComp;
+class PetModelManager;
+class PlayerManager;
+class PlayerUI;
+class RoomLayoutManager;
+class Sprite;
+class UseItemUI;
+class UserInterface;
+class WallManager;
+
+/// How an ad ended.
+enum class eAD_CLICK { eAD, eCLOSE, eERROR };
+
+/// The frames of `MainManager::m_MainBack`.
+enum MainBackFrame { kBackLawn, kBackRoom, kBackBathroom, kBackBedroom };
+
+/// Runs the game: starts it up, keeps the states and runs the current one, or the window that lies over it.
+/// Its code lies in frame/main/.
+class MainManager : public Component {
+public:
+    MainManager();
+    ~MainManager() override;
+
+    /// Throws in a scene without one.
+    static MainManager& GetInstance() { return *m_Instance; }
+
+    /// Runs the old state's `Exit` and the new one's `Enter` at once, even when they are the same state.
+    void i_ChangeState(eGameState state);
+    template <class T>
+    T& StateAs(eGameState state) const {
+        return dynamic_cast<T&>(*State.at(ToInt(state)));
+    }
+
+    PetModelManager& Pet() const;
+    /// The status bar.
+    PlayerUI& Hud() const;
+
+    /// Cross-fades to the track, unless it is the one that plays.
+    void i_BGMChange(std::string_view key);
+    void i_SetThreeDimentionCameraDefaultSetting();
+    /// One frame of darkening or clearing the play field; true once it is done. The speed is alpha per call.
+    bool i_ScreenAlphaFadeIn(float speed);
+    bool i_ScreenAlphaFadeOut(float speed);
+
+    /// Answers the status bar's coin button and its row of screens. States call it at the end of their frame.
+    void i_MenuTouchUpdate();
+    /// Whoever opens one of these also sets `m_eGameModeState`.
+    void SetOptionWindowOpenClose(bool isOpen);
+    void SetChargeWindowOpenClose(bool isOpen);
+    /// Tells the player, over the current state, that there are not enough leads.
+    void LeadBuyMode();
+
+    /// One frame of stroking the pet; true while it is being stroked.
+    bool i_PetNadeCheck();
+    void i_PetTouchStaticOut();
+    /// Lets the pet answer a gesture with a trick.
+    void i_PetActionGesture();
+    void i_PetHouseMaking();
+    void i_PetHouseBreaking();
+
+    /// Pays for an ad that was watched to its end.
+    void Click(eAD_CLICK click);
+    /// Holds the state until the running ad has ended.
+    void AdsCutInMode() { m_eGameModeState = eMODE_STATE::eCUTIN_ADS; }
+
+    static inline Ref<MainManager> m_Instance;
+
+    eGameState m_eGameState = eGameState::eTitle;
+    eGameState m_ePrevGameState = eGameState::eStart;
+    /// Set by whoever opens a window over the state; the main loop sets it back.
+    eMODE_STATE m_eGameModeState = eMODE_STATE::eMAINGAME_MODE;
+    Consts::eMiniGameIDs m_PlayMiniGameID{};
+    std::string BgmName;
+
+    Ref<PetModelManager> m_PetModelManager;
+    Ref<UserInterface> m_UserInterface;
+    Ref<UseItemUI> m_UseItemUI;
+    Ref<OptionWindowComp> m_OptionWindow;
+    Ref<ChargeWindow> m_ChargeWindow;
+    Ref<AppReviewWindowManager> m_AppReviewWindow;
+    Ref<Sprite> m_MainBack;
+    Ref<Sprite> m_FieldSprite;
+    Ref<Sprite> BedShadow;
+    /// The ticks left in which a gesture is still answered.
+    float m_gesturecount = 0;
+    /// The running ad is that of the out-of-coins offer.
+    bool isNetworkAdCoinEmptyType = false;
+
+    // Set by the scene. The cameras are listed in the order in which they draw.
+    Ref<Camera> FillCamera;
+    Ref<Camera> m_MainCamera;  ///< The backdrop layer.
+    Ref<Camera> m_ModelCamera;
+    Ref<Camera> m_TopCamera;      ///< The screens.
+    Ref<Camera> m_HighestCamera;  ///< The overlay layer.
+    Ref<GestureEngine> m_TouchGestureManager;
+    Ref<GestureEngine> m_TouchGestureManagerTwis;  ///< Follows the second finger.
+    Ref<MyMobileBackEnd> m_MobileBackEndManager;
+    Ref<RoomLayoutManager> m_RoomLayoutManager;
+
+    // Shared by the states of the walk.
+    std::unique_ptr<Maze> m_maze;
+    std::unique_ptr<WallManager> m_WallManager;
+    std::unique_ptr<PlayerManager> m_PlayerManager;
+    std::unique_ptr<MapItemManager> m_ItemManager;
+    Ref<MazeMenu> m_MazeMenu;
+    std::vector<std::vector<int>> m_PassingStar;
+    int Sequence = 0;
+    int RoundNum = 0;
+    int VirusCount = 0;
+
+private:
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    bool isUpdatedFirst() const override { return true; }
+
+    void InitializeScreen();
+    void i_InitializeAudio();
+    void CreateStates();
+    void CreatePet();
+    void CreateFirstMaze();
+    IState& CurrentState() const { return *State.at(ToInt(m_eGameState)); }
+
+    void ExecMainGameMode();
+    void ExecOptionMode();
+    void ExecChargeMode();
+    void ExecReviewMode();
+    void ExecCutInMode();
+    void EndChargeMode();
+    void StartWalkFromChargeWindow();
+
+    void StartCoinEmptyAd();
+    void WaitForCoinEmptyAd();
+    void SettleCoinEmptyAd();
+    void PayCoins(int coins);
+    void StrokePet();
+
+    std::array<std::unique_ptr<IState>, ToInt(eGameState::eMax)> State;
+    /// The ticks between the end of the out-of-coins ad and its reward; 0 while there is no such ad.
+    float m_AdsSessionCount = 0;
+    /// The ticks for which the pointer has been held, up to those that a stroke needs.
+    float m_touchCount = 0;
+};
+
+}  // namespace fluffin

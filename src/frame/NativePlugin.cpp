@@ -1,0 +1,14 @@
+#include "frame/NativePlugin.h"
+
+#include "frame/Global.h"
+#include "frame/TimeManager.h"
+
+namespace fluffin {
+
+void NativePlugin::AdsRefrashTime() {
+    constexpr int kMinutesBetweenAds = 3;
+    m_ReAdsTime = TimeManager::GetInstance().GetLagMixTime().AddMinutes(kMinutesBetweenAds);
+    Global::GetInstance().m_AdsSpaceTime = m_ReAdsTime;
+}
+
+}  // namespace fluffin

@@ -1,0 +1,86 @@
+#include "frame/TextParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Strings.h"
+
+namespace fluffin {
+namespace {
+
+template <class Number>
+Number ParseNumber(const std::string& column) {
+    std::string_view digits = Strings::Trim(column);
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+
+    Number number{};
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    if (error != std::errc() || stop != end) {
+        throw std::runtime_error(fmt::format("The column \"{}\" is not a number of the expected kind", column));
+    }
+    return number;
+}
+
+}  // namespace
+
+std::string TextParser::LineAccesser::ReadColumnString() {
+    if (m_CurrentColumn >= m_Line.size()) {
+        throw std::runtime_error(fmt::format("The row \"{}\" has too few columns", fmt::join(m_Line, ",")));
+    }
+    return m_Line[m_CurrentColumn++];
+}
+
+std::uint8_t TextParser::LineAccesser::ReadColumnInt8() {
+    return ParseNumber<std::uint8_t>(ReadColumnString());
+}
+
+std::int16_t TextParser::LineAccesser::ReadColumnInt16() {
+    return ParseNumber<std::int16_t>(ReadColumnString());
+}
+
+std::int32_t TextParser::LineAccesser::ReadColumnInt32() {
+    return ParseNumber<std::int32_t>(ReadColumnString());
+}
+
+std::int64_t TextParser::LineAccesser::ReadColumnInt64() {
+    return ParseNumber<std::int64_t>(ReadColumnString());
+}
+
+float TextParser::LineAccesser::ReadColumnFloat32() {
+    return ParseNumber<float>(ReadColumnString());
+}
+
+double TextParser::LineAccesser::ReadColumnFloat64() {
+    return ParseNumber<double>(ReadColumnString());
+}
+
+bool TextParser::LineAccesser::ReadColumnBoolean() {
+    std::string word(Strings::Trim(ReadColumnString()));
+    std::ranges::transform(word, word.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    if (word != "true" && word != "false") {
+        throw std::runtime_error(fmt::format("The column \"{}\" is neither true nor false", word));
+    }
+    return word == "true";
+}
+
+TextParser::TextAssist::TextAssist(std::string_view text) : m_Source(Strings::Split(text, '\n')) {}
+
+std::optional<TextParser::LineAccesser> TextParser::TextAssist::ReadLine() {
+    if (m_CurrentRow >= m_Source.size()) {
+        Log::Line("Index out of range: the table has no more rows");
+        return std::nullopt;
+    }
+    return LineAccesser(Strings::Split(m_Source[m_CurrentRow++], ','));
+}
+
+void TextParser::LoadAndParseData(std::string_view path, IParseAble& table) {
+    const std::optional<std::string> text = Resources::Read(fmt::format("{}.txt", path));
+    if (!text) Log::Warning(fmt::format("NOT_FOUND {}", path));
+    table.Parse(text.value_or(""));
+}
+
+}  // namespace fluffin

@@ -1,0 +1,107 @@
+#include "frame/Global.h"
+#include "frame/TimeManager.h"
+#include "online/backend/MyMobileBackEnd.h"
+#include "pet/data/CommonPetData.h"
+#include "platform/core/Log.h"
+
+namespace fluffin {
+namespace {
+
+/// With more leads than the first, stroking earns none; with more than the second, the pet stops asking for it.
+constexpr int kMostLeadsToEarnOne = 4;
+constexpr int kMostLeadsToBeAsked = 2;
+
+constexpr const char* kNoWait = "00:00:00";
+
+DateTime ServerNow() {
+    return TimeManager::GetInstance().GetLagMixTime();
+}
+
+std::string FormatWait(TimeSpan wait) {
+    return fmt::format("{}:{}:{}", wait.Hours(), wait.Minutes(), wait.Seconds());
+}
+
+}  // namespace
+
+bool Global::CheckLifeLimitOver() const {
+    return Life > kMostLeadsToEarnOne;
+}
+
+DateTime Global::NextTimedStrokeLead() const {
+    return m_StrokeLimitTimer.AddMinutes(CommonPetData::getInstance().m_PetGlowData.m_LeadRecoverySpaceMinuteTime);
+}
+
+bool Global::isStrokeLeadDue() const {
+    if (!MyMobileBackEnd::isServerTimeGet()) return false;
+    return m_StrokeLimitCount > 0 || (m_StrokeLimitTimerCount > 0 && ServerNow() >= NextTimedStrokeLead());
+}
+
+bool Global::StrokeRecoveryLife() {
+    if (CheckLifeLimitOver() || !isStrokeLeadDue()) return false;
+    --(m_StrokeLimitCount > 0 ? m_StrokeLimitCount : m_StrokeLimitTimerCount);
+    m_StrokeLimitTimer = ServerNow();
+    return true;
+}
+
+bool Global::CheckStrokeRecoveryLife() const {
+    return Life <= kMostLeadsToBeAsked && isStrokeLeadDue();
+}
+
+std::string Global::GetNextStrokeTime() const {
+    if (m_StrokeLimitCount > 0) return kNoWait;
+
+    // The day changes by the device's clock, but the timer is stamped by the server's.
+    const DateTime now = Clock::Now();
+    if (m_StrokeLimitTimerCount <= 0) return FormatWait(now.Date().AddDays(1) - now);
+    const TimeSpan wait = NextTimedStrokeLead() - ServerNow();
+    return wait > TimeSpan() ? FormatWait(wait) : kNoWait;
+}
+
+void Global::SetStaticStorokeTime() {
+    m_StrokeLimitTimer = LongAgo();
+    ++m_StrokeLimitTimerCount;
+}
+
+void Global::SetStepItemNum(int count) {
+    if (count > 0 && _stepitemnum == 0) m_isStepUpNow = true;
+    _stepitemnum = count;
+}
+
+std::vector<int> Global::*Global::StockOf(Consts::eItemTypes type) {
+    switch (type) {
+    case Consts::eItemTypes::eFOOD:
+        return &Global::FoodItems;
+    case Consts::eItemTypes::eDRUG:
+        return &Global::DrugItems;
+    case Consts::eItemTypes::eTOYS:
+        return &Global::ToysItems;
+    case Consts::eItemTypes::eBATH:
+        return &Global::BathItems;
+    default:
+        return nullptr;
+    }
+}
+
+bool Global::isInStockTable(Consts::eItemTypes type, int code) const {
+    if (!StockOf(type) || code < 0) return false;
+    if (code < std::ssize(this->*StockOf(type))) return true;
+    Log::Line("アイテムコードが大きいなぁ、ちゃんとチェックしてくれる？");
+    return false;
+}
+
+void Global::AddItemNum(Consts::eItemTypes type, int code, int count) {
+    if (isInStockTable(type, code)) (this->*StockOf(type))[code] += count;
+}
+
+int Global::ItemOwnerShipNum(Consts::eItemTypes type, int code) const {
+    return isInStockTable(type, code) ? (this->*StockOf(type))[code] : 0;
+}
+
+void Global::FitStocks() {
+    for (int index = 0; index < ToInt(Consts::eItemTypes::eMax); ++index) {
+        const auto type = static_cast<Consts::eItemTypes>(index);
+        (this->*StockOf(type)).resize(CommonPetData::getInstance().Items(type).Count());
+    }
+}
+
+}  // namespace fluffin

@@ -1,0 +1,7 @@
+#include "home/OptionWindowComp.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(OptionWindowComp);
+
+}  // namespace fluffin

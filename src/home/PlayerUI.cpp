@@ -1,0 +1,7 @@
+#include "home/PlayerUI.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(PlayerUI);
+
+}  // namespace fluffin

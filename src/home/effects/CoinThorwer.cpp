@@ -1,0 +1,7 @@
+#include "home/effects/CoinThorwer.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(CoinThorwer);
+
+}  // namespace fluffin

@@ -1,0 +1,7 @@
+#include "home/effects/MagicStarBox.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(MagicStarBox);
+
+}  // namespace fluffin

@@ -1,0 +1,7 @@
+#include "shops/items/ChargeWindow.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(ChargeWindow);
+
+}  // namespace fluffin

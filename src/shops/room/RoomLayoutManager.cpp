@@ -1,0 +1,7 @@
+#include "shops/room/RoomLayoutManager.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(RoomLayoutManager);
+
+}  // namespace fluffin

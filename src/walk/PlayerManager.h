@@ -1,0 +1,8 @@
+#pragma once
+
+namespace fluffin {
+
+/// The piece that walks the maze.
+class PlayerManager {};
+
+}  // namespace fluffin
