@@ -1,8 +1,7 @@
 #include "talk/SpecialEventManager.h"
 
+#include "frame/Controls.h"
 #include "frame/Global.h"
-#include "frame/ui/ButtonUtility.h"
-#include "platform/Host.h"
 
 namespace fluffin {
 namespace {
@@ -34,7 +33,7 @@ bool SpecialEventManager::isViewSpecialEvent(DateTime time) {
 
 void SpecialEventManager::Bind(Fields& fields) {
     WindowAttachment::Bind(fields);
-    BIND(m_Image, m_CloseButton, m_CloseButtonText);
+    BIND(m_Image, m_CloseButton);
 }
 
 void SpecialEventManager::OnCreate() {
@@ -53,7 +52,7 @@ void SpecialEventManager::OnUpdate() {
         if (WindowAugMent()) m_Sequnece = Step::eWaitInput;
         break;
     case Step::eWaitInput:
-        if (TintButton(m_CloseButton, m_CloseButtonText)) m_Sequnece = Step::eClosing;
+        if (TintButton(m_CloseButton, kSilent)) m_Sequnece = Step::eClosing;
         break;
     case Step::eClosing:
         if (WindowContract()) m_Sequnece = Step::eFinished;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/ui/WindowAttachment.h"
-#include "platform/sprites/TextSprite.h"
 #include "platform/time/DateTime.h"
 
 namespace fluffin {
@@ -26,7 +25,6 @@ private:
 
     Ref<Sprite> m_Image;
     Ref<Sprite> m_CloseButton;
-    Ref<TextSprite> m_CloseButtonText;
 };
 
 }  // namespace fluffin

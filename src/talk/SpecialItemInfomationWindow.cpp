@@ -1,7 +1,6 @@
 #include "talk/SpecialItemInfomationWindow.h"
 
-#include "frame/ui/ButtonUtility.h"
-#include "platform/Host.h"
+#include "frame/Controls.h"
 
 namespace fluffin {
 
@@ -9,7 +8,7 @@ REGISTER_COMPONENT(SpecialItemInfomationWindow);
 
 void SpecialItemInfomationWindow::Bind(Fields& fields) {
     WindowAttachment::Bind(fields);
-    BIND(m_CloseButton, m_CloseButtonText);
+    BIND(m_CloseButton);
 }
 
 void SpecialItemInfomationWindow::OnCreate() {
@@ -23,7 +22,7 @@ void SpecialItemInfomationWindow::OnUpdate() {
         if (WindowAugMent()) m_Seq = Step::eWaitInput;
         break;
     case Step::eWaitInput:
-        if (TintButton(m_CloseButton, m_CloseButtonText)) m_Seq = Step::eClosing;
+        if (TintButton(m_CloseButton, kSilent)) m_Seq = Step::eClosing;
         break;
     case Step::eClosing:
         if (WindowContract()) m_Seq = Step::eFinished;

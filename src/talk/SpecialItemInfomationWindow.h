@@ -1,7 +1,6 @@
 #pragma once
 
 #include "frame/ui/WindowAttachment.h"
-#include "platform/sprites/TextSprite.h"
 
 namespace fluffin {
 
@@ -18,7 +17,6 @@ private:
     void OnUpdate() override;
 
     Ref<Sprite> m_CloseButton;
-    Ref<TextSprite> m_CloseButtonText;
     Step m_Seq = Step::eOpening;
 };
 

@@ -5,7 +5,7 @@
 namespace fluffin {
 namespace {
 
-constexpr float kScreenBottom = -400;
+constexpr float kScreenBottom = -kVirtualSize.y / 2;
 
 }  // namespace
 

@@ -1,15 +1,13 @@
 #include "texts/help/GameHint.h"
 
+#include "frame/Controls.h"
 #include "frame/Global.h"
-#include "frame/ui/ButtonUtility.h"
-#include "platform/Host.h"
-#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
 
 constexpr int kCentre = 1;
-constexpr float kPageSpacing = 480;
+constexpr float kPageSpacing = kVirtualSize.x;
 constexpr float PAGE_SCROOL_SPEED = 10;  // ticks per turn
 constexpr float kSwipeLength = 100;
 
@@ -19,8 +17,7 @@ REGISTER_COMPONENT(GameHint);
 
 void GameHint::Bind(Fields& fields) {
     WindowAttachment::Bind(fields);
-    BIND(m_Pages, m_Pictures, m_Texts, m_Titles, m_HintField, m_Controls, m_LeftArrow, m_RightArrow, m_CloseButton,
-         m_CloseButtonText);
+    BIND(m_Pages, m_Pictures, m_Texts, m_Titles, m_HintField, m_Controls, m_LeftArrow, m_RightArrow, m_CloseButton);
 }
 
 void GameHint::OnCreate() {
@@ -77,11 +74,11 @@ void GameHint::ReadInput() {
     const float swipe = Input::Position().x - m_SwipeStart;
     if (Input::isReleased() && std::abs(swipe) >= kSwipeLength) {
         StartTurn(swipe < 0 ? 1 : -1);
-    } else if (m_LeftArrow->isVisible() && TintButton(m_LeftArrow, "TOUCH_YES")) {
+    } else if (m_LeftArrow->isVisible() && TintButton(m_LeftArrow)) {
         StartTurn(-1);
-    } else if (m_RightArrow->isVisible() && TintButton(m_RightArrow, "TOUCH_YES")) {
+    } else if (m_RightArrow->isVisible() && TintButton(m_RightArrow)) {
         StartTurn(1);
-    } else if (TintButton(m_CloseButton, m_CloseButtonText, "TOUCH_YES")) {
+    } else if (TintButton(m_CloseButton)) {
         m_Controls->SetActive(false);
         m_Seq = Step::eClosing;
     }
@@ -96,8 +93,7 @@ void GameHint::StartTurn(int direction) {
 
 void GameHint::Turn() {
     for (const Ref<Sprite>& page : m_Pages) page->Move({-m_Direction * kPageSpacing / PAGE_SCROOL_SPEED, 0});
-    m_TurnTicks += Ticks();
-    if (m_TurnTicks < PAGE_SCROOL_SPEED) return;
+    if (!CountTicks(m_TurnTicks, PAGE_SCROOL_SPEED)) return;
     bookIndex += m_Direction;
     ShowPages();
     m_Seq = Step::eWaitInput;

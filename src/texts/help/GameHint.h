@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "frame/ui/WindowAttachment.h"
-#include "platform/sprites/TextSprite.h"
 #include "texts/TextKey.h"
 
 namespace fluffin {
@@ -48,7 +47,6 @@ private:
     Ref<Sprite> m_LeftArrow;
     Ref<Sprite> m_RightArrow;
     Ref<Sprite> m_CloseButton;
-    Ref<TextSprite> m_CloseButtonText;
 
     std::vector<Hint> m_Book;
     int bookIndex = 0;

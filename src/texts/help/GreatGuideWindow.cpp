@@ -1,8 +1,6 @@
 #include "texts/help/GreatGuideWindow.h"
 
-#include "frame/ui/ButtonUtility.h"
-#include "platform/Host.h"
-#include "texts/Text.h"
+#include "frame/Controls.h"
 
 namespace fluffin {
 namespace {
@@ -45,11 +43,11 @@ void GreatGuideWindow::OnCreate() {
 }
 
 bool GreatGuideWindow::TouchButton() {
-    return TintButton(m_Button, m_ButtonText, "TOUCH_YES");
+    return TintButton(m_Button);
 }
 
 bool GreatGuideWindow::TouchBackButton() {
-    return m_isBackEnable && TintButton(m_BackButton, "TOUCH_NO");
+    return m_isBackEnable && TintButton(m_BackButton, kSoundNo);
 }
 
 }  // namespace fluffin

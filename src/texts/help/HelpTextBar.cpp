@@ -5,7 +5,7 @@
 namespace fluffin {
 namespace {
 
-constexpr float kScreenWidth = 480;
+constexpr float kScreenWidth = kVirtualSize.x;
 constexpr float kSlideSeconds = 0.35f;
 constexpr float kFadeDistance = 630;  // from the centre of the screen
 constexpr float kFadeLength = 30;

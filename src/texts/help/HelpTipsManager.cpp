@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "frame/Controls.h"
 #include "frame/ui/ScroolBar.h"
-#include "platform/Host.h"
 #include "platform/graphics/Gui.h"
 #include "texts/help/HelpText.h"
 
@@ -90,7 +90,7 @@ void HelpTipsManager::ChooseGroup() {
 void HelpTipsManager::ChooseTopic() {
     m_Scroller.Update();
     for (const Ref<HelpTextBar>& bar : m_TopicBars) bar->SetScroll(m_Scroller.Distance());
-    m_ScroolBar->SetFingerGrip(m_Scroller.Fraction());
+    m_ScroolBar->SetGripPosition(m_Scroller.Fraction());
 
     if (TouchCloseButton()) {
         SlideAll(m_GroupBars, kRight);
@@ -139,13 +139,11 @@ void HelpTipsManager::SlideText(int direction) {
 }
 
 bool HelpTipsManager::TouchCloseButton() {
-    const bool isOver = m_CloseButton->Contains(Input::Position());
-    m_CloseButton->SetFrame(isOver && Input::isHeld() ? kCloseHeldFrame : kCloseFrame);
-    return isOver && Input::isReleased();
+    return FrameButton(m_CloseButton, kCloseFrame, kCloseHeldFrame, kSoundNo);
 }
 
 std::optional<int> HelpTipsManager::TouchedBar(const Bars& bars) const {
-    if (m_Heading->Contains(Input::Position())) return std::nullopt;  // bars scroll away beneath it
+    if (isPointerOver(m_Heading)) return std::nullopt;  // bars scroll away beneath it
     for (int index = 0; index < std::ssize(bars); ++index) {
         if (bars[index]->Touch()) return index;
     }
