@@ -1,0 +1,302 @@
+#include "bake/models/pets/Animator.h"
+
+#include <algorithm>
+#include <glm/gtc/constants.hpp>
+
+namespace fluffin::bake {
+namespace {
+
+using enum Control;
+
+constexpr float kFramesPerSecond = 30;
+/// Seconds by which ears and tail trail.
+constexpr float kLag = 0.08f;
+/// The scale of a feature that is out of sight; zero would leave it without normals.
+constexpr float kVanished = 0.001f;
+/// The height of the spine for which the clips' distances are written.
+constexpr float kUsualHeight = 0.47f;
+const glm::quat kUnturned(1, 0, 0, 0);
+const glm::vec3 kDown(0, -1, 0);
+
+struct Gait {
+    /// The share of a period for which a paw is on the floor.
+    float planted;
+    float lift;
+    std::array<float, 4> phases;
+};
+
+constexpr Gait kTrot{0.5f, 0.085f, {0, 0.5f, 0.5f, 0}};
+constexpr Gait kGallop{0.27f, 0.14f, {0, 0.08f, 0.5f, 0.58f}};
+
+/// A place and a turn.
+struct Frame {
+    glm::vec3 position{0};
+    glm::quat rotation = kUnturned;
+
+    glm::vec3 operator*(glm::vec3 point) const { return position + rotation * point; }
+    Frame operator*(const Frame& child) const { return {*this * child.position, rotation * child.rotation}; }
+    Frame Inverse() const { return {glm::inverse(rotation) * -position, glm::inverse(rotation)}; }
+};
+
+/// The spine at one moment. `stance` is where the pet stands; the others are within it.
+struct Spine {
+    Frame stance, waist, trunk, chest, head;
+};
+
+glm::quat Partly(glm::quat rotation, float share) {
+    return glm::slerp(kUnturned, rotation, share);
+}
+
+float Saturated(float value) {
+    return glm::clamp(value, 0.0f, 1.0f);
+}
+
+class Animator {
+public:
+    Animator(const Model& model, const Breed& breed, const Skeleton& skeleton, const Motion& motion)
+        : m_Rest(model.RestPose()), m_Breed(breed), m_Bones(skeleton), m_Motion(motion) {}
+
+    Pose PoseAt(float time) {
+        m_Time = time;
+        m_Pose = m_Rest;
+        m_Posture = m_Motion.PostureAt(time);
+        m_Spine = SpineAt(time);
+        const Spine before = SpineAt(time - kLag);
+        PoseSpine();
+        for (size_t i = 0; i < m_Bones.legs.size(); ++i) PoseLeg(i);
+        PoseTail(before);
+        PoseMouth();
+        for (const Skeleton::Side& side : m_Bones.sides) {
+            PoseEar(side, before);
+            PoseEye(side);
+        }
+        return m_Pose;
+    }
+
+private:
+    glm::vec3 Offset(int from, int to) const { return m_Bones.Position(to) - m_Bones.Position(from); }
+
+    /// A sine of about `hertz` that fits the clip a whole number of times.
+    float Beat(float hertz, float phase = 0) const {
+        const float cycles = std::max(1.0f, std::round(hertz * m_Motion.span));
+        return std::sin((m_Time / m_Motion.span * cycles + phase) * glm::two_pi<float>());
+    }
+
+    Frame Stance(const Posture& posture) const {
+        const glm::quat turn = EulerDegrees({0, posture[eTurn].x, 0});
+        return {glm::vec3(posture[eAt]) + m_Motion.pivot - turn * m_Motion.pivot, turn};
+    }
+
+    Spine Bend(const Posture& posture) const {
+        const Breed::Body& body = m_Breed.body;
+        // A drop of 1 lays that end on the floor. Short legs must stretch further to raise the chest visibly.
+        const float clearance = body.height - body.chest;
+        const float fore =
+            posture[eDrop].x * (posture[eDrop].x > 0 ? clearance : std::max(0.25f, 1.2f - 4.5f * clearance));
+        const float hind = posture[eDrop].y * (body.height - body.hips);
+        const float pitch = std::asin(glm::clamp((fore - hind) / body.length, -0.75f, 0.75f));
+        const glm::vec3 shift(0, -hind, body.length * (1 - std::cos(pitch)));
+        const glm::quat halfBend = EulerDegrees(posture[eSpine] / 2.0f);
+
+        Spine spine{Stance(posture)};
+        spine.waist = {m_Bones.Position(m_Bones.waist) + shift + glm::vec3(posture[eBody]),
+                       EulerDegrees(glm::vec3(posture[eLean]) + glm::vec3(glm::degrees(pitch), 0, 0))};
+        spine.trunk = spine.waist * Frame{Offset(m_Bones.waist, m_Bones.trunk), halfBend};
+        spine.chest = spine.trunk * Frame{Offset(m_Bones.trunk, m_Bones.chest), halfBend};
+        const float sunk = std::max(0.0f, body.chest - spine.chest.position.y - spine.stance.position.y);
+        for (Frame* frame : {&spine.waist, &spine.trunk, &spine.chest}) frame->position.y += sunk;
+
+        const glm::vec3 nape = Offset(m_Bones.chest, m_Bones.neck) + glm::vec3(posture[eNeck]);
+        spine.head = {spine.chest * nape + kDown * posture[eSquash].x * 0.4f, EulerDegrees(posture[eHead])};
+        const glm::vec3 centre = spine.head * (m_Breed.head.at - m_Bones.Position(m_Bones.neck));
+        const float radius = glm::length(m_Breed.head.skull * (glm::inverse(spine.head.rotation) * kDown)) + 0.02f;
+        spine.head.position.y += std::max(0.0f, radius - centre.y - spine.stance.position.y);
+        return spine;
+    }
+
+    /// The head nods toward the mouth's place; what is then left is shared by neck, body and paws.
+    Spine SpineAt(float time) const {
+        Posture posture = m_Motion.PostureAt(time);
+        const glm::vec4 reach = m_Motion.ReachAt(time);
+        const auto missing = [&] {
+            const glm::vec3 mouth = Bend(posture).head * Offset(m_Bones.neck, m_Bones.throat);
+            return (glm::vec3(reach) - glm::vec3(posture[eAt]) - mouth) * reach.w;
+        };
+        posture[eHead].x -= glm::clamp(missing().y * 70, -12.0f, 12.0f);
+        const glm::vec3 left = missing();
+        const float leaned = glm::clamp(left.z, -0.08f, 0.08f);
+        posture[eBody].z += leaned;
+
+        Spine spine = Bend(posture);
+        spine.head.position += glm::vec3(left.x, left.y, 0);
+        spine.stance.position = spine.stance * glm::vec3(0, 0, left.z - leaned);
+        return spine;
+    }
+
+    void Set(int bone, const Frame& local) { m_Pose[bone] = {local.position, local.rotation}; }
+
+    void PoseSpine() {
+        Set(m_Bones.waist, m_Spine.stance * m_Spine.waist);
+        Set(m_Bones.trunk, m_Spine.waist.Inverse() * m_Spine.trunk);
+        Set(m_Bones.chest, m_Spine.trunk.Inverse() * m_Spine.chest);
+        const float squash = m_Posture[eSquash].x;
+        m_Pose[m_Bones.belly].scale = {1 + 2 * squash, 1 + squash, 1};
+
+        // The neck takes half of the head's turn, and is placed so that the head ends up where it should.
+        const Frame head = m_Spine.chest.Inverse() * m_Spine.head;
+        const glm::quat half = Partly(head.rotation, 0.5f);
+        const glm::vec3 stem = Offset(m_Bones.neck, m_Bones.face);
+        Set(m_Bones.neck, {head * stem - half * stem, half});
+        m_Pose[m_Bones.face].rotation = half;
+        // The game turns all three bones of the neck, and counts on each clip to put them back.
+        m_Pose[m_Bones.neck2].rotation = EulerDegrees({0.1f, 0, 0});
+    }
+
+    /// Where the pet stands on a floor that the game may be moving it over.
+    Frame Travelled(float time) const {
+        const Motion::Steps& steps = *m_Motion.steps;
+        const Frame moved{{0, 0, steps.speed * time}, EulerDegrees({0, steps.spin * time, 0})};
+        return moved * Stance(m_Motion.PostureAt(time));
+    }
+
+    /// How far stepping takes a paw from `home`, and in w how it tips.
+    glm::vec4 Step(size_t leg, glm::vec3 home) const {
+        if (!m_Motion.steps) return glm::vec4(0);
+        const Motion::Steps& steps = *m_Motion.steps;
+        const Gait& gait = steps.isGallop ? kGallop : kTrot;
+        const float phase = glm::fract(m_Time / steps.period - gait.phases[leg]);
+        const float landed = m_Time - phase * steps.period;
+        const float stay = gait.planted * steps.period;
+        const auto drift = [&](float landing, float time) {
+            return (Travelled(time).Inverse() * (Travelled(landing + stay / 2) * home) - home) * glm::vec3(1, 0, 1);
+        };
+
+        glm::vec4 step(drift(landed, m_Time), 0);
+        if (phase > gait.planted) {
+            const float swing = (phase - gait.planted) / (1 - gait.planted);
+            const glm::vec3 from = drift(landed, landed + stay);
+            const glm::vec3 to = drift(landed + steps.period, landed + steps.period);
+            const float arc = std::sin(swing * glm::pi<float>()) * Saturated(glm::distance(from, to) / 0.1f);
+            step = {glm::mix(from, to, glm::smoothstep(0.0f, 1.0f, swing)) - kDown * arc * gait.lift * Size(),
+                    arc * gait.lift * glm::mix(600.0f, -200.0f, swing)};
+        }
+        const bool isEndless = steps.speed != 0 || steps.spin != 0;
+        const float begun = glm::smoothstep(0.0f, 0.08f, std::min(m_Time - steps.from, m_Motion.span - m_Time));
+        return step * (isEndless ? 1 : begun) * (1 - glm::smoothstep(0.0f, 0.08f, m_Posture[eAt].y));
+    }
+
+    float Size() const { return glm::mix(1.0f, m_Breed.body.height / kUsualHeight, 0.7f); }
+
+    void PoseLeg(size_t index) {
+        const Skeleton::Leg& leg = m_Bones.legs[index];
+        const int girdle = leg.isFore ? m_Bones.chest : m_Bones.waist;
+        const Frame& parent = leg.isFore ? m_Spine.chest : m_Spine.waist;
+        const float carried = Saturated(m_Posture[eCarry][leg.isFore ? 0 : 1]);
+        const glm::vec4 moved = m_Posture[Control(size_t(eForeLeft) + index)] +
+                                m_Posture[leg.isFore ? eFore : eHind] * glm::vec4(leg.side, 1, 1, 1);
+        const glm::vec3 offset = glm::vec3(moved) * glm::vec3(1, Size(), leg.isFore ? Size() : 1);
+        const glm::vec3 home = m_Bones.Position(leg.paw);
+        const glm::vec4 step = Step(index, home) * (1 - carried);
+
+        glm::vec3 ankle =
+            glm::mix(home + offset, parent * (Offset(girdle, leg.paw) + offset), carried) + glm::vec3(step);
+        ankle.y = std::max(ankle.y, Skeleton::kAnkleHeight - m_Spine.stance.position.y);
+        const glm::vec3 reach = parent.Inverse() * ankle - Offset(girdle, leg.hip);
+        const glm::quat swing(kDown, glm::normalize(reach));
+        const glm::quat sole = Partly(parent.rotation, carried) * EulerDegrees({moved.w + step.w, 0, 0});
+        m_Pose[leg.hip].rotation = swing;
+        m_Pose[leg.shin].translation = kDown * glm::length(reach);
+        m_Pose[leg.paw].rotation = glm::inverse(parent.rotation * swing) * sole;
+    }
+
+    /// Where a bone was a moment ago, as seen from where it is now.
+    Frame Trail(Frame Spine::*bone, const Spine& before) const {
+        return (m_Spine.stance * m_Spine.*bone).Inverse() * before.stance * before.*bone;
+    }
+
+    void PoseTail(const Spine& before) {
+        const Frame trail = Trail(&Spine::waist, before);
+        const glm::vec3 forward = m_Spine.waist.rotation * glm::vec3(0, 0, 1);
+        // The tail stays up, and so off the floor, when the pet sits or rears.
+        const float reared = glm::degrees(std::asin(Saturated(forward.y)));
+        const float bounce = glm::clamp(trail.position.y * 90, -12.0f, 12.0f);
+        const float hertz = m_Breed.isCat ? 0.8f : 3;
+        const float sweep = m_Posture[eWag].x * (m_Breed.isCat ? 17 : 19);
+        const std::array lowering{0.6f, 0.25f, 0.15f};
+        for (size_t i = 0; i < m_Bones.tail.size(); ++i) {
+            const float pitch = (i == 0 ? reared * 0.75f : 0) - m_Posture[eTail].x * lowering[i] + bounce;
+            const float aside = sweep * Beat(hertz, -0.14f * i) + m_Posture[eTail].y / 2;
+            m_Pose[m_Bones.tail[i]].rotation =
+                Partly(trail.rotation, 0.35f) * EulerDegrees({pitch, -aside * 0.6f, -aside * 0.8f});
+        }
+    }
+
+    void PoseEar(const Skeleton::Side& side, const Spine& before) {
+        const bool isFloppy = m_Breed.ears.isFloppy;
+        const Frame trail = Trail(&Spine::head, before);
+        const glm::vec2 mood = m_Posture[eEars] + glm::vec4(0, side.side > 0 ? m_Posture[eFlick].x : 0, 0, 0);
+        // A hanging ear flies up as the head falls; a standing one is pressed down as it rises.
+        const float flap = isFloppy ? glm::clamp(trail.position.y * 260, -6.0f, 45.0f)
+                                    : glm::clamp(trail.position.y * 70, -14.0f, 8.0f);
+        const glm::vec3 angles = isFloppy ? glm::vec3(mood.x, 0, side.side * (flap - mood.y * 0.15f))
+                                          : glm::vec3(-mood.x * 0.7f, 0, side.side * (flap - mood.y * 0.7f));
+        glm::quat turn = Partly(trail.rotation, isFloppy ? 0.5f : 0.25f) * EulerDegrees(angles);
+        if (isFloppy) turn = Partly(Hanging(side.side), 0.5f) * turn;
+
+        const glm::quat rest = m_Rest[side.ear].rotation;
+        m_Pose[side.ear].rotation = turn * rest;
+        m_Pose[side.earTip].rotation = glm::inverse(rest) * Partly(turn, 0.55f) * rest;
+    }
+
+    /// The turn by which an ear's weight pulls it down, though never into the head.
+    glm::quat Hanging(float side) const {
+        const glm::vec3 down = glm::inverse(m_Spine.head.rotation) * kDown;
+        return EulerDegrees({-55 * down.z, 0, side * std::max(55 * down.x * side, -6.0f)});
+    }
+
+    void PoseEye(const Skeleton::Side& side) {
+        const auto snapped = [](float value) { return glm::smoothstep(0.3f, 0.7f, value); };
+        const float shut = snapped(m_Posture[eShut].x);
+        const float smile = snapped(m_Posture[eSmile].x + (side.side > 0 ? m_Posture[eWink].x : 0)) * (1 - shut);
+        const float closed = std::max(shut, smile);
+        const float open = std::max((1 - closed) * (1 - 0.88f * Saturated(m_Posture[eBlink].x)), kVanished);
+        m_Pose[side.eye].scale = {closed < 0.9f ? 1 : kVanished, open, open};
+
+        const auto show = [&](int bone, bool isShown, float depth) {
+            if (isShown) m_Pose[bone].translation += m_Rest[bone].rotation * glm::vec3(0, 0, depth);
+        };
+        show(side.smile, closed > 0.6f && smile > shut, Skeleton::kLashDepth);
+        show(side.shut, closed > 0.6f && smile <= shut, Skeleton::kLashDepth);
+        show(side.lid, closed <= 0.6f && m_Posture[eLids].x > 0.4f, Skeleton::kLidDepth);
+    }
+
+    void PoseMouth() {
+        const float pant = m_Breed.isCat ? 0 : Saturated(m_Posture[ePant].x);
+        const float open = std::min(m_Posture[eJaw].x + pant * (1.1f + 0.08f * Beat(2.5f)), 1.25f);
+        const float gape = open < 0.08f ? kVanished : open;
+        m_Pose[m_Bones.jaw].scale = {open < 0.08f ? kVanished : glm::mix(0.7f, 1.0f, open), gape, gape};
+        const float out = Saturated(pant * 1.4f) + m_Posture[eTongue].x * 1.5f;
+        m_Pose[m_Bones.tongue].scale = glm::vec3(1, 1, 1) * glm::clamp(out, kVanished, 1.5f);
+    }
+
+    const Pose m_Rest;
+    const Breed& m_Breed;
+    const Skeleton& m_Bones;
+    const Motion& m_Motion;
+    float m_Time = 0;
+    Posture m_Posture;
+    Spine m_Spine;
+    Pose m_Pose;
+};
+
+}  // namespace
+
+void Animate(Model& model, const Breed& breed, const Skeleton& skeleton, const Motion& motion) {
+    Animator animator(model, breed, skeleton, motion);
+    const int frames = std::ceil(motion.length * kFramesPerSecond);
+    std::vector<Pose> poses;
+    for (int frame = 0; frame <= frames; ++frame) poses.push_back(animator.PoseAt(motion.length * frame / frames));
+    model.AddClip(motion.name, motion.length, motion.isLoop, poses);
+}
+
+}  // namespace fluffin::bake

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "bake/models/pets/Breed.h"
+
+namespace fluffin::bake {
+
+/// A breed, sculpted, painted and animated.
+struct Pet {
+    explicit Pet(const std::filesystem::path& breedFile);
+
+    /// The whole pet in a pose, and its head alone, as square pictures.
+    Image Portrait(int size) const;
+    Image Face(int size) const;
+
+    Breed breed;
+    Model model;
+    Image asleep;
+};
+
+}  // namespace fluffin::bake

@@ -1,0 +1,106 @@
+#include "bake/models/pets/Pets.h"
+
+#include <fmt/format.h>
+
+#include <future>
+
+#include "bake/models/common/GlbWriter.h"
+#include "bake/models/common/Stage.h"
+#include "bake/models/pets/Pet.h"
+
+namespace fluffin::bake {
+namespace {
+
+const fs::path kArt = "art/models/pets";
+constexpr int kPortraitSize = 320;
+constexpr int kFaceSize = 192;
+constexpr int kFramesPerClip = 8;
+constexpr int kClipsPerSheet = 20;
+constexpr int kClipSheets = 4;
+
+/// A pet that is built once, when the first sheet needs it.
+using LazyPet = std::shared_future<Pet>;
+
+std::vector<fs::path> BreedFiles(const fs::path& project) {
+    return FilesBelow(project / kArt / "breeds", ".yaml");
+}
+
+void BakePet(const fs::path& breedFile, const fs::path& out) {
+    const Pet pet(breedFile);
+    const fs::path textures = (out / pet.breed.model).parent_path() / "Textures";
+    WriteGlb(pet.model, out / (pet.breed.model + ".glb"));
+    pet.model.materials.front().texture->WritePng(textures / (pet.breed.skin + "_2.png"));
+    pet.asleep.WritePng(textures / (pet.breed.skin + "_2B.png"));
+    pet.Portrait(kPortraitSize).WritePng(out / fmt::format("renders/Breeds/{}.png", pet.breed.number));
+    pet.Face(kFaceSize).WritePng(out / fmt::format("renders/Faces/{}.png", pet.breed.number));
+}
+
+Image Shoot(const Model& model, const Clip& clip, float time, float yaw, const Camera& camera, int size) {
+    Stage stage;
+    stage.Add(model, model.PoseAt(clip, time), {.rotation = EulerDegrees({0, yaw, 0})});
+    return stage.Render(camera, size, size, 2);
+}
+
+Image SidesSheet(const std::vector<LazyPet>& pets) {
+    const Camera camera{{0, 1.4f, -5}, {0, 0.7f, 0}, 20};
+    ContactSheet sheet(9);
+    for (const LazyPet& pet : pets) {
+        const Model& model = pet.get().model;
+        for (float yaw : {180, 255, 35}) {
+            sheet.Add(Shoot(model, model.FindClip(model.defaultClip), 0, yaw, camera, 220), pet.get().breed.root);
+        }
+    }
+    return sheet.Compose();
+}
+
+Image PortraitSheet(const std::vector<LazyPet>& pets, Image (Pet::*picture)(int) const, int size) {
+    ContactSheet sheet(6);
+    for (bool isCat : {false, true}) {
+        for (const LazyPet& pet : pets) {
+            if (pet.get().breed.isCat == isCat) sheet.Add((pet.get().*picture)(size));
+        }
+    }
+    return sheet.Compose();
+}
+
+Image ClipSheet(const Model& model, int page) {
+    const Camera camera{{0, 1.4f, -5}, {0, 0.9f, 0}, 25};
+    ContactSheet sheet(2 * kFramesPerClip);
+    for (const Clip& clip : model.clips | std::views::drop(page * kClipsPerSheet) | std::views::take(kClipsPerSheet)) {
+        for (int frame = 0; frame < kFramesPerClip; ++frame) {
+            const float time = clip.Length() * frame / (kFramesPerClip - !clip.isLoop);
+            sheet.Add(Shoot(model, clip, time, 205, camera, 124), frame == 0 ? clip.name : "");
+        }
+    }
+    return sheet.Compose();
+}
+
+}  // namespace
+
+void AddPetJobs(Oven& oven) {
+    const fs::path art = oven.Project() / kArt;
+    const fs::path code = oven.Project() / "tools/bake/models";
+    for (const fs::path& file : BreedFiles(oven.Project())) {
+        oven.Add({"pets/" + file.stem().string(),
+                  {file, art / "Dog.yaml", art / "Cat.yaml", art / "Poses.yaml", art / "clips", code / "pets",
+                   code / "common"},
+                  [file](const fs::path& out) { BakePet(file, out); }});
+    }
+}
+
+void AddPetSheets(Sheets& sheets) {
+    std::vector<LazyPet> pets;
+    for (const fs::path& file : BreedFiles(sheets.Project())) {
+        const LazyPet pet = pets.emplace_back(std::async(std::launch::deferred, [file] { return Pet(file); }));
+        const std::string name = file.stem();
+        if (name != "Shiba" && name != "Munchkin") continue;
+        for (int page = 0; page < kClipSheets; ++page) {
+            sheets.Add(fmt::format("clips-{}-{}", name, page + 1), [=] { return ClipSheet(pet.get().model, page); });
+        }
+    }
+    sheets.Add("breeds-sides", [=] { return SidesSheet(pets); });
+    sheets.Add("breeds-portraits", [=] { return PortraitSheet(pets, &Pet::Portrait, kPortraitSize); });
+    sheets.Add("breeds-faces", [=] { return PortraitSheet(pets, &Pet::Face, kFaceSize); });
+}
+
+}  // namespace fluffin::bake
