@@ -2,17 +2,20 @@
 
 #include "bake/common/Oven.h"
 #include "bake/models/common/Sheets.h"
+#include "bake/models/pets/Pets.h"
 
 namespace fluffin::bake {
 namespace {
 
 int Bake(const fs::path& project, const fs::path& baked) {
     Oven oven("models", project, baked);
+    AddPetJobs(oven);
     return oven.Run();
 }
 
 int RenderSheets(const fs::path& project, const fs::path& out, std::string_view filter) {
     Sheets sheets(project);
+    AddPetSheets(sheets);
     return sheets.Run(out, filter);
 }
 
