@@ -3,6 +3,7 @@
 #include "bake/common/Oven.h"
 #include "bake/models/common/Sheets.h"
 #include "bake/models/pets/Pets.h"
+#include "bake/models/props/Props.h"
 
 namespace fluffin::bake {
 namespace {
@@ -10,12 +11,16 @@ namespace {
 int Bake(const fs::path& project, const fs::path& baked) {
     Oven oven("models", project, baked);
     AddPetJobs(oven);
+    const Props props(project);
+    props.AddJobs(oven);
     return oven.Run();
 }
 
 int RenderSheets(const fs::path& project, const fs::path& out, std::string_view filter) {
     Sheets sheets(project);
     AddPetSheets(sheets);
+    const Props props(project);
+    props.AddSheets(sheets);
     return sheets.Run(out, filter);
 }
 
