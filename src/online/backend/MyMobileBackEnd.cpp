@@ -1,0 +1,105 @@
+#include "online/backend/MyMobileBackEnd.h"
+
+#include "frame/Global.h"
+#include "frame/NativePlugin.h"
+#include "frame/TimeManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/net/Backend.h"
+#include "platform/net/ServiceSettings.h"
+
+namespace fluffin {
+namespace {
+
+constexpr int kFriendIdDigits = 10;
+// The game's calendar runs on Japan time everywhere.
+constexpr int kServerHoursAheadOfUtc = 9;
+
+std::optional<DateTime> LimitOf(const Backend::Record& record) {
+    return DateTime::TryMake(record.Integer("LimitYear").value_or(0), record.Integer("LimitMonth").value_or(0),
+                             record.Integer("LimitDay").value_or(0));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MyMobileBackEnd);
+
+void MyMobileBackEnd::OnStart() {
+    AppicationLimitGet();
+    i_ServerTimeGet();
+}
+
+void MyMobileBackEnd::OnPause(bool isPaused) {
+    if (isPaused) i_ServerTimeGet();
+}
+
+void MyMobileBackEnd::OnQuit() {
+    i_ServerTimeGet();
+}
+
+void MyMobileBackEnd::i_ServerTimeGet() {
+    m_isServerTimeGet = false;
+    Backend::Save({.className = "EVENT"}, [](const Backend::Result& result) {
+        if (!result.isOk() || result.records.empty()) return;
+        const DateTime stamp = result.records.front().createDate;
+        const DateTime wholeSeconds = stamp.Date() + TimeSpan(stamp.Hour(), stamp.Minute(), stamp.Second());
+        m_isServerTimeGet = true;
+        StartDefaultServerTime = wholeSeconds.AddHours(kServerHoursAheadOfUtc);
+        m_TimeLag = TimeManager::GetInstance().m_Time - StartDefaultServerTime;
+    });
+}
+
+void MyMobileBackEnd::AppicationLimitGet() {
+    const auto take = [self = Ref(*this)](const Backend::Result& result) {
+        for (const Backend::Record& record : result.records) {
+            const auto limit = LimitOf(record);
+            if (!limit || !self) continue;
+            self->m_Limit = *limit;
+            Log::Line("Limit:{}年{}月{}日", limit->Year(), limit->Month(), limit->Day());
+        }
+    };
+    Backend::Find("ApplicationLimit", "BundleID", NativePlugin::GetVersionName(), take);
+}
+
+void MyMobileBackEnd::TryFriendIDRegister() {
+    m_isFriendIDRegiterEnd = false;
+    UserRegister();
+}
+
+void MyMobileBackEnd::UserRegister() {
+    const Backend::User user{.name = MakeID(), .password = ServiceSettings::Get().userPassword, .isPublic = true};
+    Backend::SignUp(user, [id = user.name](const Backend::Result& result) {
+        if (!result.isOk()) {
+            m_isFriendReRegister = true;
+            return Log::Line("ユーザーの新規登録に失敗: {}", result.error);
+        }
+        m_isFriendIDRegiterEnd = true;
+        Global::GetInstance().m_FriendID = id;
+        Log::Line("登録完了しました");
+    });
+}
+
+std::string MyMobileBackEnd::MakeID() {
+    std::string id;
+    for (int i = 0; i < kFriendIdDigits; ++i) id += std::to_string(Random::Range(0, 10));
+    return id;
+}
+
+void MyMobileBackEnd::SearchFriendID(const std::string& sID) {
+    m_isFriendIDSearchEnd = false;
+    Backend::FindUsers(sID, [sID](const Backend::Result& result) {
+        Log::Line(sID);
+        if (!result.isOk()) Log::Line("失敗 : {}", result.error);
+        m_isFriendIDSearchEnd = true;
+        SetFriendIDSearchResult(!result.records.empty());
+        for (const Backend::Record& user : result.records) Log::Line("ユーザー名: {}", user.Text("userName"));
+        if (result.isOk() && result.records.empty()) Log::Line("街頭なし");
+    });
+}
+
+void MyMobileBackEnd::SetFriendIDSearchResult(bool isFound) {
+    m_isFriendIDSearchResult = isFound;
+    Log::Line("FriendResultSet:{}", isFound ? "True" : "False");
+}
+
+}  // namespace fluffin
