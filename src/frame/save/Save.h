@@ -22,6 +22,7 @@ public:
     static constexpr std::string_view kConnectLogin = "ConnectLogin.bin";
     static constexpr std::string_view kCharageData = "CharageData.bin";
     static constexpr std::string_view kTimeDifference = "TimeDifference.bin";
+    static constexpr std::string_view kVideoAdsTracking = "VideoAdsTrackingRecordData.bin";
 
     void LoadGlobal(IBinarySaveAble& record) { i_ReadBinaryFile(kGlobal, record); }
     void LoadPetModel(IBinarySaveAble& record) { i_ReadBinaryFile(kPetModel, record); }
@@ -30,6 +31,7 @@ public:
     void LoadConnectLogin(IBinarySaveAble& record) { i_ReadBinaryFile(kConnectLogin, record); }
     void LoadCharageData(IBinarySaveAble& record) { i_ReadBinaryFile(kCharageData, record); }
     void LoadTimeDifference(IBinarySaveAble& record) { i_ReadBinaryFile(kTimeDifference, record); }
+    void LoadVideoAdsTrackingRecordData(IBinarySaveAble& record) { i_ReadBinaryFile(kVideoAdsTracking, record); }
 
     void WriteGlobal(IBinarySaveAble& record) { i_WriteBinaryFile(kGlobal, record); }
     void WritePetModel(IBinarySaveAble& record) { i_WriteBinaryFile(kPetModel, record); }
@@ -38,6 +40,7 @@ public:
     void WriteConnectLogin(IBinarySaveAble& record) { i_WriteBinaryFile(kConnectLogin, record); }
     void WriteCharageData(IBinarySaveAble& record) { i_WriteBinaryFile(kCharageData, record); }
     void WriteTimeDifference(IBinarySaveAble& record) { i_WriteBinaryFile(kTimeDifference, record); }
+    void WriteVideoAdsTrackingRecordData(IBinarySaveAble& record) { i_WriteBinaryFile(kVideoAdsTracking, record); }
 
     /// Deletes one of the files above; a failure is ignored.
     void DestroyDataFile(std::string_view name);

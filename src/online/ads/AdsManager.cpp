@@ -1,5 +1,6 @@
 #include "online/ads/AdsManager.h"
 
+#include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/NativePlugin.h"
 #include "frame/TimeManager.h"
@@ -9,7 +10,6 @@
 #include "online/ads/SecondNetworkAdManager.h"
 #include "online/ads/VideoServiceAdsManager.h"
 #include "online/backend/MyMobileBackEnd.h"
-#include "platform/Host.h"
 #include "platform/net/Http.h"
 
 namespace fluffin {
@@ -46,7 +46,7 @@ void AdsManager::OnCreate() {
 }
 
 void AdsManager::OnUpdate() {
-    m_ProductTimer += kTicksPerFrame;
+    m_ProductTimer += Ticks();
     switch (m_State) {
     case eAdsState::eAdsFree:
         if (AdsSpaceOverTimeCheck(ePrintType::ePrintType_Normal)) Enter(eAdsState::eAdsStunbyReady);

@@ -1,6 +1,6 @@
 #include "online/ads/MyAdsManager.h"
 
-#include "platform/Host.h"
+#include "frame/Controls.h"
 #include "platform/net/ServiceSettings.h"
 
 namespace fluffin {
@@ -32,7 +32,7 @@ void MyAdsManager::OnUpdate() {
     case Step::eHidden:
         break;
     case Step::eWaitTouch:
-        i_TouchCancelButton();
+        if (FrameButton(m_CancelButton, kCancelFrame, kCancelHeldFrame, kSilent)) m_Sequense = Step::eClosing;
         i_TouchAds();
         break;
     case Step::eClosing:
@@ -50,14 +50,8 @@ void MyAdsManager::ShowAdsInterstitial() {
     m_ADS->SetFrame(m_AdsInfo.at(m_NowRotationIndex).m_PictFrameIndex);
 }
 
-void MyAdsManager::i_TouchCancelButton() {
-    const bool isInside = m_CancelButton->Contains(Input::Position());
-    m_CancelButton->SetFrame(isInside && Input::isHeld() ? kCancelHeldFrame : kCancelFrame);
-    if (isInside && Input::isReleased()) m_Sequense = Step::eClosing;
-}
-
 void MyAdsManager::i_TouchAds() {
-    if (!Input::isPressed() || !m_ADS->Contains(Input::Position())) return;
+    if (!isPressedOver(m_ADS)) return;
     Application::OpenUrl(m_AdsInfo.at(m_NowRotationIndex).m_StoreURL);
     m_isTouchAds = true;
     m_Sequense = Step::eClosing;

@@ -32,7 +32,6 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    void i_TouchCancelButton();
     void i_TouchAds();
     void SetScreenVisible(bool isVisible);
     /// Moves on by `first` entries, and further to one that has a link.

@@ -49,7 +49,7 @@ private:
     void SetCustomMetric(Consts::eCustomMetric index, int value);
 
     Ref<CAnalyticsClient> m_Client;
-    PetModelManager* m_PetInfomationAccesser = nullptr;
+    Ref<PetModelManager> m_PetInfomationAccesser;
 };
 
 }  // namespace fluffin

@@ -27,7 +27,7 @@ void AdView::OnCreate() {
 
 void AdView::OnUpdate() {
     m_Played += kFrameTime;
-    if (m_Progress) m_Progress->SetClip({0, 0, Clamp01(m_Played / m_Seconds), 1});
+    if (m_Progress) m_Progress->SetClipRect({0, 0, Clamp01(m_Played / m_Seconds), 1});
 }
 
 }  // namespace fluffin

@@ -23,7 +23,7 @@ Folders FindFolders(const fs::path& art, const fs::path& renders) {
     for (const fs::path& file : FilesBelow(art)) {
         const std::string name = file.filename();
         const std::string folder = file.lexically_relative(art).parent_path();
-        if (name.starts_with('_')) continue;
+        if (name.starts_with('_') || folder.starts_with('_')) continue;
         if (name.ends_with(".svg")) folders[folder].drawings.push_back(file);
         if (name.ends_with(kSheetEnding)) folders[folder].sheetFiles.push_back(file);
     }
@@ -60,6 +60,23 @@ std::vector<Picture> DrawPictures(const Folder& folder) {
     return pictures;
 }
 
+/// The server publishes these as ordinary PNGs.
+Job WebJob(const fs::path& project, const fs::path& web) {
+    Job job{"_web", {project / "tools/bake/pictures", web}, [web](const fs::path& out) {
+                for (const fs::path& file : FilesBelow(web, ".svg")) {
+                    if (file.filename().string().starts_with('_')) continue;
+                    const fs::path png = (out / "web" / file.lexically_relative(web)).replace_extension(".png");
+                    fs::create_directories(png.parent_path());
+                    const Picture picture = Studio(file.parent_path()).Draw(file);
+                    if (cairo_surface_write_to_png(picture.bitmap.Surface(), png.c_str()) != CAIRO_STATUS_SUCCESS) {
+                        throw std::runtime_error("cannot write " + png.string());
+                    }
+                }
+            }};
+    std::ranges::copy(Studio::SharedFiles(web), std::back_inserter(job.inputs));
+    return job;
+}
+
 int BakeAll(const fs::path& project, const fs::path& baked) {
     const fs::path art = project / "art/pictures";
     Folders folders = FindFolders(art, baked / "renders");
@@ -77,6 +94,7 @@ int BakeAll(const fs::path& project, const fs::path& baked) {
         }
         oven.Add(std::move(job));
     }
+    oven.Add(WebJob(project, art / "_web"));
     return oven.Run();
 }
 
