@@ -1,0 +1,55 @@
+#include "pet/record/PutInPetInfo.h"
+
+#include "frame/save/IBinarySaveAble.h"
+#include "pet/data/CommonPetData.h"
+
+namespace fluffin {
+namespace {
+
+constexpr std::array kGaugesInFileOrder = {
+    &PetProfile::fLovePower,   &PetProfile::fHappyPoint,  &PetProfile::fHangryPoint, &PetProfile::fPhysicalPoint,
+    &PetProfile::fPurityPoint, &PetProfile::fHealthPoint, &PetProfile::fGrowPoint,
+};
+constexpr std::array kDueTimesInFileOrder = {&PutInPetInfo::HappyDownTime, &PutInPetInfo::HungryDownTime,
+                                             &PutInPetInfo::PurityDownTime, &PutInPetInfo::HealthDownTime};
+
+}  // namespace
+
+void PetProfile::WriteVitals(BinaryWriter& writer) const {
+    writer.WriteInt32(PetID);
+    writer.WriteInt32(Glow);
+    for (const auto gauge : kGaugesInFileOrder) writer.WriteFloat(this->*gauge);
+}
+
+void PetProfile::ReadVitals(BinaryReader& reader) {
+    PetID = reader.ReadInt32();
+    Glow = reader.ReadInt32();
+    for (const auto gauge : kGaugesInFileOrder) this->*gauge = reader.ReadFloat();
+    Sanitize();
+}
+
+void PetProfile::Sanitize() {
+    const auto& breeds = CommonPetData::getInstance().m_PetPersonaDate.m_PersonalDates;
+    if (PetID < 0 || PetID >= std::ssize(breeds)) PetID = 0;
+    Glow = std::clamp(Glow, 0, kLastStage);
+}
+
+void PutInPetInfo::WriteInfo(BinaryWriter& writer) const {
+    WriteVitals(writer);
+    writer.WriteDate(FirstMeetTime);
+    writer.WriteString(Name);
+    for (const auto due : kDueTimesInFileOrder) writer.WriteDate(this->*due);
+    writer.WriteBool(m_isSubPop);
+}
+
+void PutInPetInfo::ReadInfo(BinaryReader& reader, const FileHeader& header) {
+    ReadVitals(reader);
+    FirstMeetTime = reader.ReadDate();
+    Name = reader.ReadString();
+    if (header.SavedVersion() >= APK_VERSION(3, 0, 8)) {
+        for (const auto due : kDueTimesInFileOrder) this->*due = reader.ReadDate();
+        m_isSubPop = reader.ReadBool();
+    }
+}
+
+}  // namespace fluffin
