@@ -10,13 +10,13 @@
 #include "pet/record/PetRecord.h"
 #include "pet/ui/Affections.h"
 #include "platform/Host.h"
+#include "platform/graphics/Camera.h"
 
 namespace fluffin {
 
 class CameraAdvance;
 class PetActionCapsel;
 class RoomLayoutManager;
-class RoomManager;
 class SubPetManager;
 
 enum class eROOM_TYPE { eROOM_NORMAL, eROOM_KITCHEN, eROOM_PHARMACY, eROOM_TOYSTORE };
@@ -43,7 +43,7 @@ public:
     void ExecFastUpdate() { m_FloarToyModel.FastestUpdate(); }
     /// Grows the pet when it is ready. Returns a `GrowthResult`.
     int CheckGrowUpParameter(bool isCheat);
-    void SetDrugItemEffect(const ItemDrug::ItemInfo& item);
+    void SetDrugItemEffect(const DrugInfo& item);
     /// Counts a mini game played, which tires the pet after the day's first few.
     void MinigamePlaysAction();
     void PlayVoiceAction(eVOICE_TIMING timing) const;
@@ -52,16 +52,12 @@ public:
 
     void SetupModel();
     /// Rebuilds the model, shown and facing the player.
-    void Respone();
-    void SetFirstPetModel(int id);
-    void SetMinimumGrow();
-    void GlowUpModel();
-    void ChangeID();
+    void Respone() { RebuildModel(true); }
     /// Shows or hides the pet together with a room.
     void SetPetModelVisible(bool isVisible, eROOM_TYPE room = eROOM_TYPE::eROOM_NORMAL);
     void SetPetPosition(float x, float y, float z) { m_PetModel->SetPosition(Vec3(x, y, z)); }
     Vec3 GetPosition() const { return m_PetModel->GetPosition(); }
-    Vec3 GetBitePosition() const;
+    Vec3 GetBitePosition() const { return m_BiteTransform->Position(); }
     void SetPetScale(float scale) { m_PetModel->SetScale(scale); }
     void SetPetRotationY(int degrees) { m_PetModel->SetRotateY(degrees); }
     void SetEulerAngleAutoUpdate(bool isUpdate);
@@ -74,6 +70,11 @@ public:
 
     // Changing pets (manager/PetChange.cpp)
 
+    /// Makes the pet a youngster of that breed, shown.
+    void SetFirstPetModel(int id);
+    void SetMinimumGrow();
+    /// Moves on to the next breed.
+    void ChangeID();
     /// Makes a bought pet the current one, still hidden; a pet at home goes to the hotel.
     void SetBuyPet(int id, const std::string& name);
     /// Makes a stored pet the current one, still hidden.
@@ -81,7 +82,6 @@ public:
     void ChangePutinPet();
     /// Throws, changing nothing, when the text is not one of `GetTakeOverString`.
     void SetTakeOverString(const std::string& text);
-    void SubPetResetModels(bool isCheat, bool isStaticReset);
     /// Swapping with a second pet in the room is switched off.
     bool PetChangeTiming() const { return false; }
     void ACT_StageOutAndStagenIn();
@@ -97,22 +97,19 @@ public:
     void DesToy() { m_FloarToyModel.DestroyToyModel(); }
     void ToyVisibleChange(bool isVisible) { m_FloarToyModel.SetVisible(isVisible); }
     void ResetToyAction();
-    void SetRoomToyObject(int toyId);
-    void SetRoomToyVisible(bool isActive);
 
     // The balloon (manager/PetBalloon.cpp)
 
     /// A line for the balloon, its markers "(;_;)" and "♡" turned into an icon.
-    static Affections::TextAffectionInfos i_GetAffectionTextAdvanced(std::string text, bool hasHearts,
+    static Affections::TextAffectionInfos i_GetAffectionTextAdvanced(const std::string& text, bool hasHearts,
                                                                      bool isSoliloquy);
     /// Says one line.
     void i_SetAffectionTextAdvanced(const std::string& text, bool isSoliloquy, bool isBig);
     void AffectionBreak() { m_Affection->BreakAllAffection(); }
-    void SetAffectionOffset(float x, float y) { m_Affection->SetOffsetPosition(x, y); }
     /// Holds up the wish of a type for as long as it is called, or clears the balloon.
     void DemandPetRequest(eItemTypes type, bool isVisible);
     /// Shows the most urgent wish every few seconds.
-    void UpdateDemandPet(float x, float y);
+    void UpdateDemandPet();
     void SetZzzzIcon();
     /// Asks for water after a walk.
     void SetSampoBackHome();
@@ -129,7 +126,7 @@ public:
     void SetLoginLongSpanText(const std::string& text);
     void SetGaugeUpEventText(int growLevel);
     void SetFriendPresent();
-    bool UpdateTalkPet(Vec2 position);
+    bool UpdateTalkPet();
 
     // Scripted actions: call `ActionStart`, then one of them every frame until `ActionEnd`.
 
@@ -244,7 +241,6 @@ private:
     void RebuildModel(bool isVisible);
     void FollowWithShadow();
     void i_FaceOfGARO();
-    void TurnFaceToCamera(float strength);
     CameraAdvance& PetCamera() const;
     void Play(const ClipList& clips) { m_PetModel->SetActionsList(clips); }
     void PlayWithoutFade(const ClipList& clips);
@@ -253,6 +249,9 @@ private:
     bool isSitting() const { return CheckNowAction(Clip::kSit); }
     void PlaceFacingPlayer(Vec3 position);
     void TakeCentreStage();
+
+    // manager/PetChange.cpp
+    void SwapWithSecondPet();
 
     // manager/PetProps.cpp
     void CreateProps();
@@ -331,14 +330,12 @@ private:
     void ChangeRandomActionforStroke();
 
     Ref<Camera> m_ThreeDimantionCamera, m_TwoDimentionCamera;
-    Ref<RoomManager> m_RoomManager;
     Ref<ModelBase> m_Room, m_KitchenRoom, m_PharmacyRoom, m_ToysStoreRoom;
     Ref<ModelBase> m_DishRed, m_DishBlue, m_Toy, m_Shadow;
     Ref<PetActionCapsel> m_petActionCapsel;
 
-    Ref<SceneObject> m_WaisTransform, m_TrunkTransform, m_BiteTransform, m_NeckTransform;
-    Ref<SceneObject> m_FaceAnglePartsOne, m_FaceAnglePartsTwo, m_FaceAnglePartsThr;
-    bool isFaceRotate = false;    ///< For this frame: the face is turned to the camera at once.
+    Ref<Object> m_WaisTransform, m_TrunkTransform, m_BiteTransform, m_NeckTransform;
+    Ref<Object> m_FaceAnglePartsOne, m_FaceAnglePartsTwo, m_FaceAnglePartsThr;
     bool isLookAtCamera = false;  ///< For this frame: the face turns to the camera by and by.
     float FacePercent = 0;
 
@@ -360,7 +357,6 @@ private:
     ToyPlayStep ACT_ONLY_SEQ = ToyPlayStep::eNone;
     ClipList m_GestureActionName;      ///< The trick asked for.
     ClipList m_PlayGestureActionName;  ///< The trick that the pet is on its way to perform.
-    bool m_isSwappedInAsleep = false;
 
     Ref<Sprite> StrokeHand;
     float StrokeLength = 0;

@@ -1,5 +1,5 @@
 #include "pet/PetModelManager.h"
-#include "texts/TextLoader.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 namespace {

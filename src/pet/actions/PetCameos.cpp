@@ -69,8 +69,10 @@ void PetModelManager::ACT_RollActionPosition() {
 }
 
 void PetModelManager::ACT_DEBUG_PETMOVED() {
-    const auto axis = [](char plus, char minus) { return Input::isKeyHeld(plus) - Input::isKeyHeld(minus); };
-    const Vec3 move = Vec3(axis('D', 'A'), 0, axis('W', 'S')) * kDebugStep;
+    const auto axis = [](const char* plus, const char* minus) {
+        return Input::isKeyPressed(plus) - Input::isKeyPressed(minus);
+    };
+    const Vec3 move = Vec3(axis("D", "A"), 0, axis("W", "S")) * kDebugStep;
     if (move == Vec3(0)) {
         if (CheckNowAction(Clip::kRun)) Play({Clip::kRunOut, Clip::kStand});
         return;

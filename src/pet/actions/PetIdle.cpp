@@ -2,7 +2,7 @@
 #include "frame/ParticleManager.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/CameraAdvance.h"
-#include "texts/TextLoader.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
@@ -67,7 +67,6 @@ void PetModelManager::ACT_RANDOM_MOVE_INIT() {
 void PetModelManager::ACT_RANDOM_MOVE(bool isTouch) {
     // An illness shows only while the pet is with the player, or strolls unobserved.
     if (ProductSeq < eCalledFarTurn || ProductSeq > eWaitForPlayer) isStaticFine = true;
-    isFaceRotate = false;
     if (isTouch && isSecondTap() && TryCallBack()) return;
     ACT_GESTURE_ACTION();
     if (std::exchange(m_CirclingStep, ProductSeq) != ProductSeq) m_DegreesCircled = 0;

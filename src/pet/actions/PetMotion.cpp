@@ -32,7 +32,7 @@ float PetModelManager::AngleTo(Vec3 point) const {
 }
 
 Vec3 PetModelManager::CameraPosition() const {
-    return m_ThreeDimantionCamera->Object().Position();
+    return m_ThreeDimantionCamera->Owner().Position();
 }
 
 void PetModelManager::Face(Vec3 point) {
@@ -44,7 +44,8 @@ void PetModelManager::Face(Vec3 point) {
 }
 
 void PetModelManager::TurnToward(float yaw, float maxDegrees) {
-    SetPetRotationY(static_cast<int>(MoveTowardsAngle(m_PetModel->GetRotateY(), yaw, maxDegrees)));
+    const float now = m_PetModel->GetRotateY();
+    SetPetRotationY(static_cast<int>(now + Clamp(DeltaAngle(now, yaw), -maxDegrees, maxDegrees)));
 }
 
 void PetModelManager::StepForward(float length) {

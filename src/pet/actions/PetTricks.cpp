@@ -97,7 +97,7 @@ void PetModelManager::ACT_CAPCEL_ACTION() {
 }
 
 void PetModelManager::ACT_CAPSEL_END() {
-    if (m_petActionCapsel) m_petActionCapsel->Object().Destroy();
+    m_petActionCapsel.Destroy();
 }
 
 }  // namespace fluffin

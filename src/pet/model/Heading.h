@@ -1,9 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
-#include "platform/Host.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 
@@ -14,7 +13,7 @@ inline float YawOf(Vec3 direction) {
 }
 
 inline Vec3 ForwardAt(float yaw) {
-    return {std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))};
+    return {SinDegrees(yaw), 0, CosDegrees(yaw)};
 }
 
 }  // namespace fluffin

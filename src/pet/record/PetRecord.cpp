@@ -17,11 +17,11 @@ const PetGrows& PetRecord::GrowthRow(eSTATUS status) {
 }
 
 const PersonalDate& PetRecord::Breed() const {
-    return CommonPetData::getInstance().m_PetPersonaDate.m_PersonalDates.at(PetID);
+    return CommonPetData::getInstance().Breed(PetID);
 }
 
 void PetRecord::FirstGameInit() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     PetID = kDefaultBreed;
     Glow = 0;
     fHealthPoint = fPhysicalPoint = fPurityPoint = kFullGauge;
@@ -51,7 +51,7 @@ void PetRecord::SetFirstContactNum() {
     fGrowPoint = GrowthRow(eSTATUS::eGROW).FirstNum;
     for (const CareGauge* gauge : kCareGauges) this->*gauge->points = GrowthRow(gauge->status).FirstNum;
 
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     StartTimers(now);
     LastPhysicalUpTime = LastHungryUpTime = LastPurityUpTime = LastHealthUpTime = now;
     FirstMeetTime = m_InvalidGrowTime = now;
@@ -69,21 +69,21 @@ std::string PetRecord::GetPetName(bool isStaticGetName) const {
 }
 
 int PetRecord::GetBreedingDates() const {
-    return static_cast<int>((DateTime::Now().Date() - FirstMeetTime.Date()).TotalDays()) + 1;
+    return static_cast<int>((Clock::Now().Date() - FirstMeetTime.Date()).TotalDays()) + 1;
 }
 
 DateTime PetRecord::GetRunAwayTime() const {
     const DateTime lastCare = std::max({LastHungryUpTime, LastHappyUpTime, LastPurityUpTime, LastHealthUpTime});
-    return std::max(lastCare.AddHours(kRunAwayHours), DateTime::Now().AddMinutes(1));
+    return std::max(lastCare.AddHours(kRunAwayHours), Clock::Now().AddMinutes(1));
 }
 
 void PetRecord::WriteHisotoryPage() const {
-    CommonPetData::getInstance().m_HistoryData.AddHistoryDatas(FirstMeetTime, DateTime::Now(), FirstMeetTime, PetID,
-                                                               Glow, m_PetName);
+    CommonPetData::getInstance().m_HistoryData.AddHistoryDatas(FirstMeetTime, Clock::Now(), FirstMeetTime, PetID, Glow,
+                                                               m_PetName);
 }
 
 int PetRecord::i_GetActiveTimeSeconds() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     return static_cast<int>((now - std::exchange(m_activeStartTime, now)).TotalSeconds());
 }
 

@@ -27,6 +27,11 @@ struct GrowthResult {
 /// The pet as numbers: gauges, growth, wishes and the pets at the hotel, saved as "PetModel.bin". Needs no scene.
 class PetRecord : public PetProfile, public IBinarySaveAble {
 public:
+    using eBadStatus = Consts::eBadStatus;
+    using eItemTypes = Consts::eItemTypes;
+    using eSTATUS = Consts::eSTATUS;
+    using eVOICE_TIMING = Consts::eVOICE_TIMING;
+
     static constexpr float kFullGauge = 100;
     static constexpr float kIllBelow = 40;
     static constexpr int kNoWish = -1;
@@ -89,10 +94,10 @@ public:
     void AddPurityPoint(float num) { AddPoints(kCleanliness, num); }
     void AddHealthPoint(float num) { AddPoints(kHealth, num); }
     void AddGrowPoint(float num);
-    void SetFoodItemEffect(const ItemFood::ItemInfo& item) { AddEffects(item); }
-    void SetBathItemEffect(const ItemBath::ItemInfo& item) { AddEffects(item); }
-    void SetToysItemEffect(const ItemToys::ItemInfo& item) { AddEffects(item); }
-    void SetMiniGameEffect(const ItemMiniGame::ItemInfo& game) { AddEffects(game); }
+    void SetFoodItemEffect(const ItemInfo& item) { AddEffects(item); }
+    void SetBathItemEffect(const ItemInfo& item) { AddEffects(item); }
+    void SetToysItemEffect(const ItemInfo& item) { AddEffects(item); }
+    void SetMiniGameEffect(const MiniGameInfo& game) { AddEffects(game); }
     /// Takes what the `playsToday`-th mini game of a day costs off the gauges.
     void PayForMiniGame(int playsToday);
     /// One frame of decay and timed growth.
@@ -193,13 +198,7 @@ protected:
     static const PetGlowData& GrowthTable();
     static const PetGrows& GrowthRow(eSTATUS status);
 
-    template <class Row>
-    void AddEffects(const Row& row) {
-        AddHappyPoint(row.m_AddHappy);
-        AddHangryPoint(row.m_AddHungry);
-        AddPurityPoint(row.m_AddPurity);
-        AddHealthPoint(row.m_AddHealth);
-    }
+    void AddEffects(const GaugeEffect& effect);
     bool isSatisfied(eItemTypes type) const;
     /// Makes a stored pet the current one. The decay timers run on as they were.
     void TakeOutOfStorage(int index);
@@ -218,7 +217,7 @@ private:
     void MarkAllCaredFor(DateTime now);
     void RedrawUnknownWishes();
 
-    DateTime m_activeStartTime = DateTime::Now();
+    DateTime m_activeStartTime = Clock::Now();
 };
 
 }  // namespace fluffin

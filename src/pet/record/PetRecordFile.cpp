@@ -1,7 +1,9 @@
-#include "frame/AndroidBridge.h"
+#include "frame/NativePlugin.h"
 #include "frame/save/Save.h"
 #include "pet/record/PetRecord.h"
-#include "platform/Host.h"
+#include "platform/core/Strings.h"
+#include "platform/files/BinaryReader.h"
+#include "platform/files/BinaryWriter.h"
 
 namespace fluffin {
 namespace {
@@ -39,14 +41,14 @@ public:
     explicit TakeOverFields(const std::string& text) : m_Fields(Split(text, ',')) {}
 
     const std::string& Text() { return m_Fields.at(m_Next++); }
-    int Int() { return Number<int>(); }
-    DateTime Date() { return DateTime::FromBinary(Number<int64_t>()); }
+    int Int() { return Number(ParseInt); }
+    DateTime Date() { return DateTime::FromBinary(Number(ParseInt64)); }
 
     PetProfile Profile() {
         PetProfile pet;
         pet.PetID = Int();
         pet.Glow = Int();
-        for (const auto gauge : kGaugesInTextOrder) pet.*gauge = Number<float>();
+        for (const auto gauge : kGaugesInTextOrder) pet.*gauge = Number(ParseFloat);
         pet.FirstMeetTime = Date();
         pet.Sanitize();
         return pet;
@@ -54,14 +56,10 @@ public:
 
 private:
     template <class T>
-    T Number() {
+    T Number(std::optional<T> (*parse)(std::string_view)) {
         const std::string& field = Text();
-        T value{};
-        const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-        if (error != std::errc() || end != field.data() + field.size()) {
-            throw std::invalid_argument(fmt::format("take-over text: \"{}\" is not a number", field));
-        }
-        return value;
+        if (const std::optional<T> value = parse(field)) return *value;
+        throw std::invalid_argument(fmt::format("take-over text: \"{}\" is not a number", field));
     }
 
     std::vector<std::string> m_Fields;
@@ -80,15 +78,15 @@ void PetRecord::i_SavePetData() {
 
 void PetRecord::WriteBinary(BinaryWriter& writer) {
     WriteVitals(writer);
-    for (const auto time : kDueTimes) writer.WriteDate(this->*time);
+    for (const auto time : kDueTimes) writer.WriteDateTime(this->*time);
     writer.WriteBool(fLightUp);
     writer.WriteBool(m_IsHomeRunAway);
-    for (const auto time : kLastUpTimes) writer.WriteDate(this->*time);
-    writer.WriteDate(FirstMeetTime);
+    for (const auto time : kLastUpTimes) writer.WriteDateTime(this->*time);
+    writer.WriteDateTime(FirstMeetTime);
     writer.WriteString(m_PetName);
     writer.WriteInt32(static_cast<int>(m_PetBadStatus));
     writer.WriteInt32(m_BadSampoCount);
-    for (const auto time : kLastBadTimes) writer.WriteDate(this->*time);
+    for (const auto time : kLastBadTimes) writer.WriteDateTime(this->*time);
 
     writer.WriteBool(m_isPetLost);
     writer.WriteInt32(static_cast<int>(m_PutinPetInfo.size()));
@@ -100,7 +98,7 @@ void PetRecord::WriteBinary(BinaryWriter& writer) {
         for (const int code : this->*wish.queue) writer.WriteInt32(code);
     }
 
-    writer.WriteDate(m_InvalidGrowTime);
+    writer.WriteDateTime(m_InvalidGrowTime);
     for (const auto flag : kAfterGrowthFlags) writer.WriteBool(this->*flag);
     writer.WriteInt32(m_PlayTotalSeconds);
 }
@@ -108,16 +106,16 @@ void PetRecord::WriteBinary(BinaryWriter& writer) {
 void PetRecord::ReadBinary(BinaryReader& reader, const FileHeader& header) {
     ReadVitals(reader);
     if (Glow == 0) fGrowPoint = std::clamp(fGrowPoint, kFirstGrowPoints, kMostGrowPointsRead);
-    for (const auto time : kDueTimes) this->*time = reader.ReadDate();
+    for (const auto time : kDueTimes) this->*time = reader.ReadDateTime();
     fLightUp = reader.ReadBool();
     reader.ReadBool();  // A pet that once ran away is home again.
     m_IsHomeRunAway = false;
-    for (const auto time : kLastUpTimes) this->*time = reader.ReadDate();
-    FirstMeetTime = reader.ReadDate();
+    for (const auto time : kLastUpTimes) this->*time = reader.ReadDateTime();
+    FirstMeetTime = reader.ReadDateTime();
     m_PetName = reader.ReadString();
     m_PetBadStatus = static_cast<eBadStatus>(reader.ReadInt32());
     m_BadSampoCount = reader.ReadInt32();
-    for (const auto time : kLastBadTimes) this->*time = reader.ReadDate();
+    for (const auto time : kLastBadTimes) this->*time = reader.ReadDateTime();
 
     m_isPetLost = reader.ReadBool();
     for (int left = reader.ReadInt32(); left > 0; --left) m_PutinPetInfo.emplace_back().ReadInfo(reader, header);
@@ -127,7 +125,7 @@ void PetRecord::ReadBinary(BinaryReader& reader, const FileHeader& header) {
         for (int left = reader.ReadInt32(); left > 0; --left) (this->*wish.queue).push_back(reader.ReadInt32());
     }
 
-    m_InvalidGrowTime = reader.ReadDate();
+    m_InvalidGrowTime = reader.ReadDateTime();
     for (const auto flag : kAfterGrowthFlags) this->*flag = reader.ReadBool();
     m_PlayTotalSeconds = reader.ReadInt32();
 
@@ -137,7 +135,8 @@ void PetRecord::ReadBinary(BinaryReader& reader, const FileHeader& header) {
 
 std::string PetRecord::GetTakeOverString() const {
     const auto& pages = CommonPetData::getInstance().m_HistoryData.m_HistoryData;
-    std::string text = fmt::format("{},{},{},{}", kVersionName, m_PetName, ProfileText(*this), pages.size());
+    std::string text =
+        fmt::format("{},{},{},{}", NativePlugin::GetVersionName(), m_PetName, ProfileText(*this), pages.size());
     for (const auto& page : pages) {
         text += fmt::format(",{},{},{},{},{},{}", page.m_FirstMeetTime.ToBinary(), page.m_WalkAwayTime.ToBinary(),
                             page.m_BirthDay.ToBinary(), page.PetType, page.Grow, page.Name);
@@ -168,7 +167,7 @@ void PetRecord::ReadTakeOverString(const std::string& text) {
     }
     std::ranges::move(storedPets, std::back_inserter(m_PutinPetInfo));
     m_IsHomeRunAway = false;
-    MarkAllCaredFor(DateTime::Now());
+    MarkAllCaredFor(Clock::Now());
     RequestAllItemRottery();
 }
 

@@ -52,7 +52,7 @@ const std::array<const PetRecord::CareGauge*, 4> PetRecord::kCareGauges = {&kHap
                                                                            &kCleanliness};
 
 void PetRecord::AddPoints(const CareGauge& gauge, float num) {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     float& points = this->*gauge.points;
     const float before = points;
     points = std::clamp(before + num, 0.0f, kFullGauge);
@@ -63,6 +63,13 @@ void PetRecord::AddPoints(const CareGauge& gauge, float num) {
     if (before > 0 && points == 0) this->*gauge.lastBad = now;
     if (num > 0) this->*gauge.lastUp = now;
     if (num < 0) i_GrowAfterSpecialInvalid();
+}
+
+void PetRecord::AddEffects(const GaugeEffect& effect) {
+    AddHappyPoint(effect.m_AddHappy);
+    AddHangryPoint(effect.m_AddHungry);
+    AddPurityPoint(effect.m_AddPurity);
+    AddHealthPoint(effect.m_AddHealth);
 }
 
 void PetRecord::AddGrowPoint(float num) {
@@ -83,7 +90,7 @@ void PetRecord::StartTimers(DateTime now) {
 
 /// Lifts the block on growth and ends the rest that the gauges get after growing.
 void PetRecord::i_GrowAfterSpecialInvalid() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     m_InvalidGrowTime = now;
     for (const CareGauge* gauge : kCareGauges) {
         if (!std::exchange(this->*gauge->isAfterGrowth, false)) continue;
@@ -107,7 +114,7 @@ bool PetRecord::TryDecay(const CareGauge& gauge, DateTime now) {
 }
 
 void PetRecord::i_TimeCount() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     for (int pass = 0; pass < kDecayStepsPerFrame; ++pass) {
         for (const CareGauge* gauge : kCareGauges) TryDecay(*gauge, now);
     }
@@ -119,7 +126,7 @@ void PetRecord::i_TimeCount() {
 }
 
 void PetRecord::i_ReturnTimeSet() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     for (const CareGauge* gauge : {&kHappiness, &kFullness, &kCleanliness, &kHealth}) {
         for (int steps = 1;; ++steps) {
             const bool wasDue = TryDecay(*gauge, now);
@@ -169,7 +176,7 @@ void PetRecord::PayForMiniGame(int playsToday) {
 }
 
 void PetRecord::i_BadCheck() {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     const auto& virus = GrowthTable().m_VirusInfo;
     for (const CareGauge* gauge : {&kHappiness, &kFullness, &kCleanliness}) {
         DateTime& lastBad = this->*gauge->lastBad;

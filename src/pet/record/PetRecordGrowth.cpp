@@ -12,12 +12,12 @@ constexpr int kTricksPerStage = 5;
 }  // namespace
 
 int PetRecord::CheckGrowUpParameter(Global& player, bool isCheat) {
-    const DateTime now = DateTime::Now();
+    const DateTime now = Clock::Now();
     if (isCheat) {
         for (const CareGauge* gauge : kCareGauges) this->*gauge->points = GrowthTable().GrowUpNeedPoint;
         m_InvalidGrowTime = now;
     }
-    const bool hasStepItem = isCheat || player.m_StepItemNum() >= 1;
+    const bool hasStepItem = isCheat || player.GetStepItemNum() >= 1;
 
     if (player.m_isFullChargeFlag) {
         if (!hasStepItem) return GrowthResult::eNothing;
@@ -46,7 +46,7 @@ bool PetRecord::isReadyToGrow(DateTime now) const {
 }
 
 void PetRecord::Grow(Global& player, DateTime now) {
-    player.SetStepItemNum(std::max(player.m_StepItemNum() - 1, 0));
+    player.SetStepItemNum(std::max(player.GetStepItemNum() - 1, 0));
     player.m_isFullChargeFlag = false;
     AddGrowPoint(GrowthTable().GrowUpPoint);
     player.AddCarePoint(static_cast<int>(GrowthTable().GrowUpPoint));

@@ -9,30 +9,13 @@ constexpr int kWater = 0;
 constexpr int kFirstDogToy = 1;
 constexpr int kFirstCatToy = 6;
 
-template <class Visitor>
-auto WithItemTable(eItemTypes type, Visitor visit) {
-    const CommonPetData& data = CommonPetData::getInstance();
-    switch (type) {
-    case eItemTypes::eFOOD:
-        return visit(data.m_ItemFoodData);
-    case eItemTypes::eDRUG:
-        return visit(data.m_ItemDrugData);
-    case eItemTypes::eTOYS:
-        return visit(data.m_ItemToysData);
-    default:
-        return visit(data.m_ItemBathData);
-    }
-}
-
 /// A pet only wishes for what its owner can buy with coins.
-std::vector<WishCandidate> Candidates(eItemTypes type, bool isCat) {
-    return WithItemTable(type, [&](const auto& table) {
-        std::vector<WishCandidate> candidates;
-        for (const auto* item : isCat ? table.GetCatToyList(false, true) : table.GetDogToyList(false, true)) {
-            candidates.push_back({item->m_ItemCode, item->m_RequestLevel});
-        }
-        return candidates;
-    });
+std::vector<WishCandidate> Candidates(Consts::eItemTypes type, bool isCat) {
+    std::vector<WishCandidate> candidates;
+    for (const ItemInfo* item : CommonPetData::getInstance().Items(type).GetList(isCat, false, true)) {
+        candidates.push_back({item->m_ItemCode, item->m_RequestLevel});
+    }
+    return candidates;
 }
 
 }  // namespace
@@ -58,8 +41,7 @@ bool PetRecord::isSatisfied(eItemTypes type) const {
 
 bool PetRecord::RequestJustMeet(eItemTypes type, int itemCode) const {
     if (type >= eItemTypes::eMax) return false;
-    const bool isSpecial =
-        WithItemTable(type, [&](const auto& table) { return table.ItemList.at(itemCode).m_isSpecialItem; });
+    const bool isSpecial = CommonPetData::getInstance().Item(type, itemCode).m_isSpecialItem;
     return isSpecial || isSatisfied(type) || itemCode == GetRequestItemCode(type);
 }
 
@@ -104,7 +86,7 @@ void PetRecord::SetSampoForcingWater() {
 /// A save file may name items that the tables don't have.
 void PetRecord::RedrawUnknownWishes() {
     for (const Wish& wish : kWishes) {
-        const auto rows = WithItemTable(wish.type, [](const auto& table) { return std::ssize(table.ItemList); });
+        const int rows = CommonPetData::getInstance().Items(wish.type).Count();
         const auto isUnknown = [rows](int code) { return code < 0 || code >= rows; };
         std::vector<int>& queue = this->*wish.queue;
         std::erase_if(queue, isUnknown);

@@ -2,6 +2,8 @@
 
 #include "frame/save/IBinarySaveAble.h"
 #include "pet/data/CommonPetData.h"
+#include "platform/files/BinaryReader.h"
+#include "platform/files/BinaryWriter.h"
 
 namespace fluffin {
 namespace {
@@ -36,18 +38,18 @@ void PetProfile::Sanitize() {
 
 void PutInPetInfo::WriteInfo(BinaryWriter& writer) const {
     WriteVitals(writer);
-    writer.WriteDate(FirstMeetTime);
+    writer.WriteDateTime(FirstMeetTime);
     writer.WriteString(Name);
-    for (const auto due : kDueTimesInFileOrder) writer.WriteDate(this->*due);
+    for (const auto due : kDueTimesInFileOrder) writer.WriteDateTime(this->*due);
     writer.WriteBool(m_isSubPop);
 }
 
 void PutInPetInfo::ReadInfo(BinaryReader& reader, const FileHeader& header) {
     ReadVitals(reader);
-    FirstMeetTime = reader.ReadDate();
+    FirstMeetTime = reader.ReadDateTime();
     Name = reader.ReadString();
-    if (header.SavedVersion() >= APK_VERSION(3, 0, 8)) {
-        for (const auto due : kDueTimesInFileOrder) this->*due = reader.ReadDate();
+    if (header.SavedVersion >= APK_VERSION{3, 0, 8}) {
+        for (const auto due : kDueTimesInFileOrder) this->*due = reader.ReadDateTime();
         m_isSubPop = reader.ReadBool();
     }
 }

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/time/DateTime.h"
+#include "platform/time/Clock.h"
 
 namespace fluffin {
 
 class BinaryReader;
 class BinaryWriter;
-class FileHeader;
+struct FileHeader;
 
 /// What a pet takes along to the hotel: who it is and how it was doing.
 struct PetProfile {
@@ -36,7 +36,7 @@ struct PetProfile {
 struct PutInPetInfo : PetProfile {
     std::string Name;
     bool m_isSubPop = false;  ///< Marked to be shown as a second pet in the room.
-    DateTime HappyDownTime = DateTime::Now();
+    DateTime HappyDownTime = Clock::Now();
     DateTime HungryDownTime = HappyDownTime;
     DateTime PurityDownTime = HappyDownTime;
     DateTime HealthDownTime = HappyDownTime;

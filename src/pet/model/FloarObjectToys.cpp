@@ -1,0 +1,64 @@
+#include "pet/model/FloarObjectToys.h"
+
+#include "pet/data/CommonPetData.h"
+
+namespace fluffin {
+
+void FloarObjectToys::Initialize(bool canStay, int itemCategory, int itemIndex) {
+    isCanCopy = canStay;
+    m_Itemcategory = itemCategory;
+    m_Itemindex = itemIndex;
+}
+
+void FloarObjectToys::SetToyModel(Ref<ModelBase> toy, bool isCat) {
+    if (!toy) return;
+    if (!isCanCopy) return toy->DestroyModel();
+    m_VisibleStorker = true;
+    m_isCat = isCat;
+    m_FloarToy = toy;
+    SetWaitMode();
+}
+
+void FloarObjectToys::DestroyToyModel() {
+    if (m_FloarToy) m_FloarToy->Discard();
+    m_FloarToy = {};
+}
+
+void FloarObjectToys::SetVisible(bool isVisible) {
+    if (!m_FloarToy) return;
+    m_FloarToy->SetIndifferenceMeshVisibleSet(isVisible);
+    m_VisibleStorker = isVisible;
+}
+
+void FloarObjectToys::SetPrinaryVisible(bool isVisible) {
+    if (m_FloarToy && m_VisibleStorker) m_FloarToy->SetIndifferenceMeshVisibleSet(isVisible);
+}
+
+void FloarObjectToys::SetToyAlpha(float alpha) {
+    if (!m_FloarToy) return;
+    m_FloarToy->SetAlpha(CommonPetData::getInstance().m_ItemToysData.At(m_Itemindex).m_MeshObjectName, alpha);
+}
+
+void FloarObjectToys::SetFloarToyAction(std::string_view clip) {
+    if (m_FloarToy) m_FloarToy->SetAction(clip);
+}
+
+void FloarObjectToys::SetFloarObjectParentSet(Ref<Object> carrier) {
+    if (m_FloarToy) m_FloarToy->SetParent(carrier);
+}
+
+void FloarObjectToys::PutDown() {
+    if (!m_FloarToy) return;
+    m_FloarToy->SetParent({});
+    m_FloarToy->SetPosition(Vec3(0));
+    m_FloarToy->SetScale(1);
+    m_FloarToy->GetTransform()->SetAngles(Vec3(0));
+}
+
+void FloarObjectToys::DefaultPosition() {
+    if (!m_FloarToy) return;
+    m_FloarToy->SetPosition(RestPosition(m_Itemcategory));
+    m_FloarToy->SetRotateY(180);
+}
+
+}  // namespace fluffin
