@@ -3,7 +3,7 @@
 #include "frame/AudioManager.h"
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
-#include "online/AnalyticsManager.h"
+#include "online/analytics/AnalyticsManager.h"
 #include "pet/model/CameraAdvance.h"
 #include "pet/model/SubPetManager.h"
 #include "platform/time/Clock.h"
@@ -31,8 +31,8 @@ void PetModelManager::OnCreate() {
 void PetModelManager::Intialize() {
     i_LoadPetData();
     SetupModel();
-    m_Affection = MainResourceManager::CreateComponent<Affections>();
-    StrokeHand = MainResourceManager::CreateSprite("Hand");
+    m_Affection = MainResourceManager::CreateComponent<Affections>("Main/Component/Affections");
+    StrokeHand = MainResourceManager::SpriteResouceLoadAndCreateSprite("Main/Prototypes/Hand");
     StrokeHand->SetVisible(false);
 }
 

@@ -1,5 +1,5 @@
+#include "frame/Controls.h"
 #include "pet/PetModelManager.h"
-#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
@@ -72,8 +72,7 @@ void PetModelManager::ArriveAndGreet(std::initializer_list<std::string> lines, b
         ProductSeq = eGreet;
         break;
     case eGreet:
-        buytheAction += Ticks();
-        if (buytheAction < kGreetingTicks || m_Affection->isNowTalkTime()) break;
+        if (!CountTicks(buytheAction, kGreetingTicks) || m_Affection->isNowTalkTime()) break;
         Play({Clip::kSitOut, Clip::kStand});
         ProductSeq = eStandUp;
         break;
@@ -138,8 +137,7 @@ void PetModelManager::ACT_BedOut2() {
         ProductSeq = eCall;
         break;
     case eCall:
-        ACTProductCount += Ticks();
-        if (ACTProductCount >= kMorningCallTicks && !m_Affection->isNowTalkTime()) ProductSeq = eDashOff;
+        if (CountTicks(ACTProductCount, kMorningCallTicks) && !m_Affection->isNowTalkTime()) ProductSeq = eDashOff;
         break;
     case eDashOff:
         TargetPosition = GetPosition() + Vec3(kOffStageX, 0, 0);

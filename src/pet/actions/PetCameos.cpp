@@ -1,3 +1,4 @@
+#include "frame/Controls.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,8 +1,8 @@
+#include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/ParticleManager.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/CameraAdvance.h"
-#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
@@ -116,7 +116,7 @@ bool PetModelManager::isSecondTap() {
     const bool isArmed = ActDoubleTouchCount > 0;
     if (isArmed) ActDoubleTouchCount -= Ticks();
     if (!Input::isPressed()) return false;
-    ParticleManager::GetInstance().Play(ePaticle::Shockwave, Input::Position());
+    ParticleManager::GetInstance().Create(ParticleManager::ePaticle::Shockwave, Input::Position());
     if (!isArmed) ActDoubleTouchCount = kDoubleTapTicks;
     return isArmed;
 }
@@ -205,8 +205,7 @@ void PetModelManager::Arrive(Vec3 spot, int step) {
 
 /// Counts this frame; true once the wait has lasted that long.
 bool PetModelManager::hasWaited(float ticks) {
-    ActSpaceTime += Ticks();
-    return ActSpaceTime >= ticks;
+    return CountTicks(ActSpaceTime, ticks);
 }
 
 void PetModelManager::FinishMove() {

@@ -1,3 +1,4 @@
+#include "frame/Controls.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/Heading.h"
 
@@ -179,10 +180,7 @@ bool PetModelManager::i_LookBackFace() {
     isStaticFine = true;
     if (m_lookSeq == TurnStep::eLookedBack) return true;
     if (m_lookSeq == TurnStep::eSettle) Play({Clip::kStand});
-    if (m_lookSeq == TurnStep::eTurned) {
-        m_lookCnt += Ticks();
-        if (m_lookCnt >= kLookBackTicks) m_lookSeq = TurnStep::eLookedBack;
-    }
+    if (m_lookSeq == TurnStep::eTurned && CountTicks(m_lookCnt, kLookBackTicks)) m_lookSeq = TurnStep::eLookedBack;
     AdvanceTurn(m_lookSeq);
     return false;
 }

@@ -1,5 +1,6 @@
+#include "frame/Controls.h"
 #include "frame/Global.h"
-#include "frame/ui/JudgementUtility.h"
+#include "frame/utility/JudgementUtility.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/CameraAdvance.h"
 
@@ -95,8 +96,7 @@ void PetModelManager::NotTouchStroke() {
                       "Sit_Petting"})) {
         SetDefaultPose();
     }
-    timeout += Ticks();
-    if (timeout >= kForgetTicks) {
+    if (CountTicks(timeout, kForgetTicks)) {
         timeout = 0;
         StrokeLength = 0;
     }

@@ -1,6 +1,6 @@
 #include "frame/MainResourceManager.h"
 #include "pet/PetModelManager.h"
-#include "shops/PetActionCapsel.h"
+#include "shops/prizes/PetActionCapsel.h"
 
 namespace fluffin {
 namespace {
@@ -67,7 +67,7 @@ void PetModelManager::ACT_ACTION_THANKS() {
 }
 
 void PetModelManager::ACT_CAPSEL_INITIALIZE(int capIndex) {
-    m_petActionCapsel = MainResourceManager::CreateComponent<PetActionCapsel>();
+    m_petActionCapsel = MainResourceManager::CreateComponent<PetActionCapsel>("Main/Component/PetActionCapsel");
     m_petActionCapsel->i_SetTexture(capIndex);
 }
 

@@ -1,7 +1,6 @@
 #include "pet/gesture/GestureEngine.h"
 
-#include "frame/Consts.h"
-#include "platform/Host.h"
+#include "frame/Controls.h"
 
 namespace fluffin {
 namespace {
@@ -22,8 +21,7 @@ void GestureEngine::ResetJudge() {
 }
 
 void GestureEngine::OnUpdate() {
-    m_MemorysCount += Ticks();
-    if (m_MemorysCount >= MEMORYS_LIMIT) ResetJudge();
+    if (CountTicks(m_MemorysCount, MEMORYS_LIMIT)) ResetJudge();
     if (Input::isBackReleased()) {
         m_judgement = eJUDGE::eNONE;
         m_Stroke.ForgetDirections();

@@ -1,6 +1,6 @@
+#include "frame/Controls.h"
 #include "pet/PetModelManager.h"
 #include "platform/core/Strings.h"
-#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
@@ -29,9 +29,10 @@ Affections::TextAffectionInfos PetModelManager::i_GetAffectionTextAdvanced(const
                                                                            bool isSoliloquy) {
     using Icon = Consts::eAFFECTION_ICON_TYPE;
     Icon icon = Icon::eNONE;
-    if (Contains(text, kLoveMarker)) icon = Icon::eLOVE;
-    if (Contains(text, kSadMarker)) icon = Icon::eSAD;
-    return {ReplaceAll(ReplaceAll(text, kSadMarker, ""), kLoveMarker, ""), hasHearts, icon, isSoliloquy};
+    if (Strings::Contains(text, kLoveMarker)) icon = Icon::eLOVE;
+    if (Strings::Contains(text, kSadMarker)) icon = Icon::eSAD;
+    return {Strings::ReplaceAll(Strings::ReplaceAll(text, kSadMarker, ""), kLoveMarker, ""), hasHearts, icon,
+            isSoliloquy};
 }
 
 void PetModelManager::i_SetAffectionTextAdvanced(const std::string& text, bool isSoliloquy, bool isBig) {
@@ -73,8 +74,7 @@ void PetModelManager::DemandPetRequest(eItemTypes type, bool isVisible) {
 void PetModelManager::UpdateDemandPet() {
     if (!m_PetModel->isVisible() || !m_Affection->NowAffectionPlanNot()) DemandTime = 0;
     if (!m_PetModel->isVisible()) return;
-    DemandTime += Ticks();
-    if (DemandTime < kDemandTicks) return;
+    if (!CountTicks(DemandTime, kDemandTicks)) return;
 
     const int urgent =
         GrowthTable().m_PriorityChart.GetMostPriority(fHangryPoint, fHealthPoint, fHappyPoint, fPurityPoint);

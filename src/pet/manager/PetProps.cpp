@@ -1,5 +1,5 @@
 #include "pet/PetModelManager.h"
-#include "shops/RoomLayoutManager.h"
+#include "shops/room/RoomLayoutManager.h"
 
 namespace fluffin {
 namespace {

@@ -21,7 +21,7 @@ Material* FaceMaterial(const Object& model) {
     for (const Ref<MeshRenderer>& renderer : model.GetAllBelow<MeshRenderer>()) {
         if (!renderer->isSkinned()) continue;
         for (Material& material : renderer->Materials()) {
-            if (Contains(material.name, "2")) return &material;
+            if (Strings::Contains(material.name, "2")) return &material;
         }
         break;
     }
@@ -103,7 +103,7 @@ void ModelBase::SetAlpha(std::string_view meshName, float alpha) {
 void ModelBase::SetSkin(std::string_view modelPath, int petId, std::string_view ending) {
     Material* face = FaceMaterial(*model);
     if (!face) return;
-    const std::vector<std::string> parts = Split(modelPath, '/');
+    const std::vector<std::string> parts = Strings::Split(modelPath, '/');
     const std::string path = fmt::format("{}/{}/{}/Textures/{}{}", parts.at(0), parts.at(1), parts.at(2),
                                          Consts::PETS_SLEEP_TEX_PATH.at(petId), ending);
     try {

@@ -1,7 +1,7 @@
 #include "pet/model/SubPetModel.h"
 
+#include "frame/Controls.h"
 #include "pet/model/Heading.h"
-#include "platform/Host.h"
 
 namespace fluffin {
 namespace {
@@ -66,8 +66,7 @@ void SubPetModel::ExecUpdate() {
         m_MovSeq = Step::eSleep;
         break;
     case Step::eSleep:
-        m_Counter += Ticks();
-        if (m_Counter >= kSleepTicks) m_MovSeq = Step::eWake;
+        if (CountTicks(m_Counter, kSleepTicks)) m_MovSeq = Step::eWake;
         break;
     }
 }

@@ -38,17 +38,17 @@ std::string ProfileText(const PetProfile& pet) {
 /// Reads the fields of a take-over text in turn; throws when one is missing or is no number.
 class TakeOverFields {
 public:
-    explicit TakeOverFields(const std::string& text) : m_Fields(Split(text, ',')) {}
+    explicit TakeOverFields(const std::string& text) : m_Fields(Strings::Split(text, ',')) {}
 
     const std::string& Text() { return m_Fields.at(m_Next++); }
-    int Int() { return Number(ParseInt); }
-    DateTime Date() { return DateTime::FromBinary(Number(ParseInt64)); }
+    int Int() { return Number(Strings::ParseInt); }
+    DateTime Date() { return DateTime::FromBinary(Number(Strings::ParseInt64)); }
 
     PetProfile Profile() {
         PetProfile pet;
         pet.PetID = Int();
         pet.Glow = Int();
-        for (const auto gauge : kGaugesInTextOrder) pet.*gauge = Number(ParseFloat);
+        for (const auto gauge : kGaugesInTextOrder) pet.*gauge = Number(Strings::ParseFloat);
         pet.FirstMeetTime = Date();
         pet.Sanitize();
         return pet;

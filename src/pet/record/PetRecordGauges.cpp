@@ -1,5 +1,5 @@
+#include "frame/Controls.h"
 #include "pet/record/PetRecord.h"
-#include "platform/Host.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,6 @@
 #include "pet/ui/Affections.h"
 
-#include "platform/Host.h"
+#include "frame/Controls.h"
 #include "platform/core/Strings.h"
 #include "platform/sprites/ParticleEmitter.h"
 
@@ -55,7 +55,8 @@ void Affections::OnUpdate() {
         FadeOut();
         break;
     }
-    if (m_Mode == eAFFECTION_MODE::eText && isNowTalkTime() && Contains(m_WindowAffectionText->Text(), kNoText)) {
+    if (m_Mode == eAFFECTION_MODE::eText && isNowTalkTime() &&
+        Strings::Contains(m_WindowAffectionText->Text(), kNoText)) {
         Log::Line("NoText Affection!!!");
         SetAlpha(0);
     }
@@ -82,23 +83,20 @@ void Affections::SetAlpha(float alpha) {
 }
 
 void Affections::FadeIn() {
-    m_Count += Ticks();
-    if (m_Count >= POPUP_FADEIN_TIME) return Begin(Step::eHold, 1);
+    if (CountTicks(m_Count, POPUP_FADEIN_TIME)) return Begin(Step::eHold, 1);
     SetAlpha(m_Count / POPUP_FADEIN_TIME);
     const auto registered = m_FetchWindowList.find(m_WindowAffectionText->Text());
     if (m_Mode == eAFFECTION_MODE::eText && registered != m_FetchWindowList.end()) ShowFrame(registered->second);
 }
 
 void Affections::Hold() {
-    m_Count += Ticks();
-    if (m_Count < POPUP_NONE_ACTIONTIME) return;
+    if (!CountTicks(m_Count, POPUP_NONE_ACTIONTIME)) return;
     if (!hasNextLineHearts()) EffectStaticCut();
     Begin(Step::eFadeOut, 1);
 }
 
 void Affections::FadeOut() {
-    m_Count += Ticks();
-    if (m_Count >= POPUP_FADEOUT_TIME) return EndBalloon();
+    if (CountTicks(m_Count, POPUP_FADEOUT_TIME)) return EndBalloon();
     SetAlpha(1 - m_Count / POPUP_FADEOUT_TIME);
 }
 

@@ -96,7 +96,7 @@ void HelpTipsManager::ChooseTopic() {
         SlideAll(m_GroupBars, kRight);
         SlideAll(m_TopicBars, kRight);
         m_Seq = Step::eBackToGroups;
-    } else if (const std::optional<int> topic = m_Scroller.isDragged() ? std::nullopt : TouchedBar(m_TopicBars)) {
+    } else if (const std::optional<int> topic = m_Scroller.isDragging() ? std::nullopt : TouchedBar(m_TopicBars)) {
         m_Title->SetText(HelpText::GetTitleText(m_Group, *topic));
         m_Text->SetText(HelpText::GetTexts(m_Group, *topic));
         SlideText(kLeft);
@@ -130,7 +130,8 @@ void HelpTipsManager::ShowTopics(int group) {
     m_Group = group;
     const int count = HelpText::GetTitleCount(group);
     for (int topic = 0; topic < count; ++topic) AddBar(m_TopicBars, HelpText::GetTitleText(group, topic));
-    m_Scroller.Reset(std::max(0, count - kBarsInView) * kBarSpacing);
+    m_Scroller.SetLimit(std::max(0, count - kBarsInView) * kBarSpacing);
+    m_Scroller.SetDistance(0);
 }
 
 void HelpTipsManager::SlideText(int direction) {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "frame/ui/ListScroller.h"
+#include "frame/ui/Scroller.h"
 #include "texts/help/HelpTextBar.h"
 
 namespace fluffin {
@@ -57,7 +57,7 @@ private:
     Bars m_GroupBars;
     Bars m_TopicBars;
     Ref<ScroolBar> m_ScroolBar;
-    ListScroller m_Scroller{kFriction};
+    Scroller m_Scroller{kFriction};
     Step m_Seq = Step::eBackToGroups;
     int m_Group = 0;
 };
