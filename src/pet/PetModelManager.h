@@ -11,6 +11,7 @@
 #include "pet/ui/Affections.h"
 #include "platform/Host.h"
 #include "platform/graphics/Camera.h"
+#include "talk/PetTalk.h"
 
 namespace fluffin {
 
@@ -116,7 +117,7 @@ public:
     /// What the pet says about its tricks on reaching a growth level.
     static std::string SetGlowMessage(int growsLevel);
 
-    // Talk (talk/)
+    // Talk (talk/PetModelManagerTalk.cpp)
 
     void SetterLoopText();
     void i_SetSoliloquyText();
@@ -221,7 +222,7 @@ public:
 
     int ProductSeq = 0;             ///< An `ActionStep` or an `IdleStep`: the two take turns.
     bool isStrokeVoiceEnd = false;  ///< A stroke is complete and the finger has yet to leave.
-    int m_NowTalkType = 0;
+    PetTalk m_Talk;
     float TalkTime = 0;
 
 private:
@@ -258,14 +259,14 @@ private:
     void ServeDish(ModelBase& dish, bool isVisible);
 
     // manager/PetBalloon.cpp
-    void Say(std::initializer_list<std::string> lines, bool hasHearts = false);
+    void Say(const std::vector<std::string>& lines, bool hasHearts = false);
     void AnswerCall();
     void FollowWithBalloon();
 
     // actions/PetArrival.cpp
     void StartRunningIn(float depth);
     bool RunIn();
-    void ArriveAndGreet(std::initializer_list<std::string> lines, bool hasHearts);
+    void ArriveAndGreet(const std::vector<std::string>& lines, bool hasHearts);
 
     // actions/PetCare.cpp
     void Perform(const ClipList& clips);

@@ -56,7 +56,7 @@ void PetModelManager::ACT_RunAwayBackHomeAction() {
     ArriveAndGreet({Text(TID_PET_TALK_044), Text(TID_PET_TALK_045), Text(TID_PET_TALK_046)}, false);
 }
 
-void PetModelManager::ArriveAndGreet(std::initializer_list<std::string> lines, bool hasHearts) {
+void PetModelManager::ArriveAndGreet(const std::vector<std::string>& lines, bool hasHearts) {
     switch (ProductSeq) {
     case ActionStep::eStart:
         StartRunningIn(kDoorDepth);

@@ -46,7 +46,7 @@ void PetModelManager::i_SetAffectionTextAdvanced(const std::string& text, bool i
     }
 }
 
-void PetModelManager::Say(std::initializer_list<std::string> lines, bool hasHearts) {
+void PetModelManager::Say(const std::vector<std::string>& lines, bool hasHearts) {
     std::vector<Affections::TextAffectionInfos> chain;
     for (const std::string& line : lines) chain.push_back(i_GetAffectionTextAdvanced(line, hasHearts, false));
     m_Affection->SetConnectTextAffection(chain, false);
