@@ -2,18 +2,32 @@
 
 #include "bake/models/common/Sheets.h"
 #include "bake/models/common/Stage.h"
+#include "bake/models/pets/Pet.h"
 #include "bake/models/props/Props.h"
 
 namespace fluffin::bake {
 namespace {
 
 constexpr int kPieces = int(Piece::eMax);
-constexpr int kToyPages = 4;
+constexpr int kToyPages = 2;
 constexpr int kFramesPerClip = 8;
 
 /// Where the pet camera gets to when the pet wanders into the corners of the room.
 const Camera kLeftCorner{{-4.6f, 1.4f, 0}, {-8, 1, 3.8f}};
 const Camera kRightCorner{{4.6f, 1.4f, 0}, {8, 1, 3.8f}};
+
+const Camera kNearPet{{0, 1.4f, -5}, {0, 0.75f, 0}, 32};
+const glm::quat kFacingCamera = EulerDegrees({0, 180, 0});
+
+struct Play {
+    std::string toyClip;
+    std::string petClip;
+    float z = 0;
+};
+
+/// A toy is shown in the first of these that it has the clip for.
+const Play kPlays[] = {
+    {"Kit", "PlayKit", -1.5f}, {"Disc_Catch", "Disc_Catch"}, {"Bite", "Bite"}, {"PlayBall", "PlayBall"}};
 
 Image Screen(const Stage& stage, const Camera& camera = {}) {
     return stage.Render(camera, 480, 800, 2);
@@ -35,7 +49,8 @@ void Props::AddSheets(Sheets& sheets) const {
     sheets.Add("rooms", [this] { return RoomsSheet(); });
     sheets.Add("small-things", [this] { return SmallThingsSheet(); });
     for (int page = 0; page < kToyPages; ++page) {
-        sheets.Add(fmt::format("toys-{}", page + 1), [this, page] { return ToysSheet(page); });
+        const std::string breed = page == 0 ? "Shiba" : "Siamese";
+        sheets.Add("toys-" + breed, [this, breed, page] { return ToysSheet(breed, page); });
     }
 }
 
@@ -88,23 +103,31 @@ Image Props::SmallThingsSheet() const {
     for (const char* file : {"Toys.yaml", "SmallThings.yaml", "Capsule.yaml"}) {
         for (const Prop& prop : Load(file)) {
             Stage stage;
-            stage.Add(prop.model, Transform{.rotation = EulerDegrees({0, 180, 0})});
+            stage.Add(prop.model, Transform{.rotation = kFacingCamera});
             sheet.Add(stage.Render(stage.Framing({0, -0.4f, 1}), 240, 240), Triangles(prop.model));
         }
     }
     return sheet.Compose();
 }
 
-Image Props::ToysSheet(int page) const {
+Image Props::ToysSheet(const std::string& breed, int page) const {
+    const Pet pet(m_Folder.parent_path() / "pets/breeds" / (breed + ".yaml"));
     const std::vector<Prop> toys = Load("Toys.yaml");
     ContactSheet sheet(kFramesPerClip);
     for (size_t i = page; i < toys.size(); i += kToyPages) {
         const Model& toy = toys[i].model;
-        const Clip& clip = toy.FindClip(toy.defaultClip);
+        const auto hasClip = [&](const Play& play) {
+            return std::ranges::count(toy.clips, play.toyClip, &Clip::name) > 0;
+        };
+        const Play& play = *std::ranges::find_if(kPlays, hasClip);
+        const Clip& toyClip = toy.FindClip(play.toyClip);
+        const Clip& petClip = pet.model.FindClip(play.petClip);
         for (int frame = 0; frame < kFramesPerClip; ++frame) {
+            const float time = petClip.Length() * (frame + 0.5f) / kFramesPerClip;
             Stage stage;
-            stage.Add(toy, toy.PoseAt(clip, clip.Length() * frame / kFramesPerClip));
-            sheet.Add(stage.Render({}, 240, 240), clip.name);
+            stage.Add(pet.model, pet.model.PoseAt(petClip, time), {.rotation = kFacingCamera});
+            stage.Add(toy, toy.PoseAt(toyClip, time), {{0, 0, play.z}, kFacingCamera});
+            sheet.Add(stage.Render(kNearPet, 230, 230, 2), frame == 0 ? toy.nodes[0].name : "");
         }
     }
     return sheet.Compose();

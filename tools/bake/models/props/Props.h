@@ -32,7 +32,7 @@ private:
     Image MixedSheet() const;
     Image RoomsSheet() const;
     Image SmallThingsSheet() const;
-    Image ToysSheet(int page) const;
+    Image ToysSheet(const std::string& breed, int page) const;
 
     fs::path m_Folder;
     fs::path m_Code;
