@@ -21,8 +21,9 @@ public:
     void SetBottomUIPopAction() {}
     void SetCalcCoinUpdater(int) {}
     void SetDirectCoinTextUpdater(int) {}
-    bool isCheatMode() const { return false; }
+    bool isCheatMode() const { return isCheat; }
 
+    static inline bool isCheat = false;
     bool m_isDontTouchMode = false;
     Ref<Sprite> m_DummySprite;
     Ref<Sprite> m_CoinThrowTarget;

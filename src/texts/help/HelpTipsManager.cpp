@@ -15,8 +15,6 @@ constexpr int kRight = 1;
 constexpr float kFirstBarY = 240;
 constexpr float kBarSpacing = 120;
 constexpr int kBarsInView = 5;
-constexpr Vec2 kScrollBarPosition{210, -20};
-constexpr float kScrollBarDepth = -231;
 constexpr int kCloseFrame = 13;
 constexpr int kCloseHeldFrame = 14;
 
@@ -33,16 +31,10 @@ bool isAnySliding(const std::vector<Ref<HelpTextBar>>& bars) {
 REGISTER_COMPONENT(HelpTipsManager);
 
 void HelpTipsManager::Bind(Fields& fields) {
-    BIND(m_TextWindow, m_Title, m_Text, m_Heading, m_CloseButton, m_OriginalBar, m_BarRoot);
+    BIND(m_TextWindow, m_Title, m_Text, m_Heading, m_CloseButton, m_OriginalBar, m_BarRoot, m_ScroolBar);
 }
 
 void HelpTipsManager::OnCreate() {
-    m_ScroolBar = Templates::Instantiate<ScroolBar>("Main/Component/ScroolBar");
-    m_ScroolBar->Owner().SetParent(m_BarRoot);
-    m_ScroolBar->Initalize(kScrollBarPosition);
-    m_ScroolBar->SetDepth(kScrollBarDepth);
-    m_ScroolBar->SetActive(false);
-
     for (const std::string& name : HelpText::m_GroupName()) AddBar(m_GroupBars, name);
     SlideAll(m_GroupBars, kLeft);
 }

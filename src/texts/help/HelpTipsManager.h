@@ -53,10 +53,10 @@ private:
     Ref<Sprite> m_CloseButton;
     Ref<HelpTextBar> m_OriginalBar;
     Ref<Object> m_BarRoot;
+    Ref<ScroolBar> m_ScroolBar;
 
     Bars m_GroupBars;
     Bars m_TopicBars;
-    Ref<ScroolBar> m_ScroolBar;
     Scroller m_Scroller{kFriction};
     Step m_Seq = Step::eBackToGroups;
     int m_Group = 0;
