@@ -8,6 +8,7 @@
 
 #include "frame/Consts.h"
 #include "frame/IState.h"
+#include "online/ads/StartupAd.h"
 #include "platform/scene/Component.h"
 
 namespace fluffin {
@@ -29,9 +30,6 @@ class Sprite;
 class UseItemUI;
 class UserInterface;
 class WallManager;
-
-/// How an ad ended.
-enum class eAD_CLICK { eAD, eCLOSE, eERROR };
 
 /// The frames of `MainManager::m_MainBack`.
 enum MainBackFrame { kBackLawn, kBackRoom, kBackBathroom, kBackBedroom };
@@ -81,7 +79,7 @@ public:
     void i_PetHouseBreaking();
 
     /// Pays for an ad that was watched to its end.
-    void Click(eAD_CLICK click);
+    void Click(StartupAd::eAD_CLICK click);
     /// Holds the state until the running ad has ended.
     void AdsCutInMode() { m_eGameModeState = eMODE_STATE::eCUTIN_ADS; }
 

@@ -13,8 +13,8 @@ public:
     /// From 0 at the top to 1 at the bottom; clamped.
     void SetGripPosition(float rate);
 
-    /// Of the track alone.
-    void SetDepth(float depth) { ScroolBarFrame->SetDepth(depth); }
+    /// Of the track; the grip stays just in front of it.
+    void SetDepth(float depth) { AddDepth(depth - ScroolBarFrame->Depth()); }
     void AddDepth(float offset);
     void SetLayer(int layer) { Owner().SetLayerRecursively(layer); }
     void SetVisible(bool isVisible);

@@ -1,0 +1,17 @@
+#include "frame/ui/TouchObject.h"
+
+#include "frame/Controls.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(TouchObject);
+
+void TouchObject::Bind(Fields& fields) {
+    BIND(m_TouchButton, m_TouchTextButton);
+}
+
+bool TouchObject::TouchButton() {
+    return TintButton(m_TouchButton, m_TouchTextButton, kSilent);
+}
+
+}  // namespace fluffin

@@ -1,0 +1,146 @@
+#include <algorithm>
+#include <set>
+
+#include "PlayerFixture.h"
+#include "frame/ConvenienceVliable.h"
+#include "pet/data/CommonPetData.h"
+
+namespace fluffin {
+namespace {
+
+using PlayerState = PlayerFixture;
+using enum Consts::eCarePresent;
+using GameID = Consts::eMiniGameIDs;
+
+TEST_F(PlayerState, FreeLeadsAreSpentFirstAndCodesOutsideTheTableAreIgnored) {
+    player.AddLife = 3;
+    player.MinusTotalLife();
+    player.MinusTotalLife();
+    EXPECT_EQ(std::pair(player.Life, player.AddLife), std::pair(0, 2));
+
+    const std::vector<int> before = player.FoodItems;
+    for (const int code : {-1, static_cast<int>(before.size())}) {
+        player.AddItemNum(Consts::eItemTypes::eFOOD, code, 1);
+        EXPECT_EQ(player.ItemOwnerShipNum(Consts::eItemTypes::eFOOD, code), 0);
+    }
+    EXPECT_EQ(player.FoodItems, before);
+    player.AddItemNum(Consts::eItemTypes::eTOYS, 2, 3);
+    EXPECT_EQ(player.ToysItems[2], 3);
+}
+
+TEST_F(PlayerState, EachDayExchangesOneGameOfEachType) {
+    const auto typeOf = [](GameID id) {
+        return CommonPetData::getInstance().m_ItemMiniGameData.ItemList[ToInt(id)].m_GameType;
+    };
+    std::set<GameID> seen;
+    for (int day = 0; day < 60; ++day) {
+        const std::vector<GameID> before = player.m_EightGamesIDs;
+        Clock::Advance(TimeSpan::FromDays(1 + day % 3));
+        player.CheckNextDate();
+
+        const std::vector<GameID>& games = player.m_EightGamesIDs;
+        std::vector<GameID> newcomers;
+        std::ranges::set_difference(games, before, std::back_inserter(newcomers));
+        ASSERT_TRUE(std::ranges::is_sorted(games));
+        for (int type = 0; type < 4; ++type) {
+            EXPECT_EQ(std::ranges::count(games, type, typeOf), 2);
+            EXPECT_EQ(std::ranges::count(newcomers, type, typeOf), 1);
+        }
+        seen.insert(games.begin(), games.end());
+    }
+    EXPECT_EQ(seen.size(), 19u);
+
+    Clock::Freeze({2015, 11, 14, 12, 0, 0});
+    player.FirstGameInit();
+    EXPECT_EQ(player.m_EightGamesIDs.back(), GameID::eHongKong);
+}
+
+TEST_F(PlayerState, TheDayChangesAtMidnightAndTheScoreWeekOnMonday) {
+    const auto checkAt = [&](DateTime time) {
+        player.isTodayFirstLogIn = false;
+        Clock::Freeze(time);
+        player.CheckNextDate();
+        return player.isTodayFirstLogIn;
+    };
+    player.SetWeeklyScore(GameID::eShisen, 40);
+
+    EXPECT_FALSE(checkAt({2026, 5, 6, 23, 59, 59}));
+    EXPECT_FALSE(checkAt({2026, 5, 5}));
+    EXPECT_TRUE(checkAt({2026, 5, 7}));
+    EXPECT_EQ(player.m_StrokeLimitTimerCount, 99);
+    EXPECT_TRUE(checkAt({2026, 5, 10, 23, 0, 0}));
+    EXPECT_EQ(player.GetMinigameWeeklyScore(GameID::eShisen), 40);
+    EXPECT_TRUE(checkAt({2026, 5, 11, 8, 0, 0}));
+    EXPECT_EQ(player.GetMinigameWeeklyScore(GameID::eShisen), 0);
+}
+
+TEST_F(PlayerState, DamagedScoresNeitherGrowNorFail) {
+    std::string tooLong;
+    for (int game = 0; game < 30; ++game) tooLong += "5,";
+    for (const auto& [text, first] : {std::pair<std::string, int>{"", 0}, {"x,,7", 0}, {"9", 9}, {tooLong, 5}}) {
+        player.m_MiniGameScoreRankings = text;
+        EXPECT_EQ(player.GetMinigameRankingScore(GameID::ePuzzleBabble), first);
+        const std::string padded = player.m_MiniGameScoreRankings;
+        player.GetMinigameRankingScore(GameID::eCommingSoon3);
+        EXPECT_EQ(player.m_MiniGameScoreRankings, padded);
+
+        player.SetMostHighScore(GameID::eSlidePuzzle, 150);
+        EXPECT_EQ(player.GetMinigameRankingScore(GameID::eSlidePuzzle), 150);
+    }
+}
+
+TEST_F(PlayerState, EveryFourthPresentIsFurnitureUntilAllIsOwned) {
+    const int points = static_cast<int>(CommonPetData::getInstance().m_PetGlowData.GrowUpPoint);
+    const int missing = player.GetFunitureNotOwnerNum();
+    for (int step = 1; step <= 4 * missing + 20; ++step) {
+        player.AddCarePoint(points);
+        player.CarePresentDisplace();
+        if (step <= 4 * (missing - 3)) {
+            EXPECT_EQ(player.GetPrevGetCarePresent(0), step % 4 == 0 ? eFURNITURE : eLEAD) << step;
+        }
+    }
+    EXPECT_EQ(player.GetFunitureNotOwnerNum(), 0);
+    EXPECT_EQ(std::ssize(player.m_GetFunitureList), missing);
+    EXPECT_EQ(player.m_CarePointList, std::vector(10, eLEAD));
+    EXPECT_EQ(player.m_PrevCarePointList.size(), 7u);
+}
+
+TEST_F(PlayerState, ACampaignSeriesIsDrawnFirstIfItExists) {
+    player.m_NowFunitureCampainSeriaesIndex = 3;
+    player.m_NowFunitureCampainPriorityEmissionsNum = 6;
+    player.m_NowFunitureCampainSeriaesCode = "WOOF";
+    for (int owned = 0; owned < 6; ++owned) {
+        EXPECT_EQ(player.GetFunitureSecurityCode(), "");
+        EXPECT_EQ(player.GetFunitureSeriesHowMuch(3), fmt::format("3_{}/6", owned));
+        player.FunitureLottery();
+    }
+    EXPECT_EQ(player.GetFunitureSecurityCode(), "WOOF");
+
+    player.m_NowFunitureCampainSeriaesIndex = 999;
+    const int owned = player.GetFunitureOwnerNum();
+    player.FunitureLottery();
+    EXPECT_EQ(player.GetFunitureOwnerNum(), owned + 1);
+}
+
+TEST_F(PlayerState, APresentIsRememberedByItsDay) {
+    player.LoginBonusTimeSet({2016, 5, 3, 8, 0, 0});
+    EXPECT_EQ(player.m_LoginBonusMemory, "635978304000000000,");
+    EXPECT_FALSE(player.CheckTodayLoginBonusGet({2016, 5, 3, 23, 59, 0}));
+    EXPECT_TRUE(player.CheckTodayLoginBonusGet({2016, 5, 4}));
+    EXPECT_TRUE(player.CheckTodayCarenderEventGet({2016, 5, 3}));
+}
+
+TEST(Seasons, ChristmasDayBelongsToBoth) {
+    const auto seasonsAt = [](DateTime time) {
+        Clock::Freeze(time);
+        return std::pair(ConvenienceVliable::GetInstance().isNowChristmas(),
+                         ConvenienceVliable::GetInstance().isNowNewYear());
+    };
+    EXPECT_EQ(seasonsAt({2016, 12, 1}), std::pair(true, false));
+    EXPECT_EQ(seasonsAt({2016, 12, 25, 23, 59, 59}), std::pair(true, true));
+    EXPECT_EQ(seasonsAt({2016, 12, 26}), std::pair(false, true));
+    EXPECT_EQ(seasonsAt({2017, 1, 10}), std::pair(false, false));
+}
+
+}  // namespace
+}  // namespace fluffin
