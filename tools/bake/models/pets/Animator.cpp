@@ -201,10 +201,12 @@ private:
         glm::vec3 ankle =
             glm::mix(home + offset, parent * (Offset(girdle, leg.paw) + offset), carried) + glm::vec3(step);
         ankle.y = std::max(ankle.y, Skeleton::kAnkleHeight - m_Spine.stance.position.y);
-        const glm::vec3 reach = parent.Inverse() * ankle - Offset(girdle, leg.hip);
+        const float splay = leg.isFore ? 0 : leg.side * m_Posture[eSplay].x;
+        const glm::vec3 hip = Offset(girdle, leg.hip) + glm::vec3(splay * 0.065f, 0, 0);
+        const glm::vec3 reach = parent.Inverse() * ankle - hip;
         const glm::quat swing(kDown, glm::normalize(reach));
-        const glm::quat sole = Partly(parent.rotation, carried) * EulerDegrees({moved.w + step.w, 0, 0});
-        m_Pose[leg.hip].rotation = swing;
+        const glm::quat sole = Partly(parent.rotation, carried) * EulerDegrees({moved.w + step.w, splay * 24, 0});
+        Set(leg.hip, {hip, swing});
         m_Pose[leg.shin].translation = kDown * glm::length(reach);
         m_Pose[leg.paw].rotation = glm::inverse(parent.rotation * swing) * sole;
     }

@@ -25,7 +25,9 @@ Clay TrunkClay(const Breed& breed, const Skeleton& skeleton) {
     const glm::vec3 front(0, 0, body.length / 2);
     const glm::vec3 nape = skeleton.Position(skeleton.face) - skeleton.Position(skeleton.trunk);
     Clay clay;
-    clay.Add({-front, front, {body.hips, body.chest}});
+    clay.Add({-front, front, {body.hips, body.chest}, {1.08f, 1, 1}});
+    clay.Add(
+        Lump::Ellipsoid({0, -0.025f, -0.03f}, {body.hips * 1.12f, body.hips * 0.98f, body.length / 2 + 0.08f}, 0.03f));
     clay.Add({front, nape, glm::vec2(0.85f, 0.72f) * body.chest, glm::vec3(1), 0.05f});
     clay.Add(body.shapes);
     return clay;
@@ -56,7 +58,7 @@ Part Trunk(const Breed& breed, const Skeleton& skeleton, const Clay& clay) {
 Part Collar(const Breed& breed, const Skeleton& skeleton, const Clay& trunk) {
     constexpr int kLinks = 24;
     constexpr float kTagRadius = 0.052f;
-    const glm::vec3 centre(0, breed.body.chest * 0.6f, breed.body.length / 2 + 0.03f);
+    const glm::vec3 centre(0, breed.body.chest * 0.52f, breed.body.length / 2 + 0.03f);
     const auto link = [&](int i) {
         const glm::vec3 outward =
             EulerDegrees({24, 0, 0}) * EulerDegrees({0, 360.0f * i / kLinks, 0}) * glm::vec3(0, 0, 1);
@@ -72,7 +74,10 @@ Part Collar(const Breed& breed, const Skeleton& skeleton, const Clay& trunk) {
         const float isTag = Coverage(glm::distance(point, tag) - kTagRadius - 0.004f, kCrisp);
         return glm::mix(band, glm::mix(gold, glm::vec3(1), shine), isTag);
     };
-    Part part(clay.Surface(kFineCell, 460), skeleton.bound[skeleton.trunk], paint);
+    Mesh mesh = clay.Surface(kFineCell, 520);
+    // With the normals of the fur beneath it, the collar gets no outline to scratch through that fur.
+    for (Vertex& vertex : mesh.vertices) vertex.normal = trunk.Normal(vertex.position);
+    Part part(mesh, skeleton.bound[skeleton.trunk], paint);
     FollowSpine(part, breed, skeleton);
     return part;
 }
@@ -103,7 +108,7 @@ Part Leg(const Breed& breed, const Skeleton& skeleton, const Skeleton::Leg& leg)
     clay.Add(Lump::Ellipsoid(pawCentre, paw, 0.03f));
     clay.Add(legs.shapes);
 
-    const Mesh mesh = clay.Surface(kFineCell, Budget(440, legs));
+    const Mesh mesh = clay.Surface(kFineCell, Budget(520, legs));
     const Painter coat = PaintCoat(legs.coat, breed.colours, mesh, leg.hip);
     Part part(mesh, MovedTo({hip.x, 0, hip.z}), [=, pads = breed.colours.at("pads")](glm::vec3 point) {
         return PaintPaw(coat(point), point - glm::vec3(0, 0, pawCentre.z), paw, pads);
@@ -121,10 +126,12 @@ Part Ear(const Breed& breed, const Skeleton& skeleton, const Skeleton::Side& sid
     const Breed::Ears& ears = breed.ears;
     const glm::vec3 tip(0, ears.length, 0);
     const glm::vec3 flat(1, 1, ears.thickness);
-    const glm::vec2 waist(ears.length * 0.5f, (ears.radii.x + ears.radii.y) * 0.56f);
+    const auto radius = [&](float along) { return glm::mix(ears.radii.x, ears.radii.y, std::pow(along, 1.35f)); };
     Clay clay;
-    clay.Add({glm::vec3(0), {0, waist.x, 0}, {ears.radii.x, waist.y}, flat, 0.01f});
-    clay.Add({{0, waist.x, 0}, tip, {waist.y, ears.radii.y}, flat, 0.002f});
+    for (float along = 0; along < 1; along += 0.125f) {
+        const float next = along + 0.125f;
+        clay.Add({tip * along, tip * next, {radius(along), radius(next)}, flat, 0.0005f});
+    }
     clay.Add(ears.shapes);
 
     const Lump opening{tip * 0.25f, tip * 0.86f, {ears.radii.x * 0.6f, ears.radii.y * 0.45f}};
@@ -138,7 +145,7 @@ Part Ear(const Breed& breed, const Skeleton& skeleton, const Skeleton::Side& sid
                   true});
     }
 
-    const Mesh mesh = clay.Surface(kFineCell, Budget(420, ears));
+    const Mesh mesh = clay.Surface(kFineCell, Budget(520, ears));
     const Painter coat = PaintCoat(ears.coat, breed.colours, mesh);
     const auto lined = [=, lining = breed.colours.at("lining")](glm::vec3 point) {
         const float inside = point.z > 0 ? Coverage(opening.Distance({point.x, point.y, 0}), 0.007f) : 0;

@@ -9,7 +9,7 @@ namespace {
 void AddCurls(std::vector<Lump>& lumps, const Lump& core, float radius) {
     constexpr float kGoldenAngle = 2.399963f;
     const glm::vec3 size = core.stretch - radius * 0.7f;
-    const int count = 2.7f * (size.x * size.y + size.y * size.z + size.z * size.x) / (radius * radius) + 4;
+    const int count = 2.2f * (size.x * size.y + size.y * size.z + size.z * size.x) / (radius * radius) + 4;
     for (int i = 0; i < count; ++i) {
         const float y = 1 - (2 * i + 1.0f) / count;
         const float ring = std::sqrt(1 - y * y);
@@ -30,7 +30,7 @@ void AddShape(std::vector<Lump>& lumps, const YAML::Node& shape, float side) {
     Lump core = Lump::Ellipsoid(at, ReadNumbers(shape["size"]), blend);
     if (shape["curls"]) {
         AddCurls(lumps, core, shape["curls"].as<float>());
-        core.stretch *= 0.9f;
+        core.stretch *= 0.82f;
     }
     lumps.push_back(core);
 }

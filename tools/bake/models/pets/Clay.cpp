@@ -12,6 +12,15 @@ float SmoothMin(float a, float b, float blend) {
     return std::min(a, b) - overlap * overlap * blend / 4;
 }
 
+/// A capsule is a row of balls along `axis` whose radius grows by `growth`: which of them, from 0 to 1, is nearest?
+float NearestBall(glm::vec3 point, glm::vec3 axis, float growth) {
+    const float length = glm::length(axis);
+    const float abreast = glm::dot(point, axis) / (length * length);
+    const float sine = glm::clamp(growth / length, -0.99f, 0.99f);
+    const float ahead = glm::distance(point, axis * abreast) * sine / std::sqrt(1 - sine * sine);
+    return glm::clamp(abreast + ahead / length, 0.0f, 1.0f);
+}
+
 glm::ivec3 Unit(int axis) {
     glm::ivec3 unit(0);
     unit[axis % 3] = 1;
@@ -99,7 +108,7 @@ Lump Lump::Ellipsoid(glm::vec3 centre, glm::vec3 radii, float blend) {
 float Lump::Distance(glm::vec3 point) const {
     const glm::vec3 local = (point - from) / stretch;
     const glm::vec3 axis = (to - from) / stretch;
-    const float along = from == to ? 0 : glm::clamp(glm::dot(local, axis) / glm::dot(axis, axis), 0.0f, 1.0f);
+    const float along = from == to ? 0 : NearestBall(local, axis, radii.y - radii.x);
     const glm::vec3 outward = local - axis * along + 1e-6f;
     const float reach = glm::length(outward);
     // Dividing by the slope turns the stretched distance back into nearly a true one.

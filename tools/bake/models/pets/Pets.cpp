@@ -42,7 +42,7 @@ Image Shoot(const Model& model, const Clip& clip, float time, float yaw, const C
 }
 
 Image SidesSheet(const std::vector<LazyPet>& pets) {
-    const Camera camera{{0, 1.4f, -5}, {0, 0.7f, 0}, 20};
+    const Camera camera{{0, 1.4f, -5}, {0, 0.7f, 0}, 22};
     ContactSheet sheet(9);
     for (const LazyPet& pet : pets) {
         const Model& model = pet.get().model;
@@ -63,14 +63,37 @@ Image PortraitSheet(const std::vector<LazyPet>& pets, Image (Pet::*picture)(int)
     return sheet.Compose();
 }
 
+/// What the game shows most, for every breed: each has its own proportions to go wrong with.
+Image PoseSheet(const std::vector<LazyPet>& pets) {
+    const Camera camera{{0, 1.4f, -5}, {0, 0.8f, 0}, 23};
+    ContactSheet sheet(pets.size());
+    for (const char* name :
+         {"Idle_Sit_N", "Idle_Sit_B", "Eat_Loop", "Idle_down", "Idle_Lie", "Paw", "Beg", "Roll_Petting"}) {
+        for (const LazyPet& pet : pets) {
+            const Clip& clip = pet.get().model.FindClip(name);
+            sheet.Add(Shoot(pet.get().model, clip, clip.Length() / 4 + 0.05f, 180, camera, 160));
+        }
+    }
+    return sheet.Compose();
+}
+
+void AddFrames(ContactSheet& sheet, const Model& model, const Clip& clip) {
+    const float yaw = clip.name.starts_with("Walk") || clip.name.starts_with("Run") ? 260 : 195;
+    const auto timeOf = [&](int frame) { return clip.Length() * frame / (kFramesPerClip - !clip.isLoop); };
+    Stage all;
+    for (int frame = 0; frame < kFramesPerClip; ++frame) {
+        all.Add(model, model.PoseAt(clip, timeOf(frame)), {.rotation = EulerDegrees({0, yaw, 0})});
+    }
+    const Camera camera = all.Framing(glm::normalize(glm::vec3(0, -0.14f, 1)));
+    for (int frame = 0; frame < kFramesPerClip; ++frame) {
+        sheet.Add(Shoot(model, clip, timeOf(frame), yaw, camera, 124), frame == 0 ? clip.name : "");
+    }
+}
+
 Image ClipSheet(const Model& model, int page) {
-    const Camera camera{{0, 1.4f, -5}, {0, 0.9f, 0}, 25};
     ContactSheet sheet(2 * kFramesPerClip);
     for (const Clip& clip : model.clips | std::views::drop(page * kClipsPerSheet) | std::views::take(kClipsPerSheet)) {
-        for (int frame = 0; frame < kFramesPerClip; ++frame) {
-            const float time = clip.Length() * frame / (kFramesPerClip - !clip.isLoop);
-            sheet.Add(Shoot(model, clip, time, 205, camera, 124), frame == 0 ? clip.name : "");
-        }
+        AddFrames(sheet, model, clip);
     }
     return sheet.Compose();
 }
@@ -98,6 +121,7 @@ void AddPetSheets(Sheets& sheets) {
             sheets.Add(fmt::format("clips-{}-{}", name, page + 1), [=] { return ClipSheet(pet.get().model, page); });
         }
     }
+    sheets.Add("breeds-poses", [=] { return PoseSheet(pets); });
     sheets.Add("breeds-sides", [=] { return SidesSheet(pets); });
     sheets.Add("breeds-portraits", [=] { return PortraitSheet(pets, &Pet::Portrait, kPortraitSize); });
     sheets.Add("breeds-faces", [=] { return PortraitSheet(pets, &Pet::Face, kFaceSize); });

@@ -25,6 +25,7 @@ enum class Control {
     eFore,
     eHind,
     eCarry,
+    eSplay,
     eEars,
     eFlick,
     eTail,
