@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <map>
 #include <sstream>
 
 #include "bake/common/Oven.h"
@@ -179,14 +180,35 @@ private:
         skin.inverseBindMatrices = AddAccessor(inverses, TINYGLTF_TYPE_MAT4, kNoTarget);
     }
 
+    /// The keys of all clips lie in one view, and equal runs of them only once: a pet has thousands.
+    template <class T>
+    int AddKeys(const std::vector<T>& keys, int type) {
+        const std::string bytes(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(T));
+        const auto [known, isNew] = m_Keys.try_emplace({type, bytes}, m_File.accessors.size());
+        if (!isNew) return known->second;
+
+        if (m_Keys.size() == 1) AddView(bytes.data(), 0, kNoTarget);
+        tinygltf::BufferView& view = m_File.bufferViews.back();
+        tinygltf::Accessor& accessor = m_File.accessors.emplace_back();
+        accessor.bufferView = m_File.bufferViews.size() - 1;
+        accessor.byteOffset = view.byteLength;
+        accessor.count = keys.size();
+        accessor.type = type;
+        accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
+        view.byteLength += bytes.size();
+        std::vector<unsigned char>& buffer = m_File.buffers[0].data;
+        buffer.insert(buffer.end(), bytes.begin(), bytes.end());
+        return known->second;
+    }
+
     int AddKeyValues(const Channel& channel) {
         if (channel.path == Channel::Path::eRotation) {
             const auto mirrored = [](glm::vec4 value) { return glm::normalize(value) * kMirrorRotation; };
-            return AddAccessor(Mapped(channel.values, mirrored), TINYGLTF_TYPE_VEC4, kNoTarget);
+            return AddKeys(Mapped(channel.values, mirrored), TINYGLTF_TYPE_VEC4);
         }
         const glm::vec3 factor = channel.path == Channel::Path::eTranslation ? kMirror : glm::vec3(1);
         const auto mirrored = [&](glm::vec4 value) { return glm::vec3(value) * factor; };
-        return AddAccessor(Mapped(channel.values, mirrored), TINYGLTF_TYPE_VEC3, kNoTarget);
+        return AddKeys(Mapped(channel.values, mirrored), TINYGLTF_TYPE_VEC3);
     }
 
     void AddClip(const Clip& clip) {
@@ -201,7 +223,7 @@ private:
             out.target_path = kPathNames[int(channel.path)];
 
             tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
-            sampler.input = AddAccessor(channel.times, TINYGLTF_TYPE_SCALAR, kNoTarget);
+            sampler.input = AddKeys(channel.times, TINYGLTF_TYPE_SCALAR);
             m_File.accessors[sampler.input].minValues = {channel.times.front()};
             m_File.accessors[sampler.input].maxValues = {channel.times.back()};
             sampler.output = AddKeyValues(channel);
@@ -210,6 +232,7 @@ private:
 
     const Model& m_Model;
     tinygltf::Model m_File;
+    std::map<std::pair<int, std::string>, int> m_Keys;
 };
 
 }  // namespace

@@ -108,6 +108,8 @@ private:
 
         const glm::vec3 nape = Offset(m_Bones.chest, m_Bones.neck) + glm::vec3(posture[eNeck]);
         spine.head = {spine.chest * nape + kDown * posture[eSquash].x * 0.4f, EulerDegrees(posture[eHead])};
+        // A sitting pet holds its chin clear of its raised chest.
+        spine.head.position.y -= 0.085f * std::min(pitch, 0.0f);
         const glm::vec3 centre = spine.head * (m_Breed.head.at - m_Bones.Position(m_Bones.neck));
         const float radius = glm::length(m_Breed.head.skull * (glm::inverse(spine.head.rotation) * kDown)) + 0.02f;
         spine.head.position.y += std::max(0.0f, radius - centre.y - spine.stance.position.y);
@@ -198,8 +200,9 @@ private:
         const glm::vec3 home = m_Bones.Position(leg.paw);
         const glm::vec4 step = Step(index, home) * (1 - carried);
 
-        glm::vec3 ankle =
-            glm::mix(home + offset, parent * (Offset(girdle, leg.paw) + offset), carried) + glm::vec3(step);
+        // Off the floor, short legs grow a little, or the body would swallow them.
+        const glm::vec3 held = Offset(girdle, leg.paw) + offset + kDown * std::max(0.0f, 1 - Size()) * 0.3f;
+        glm::vec3 ankle = glm::mix(home + offset, parent * held, carried) + glm::vec3(step);
         ankle.y = std::max(ankle.y, Skeleton::kAnkleHeight - m_Spine.stance.position.y);
         const float splay = leg.isFore ? 0 : leg.side * m_Posture[eSplay].x;
         const glm::vec3 hip = Offset(girdle, leg.hip) + glm::vec3(splay * 0.065f, 0, 0);
@@ -278,7 +281,11 @@ private:
         const float gape = open < 0.08f ? kVanished : open;
         m_Pose[m_Bones.jaw].scale = {open < 0.08f ? kVanished : glm::mix(0.7f, 1.0f, open), gape, gape};
         const float out = Saturated(pant * 1.4f) + m_Posture[eTongue].x * 1.5f;
-        m_Pose[m_Bones.tongue].scale = glm::vec3(1, 1, 1) * glm::clamp(out, kVanished, 1.5f);
+        m_Pose[m_Bones.tongue].scale = glm::vec3(glm::clamp(out, kVanished, 1.5f));
+        // Shrinking alone would leave the drip's outline on the muzzle.
+        const float drip = m_Posture[eDrip].x;
+        m_Pose[m_Bones.drip].scale = glm::vec3(std::max(drip, kVanished));
+        m_Pose[m_Bones.drip].translation.z -= 0.05f * (1 - glm::smoothstep(0.0f, 0.3f, drip));
     }
 
     const Pose m_Rest;

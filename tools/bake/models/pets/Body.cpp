@@ -28,7 +28,7 @@ Clay TrunkClay(const Breed& breed, const Skeleton& skeleton) {
     clay.Add({-front, front, {body.hips, body.chest}, {1.08f, 1, 1}});
     clay.Add(
         Lump::Ellipsoid({0, -0.025f, -0.03f}, {body.hips * 1.12f, body.hips * 0.98f, body.length / 2 + 0.08f}, 0.03f));
-    clay.Add({front, nape, glm::vec2(0.85f, 0.72f) * body.chest, glm::vec3(1), 0.05f});
+    clay.Add({front, nape, glm::vec2(0.82f, 0.55f) * body.chest, glm::vec3(1), 0.05f});
     clay.Add(body.shapes);
     return clay;
 }
@@ -66,7 +66,7 @@ Part Collar(const Breed& breed, const Skeleton& skeleton, const Clay& trunk) {
     };
     Clay clay;
     for (int i = 0; i < kLinks; ++i) clay.Add({link(i), link(i + 1), glm::vec2(0.03f), glm::vec3(1), 0.002f});
-    const glm::vec3 tag = link(0) + glm::vec3(0, -0.06f, 0.03f);
+    const glm::vec3 tag = link(0) + glm::vec3(0, -0.055f, 0.045f);
     clay.Add(Lump::Ellipsoid(tag, {kTagRadius, kTagRadius, 0.03f}, 0.004f));
 
     const auto paint = [tag, band = *breed.collar, gold = glm::vec3(ParseColor("sun"))](glm::vec3 point) {
@@ -75,8 +75,10 @@ Part Collar(const Breed& breed, const Skeleton& skeleton, const Clay& trunk) {
         return glm::mix(band, glm::mix(gold, glm::vec3(1), shine), isTag);
     };
     Mesh mesh = clay.Surface(kFineCell, 520);
-    // With the normals of the fur beneath it, the collar gets no outline to scratch through that fur.
-    for (Vertex& vertex : mesh.vertices) vertex.normal = trunk.Normal(vertex.position);
+    // With the normals of the fur beneath it, the band gets no outline to scratch through that fur.
+    for (Vertex& vertex : mesh.vertices) {
+        if (glm::distance(vertex.position, tag) > kTagRadius) vertex.normal = trunk.Normal(vertex.position);
+    }
     Part part(mesh, skeleton.bound[skeleton.trunk], paint);
     FollowSpine(part, breed, skeleton);
     return part;
@@ -137,8 +139,8 @@ Part Ear(const Breed& breed, const Skeleton& skeleton, const Skeleton::Side& sid
     const Lump opening{tip * 0.25f, tip * 0.86f, {ears.radii.x * 0.6f, ears.radii.y * 0.45f}};
     if (!ears.isFloppy) {
         const float depth = ears.radii.x * ears.thickness;
-        clay.Add({opening.from + glm::vec3(0, 0, depth * 1.05f),
-                  opening.to + glm::vec3(0, 0, depth * 0.55f),
+        clay.Add({opening.from + glm::vec3(0, 0, depth * 1.2f),
+                  opening.to + glm::vec3(0, 0, depth * 0.65f),
                   opening.radii,
                   {1, 1, 0.5f},
                   0.025f,

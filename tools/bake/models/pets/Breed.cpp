@@ -39,7 +39,7 @@ Breed::Extras ReadExtras(const YAML::Node& part) {
     std::vector<Lump> lumps;
     for (const YAML::Node& shape : part["shapes"]) {
         AddShape(lumps, shape, 1);
-        if (ReadNumbers(shape["at"]).x != 0 && !shape["once"]) AddShape(lumps, shape, -1);
+        if (ReadNumbers(shape["at"]).x != 0) AddShape(lumps, shape, -1);
     }
     return {lumps, part["coat"] ? part["coat"] : YAML::Node()};
 }

@@ -32,6 +32,15 @@ float LipHeight(const Breed::Face& face, float x) {
     return face.lip - face.smile * (0.3f * std::sin(along * kPi) - 0.16f * along);
 }
 
+/// Tips the normals of the lower face up toward the light, so that the shade stays under the chin.
+void Brighten(Mesh& mesh) {
+    for (Vertex& vertex : mesh.vertices) {
+        glm::vec3& normal = vertex.normal;
+        const float share = glm::smoothstep(0.4f, 0.7f, normal.z) * (1 - glm::smoothstep(-0.3f, 0.2f, normal.y));
+        normal = glm::normalize(normal + glm::vec3(0, 0.36f, 0.1f) * share);
+    }
+}
+
 /// `point` is within the unit circle; `side` is where the outer corner lies, as seen along the pet's own z.
 glm::vec3 PaintEye(const Breed& breed, glm::vec2 point, float side) {
     const auto disc = [&](glm::vec2 centre, glm::vec2 radii) {
@@ -61,6 +70,7 @@ public:
           m_Placement(glm::translate(glm::mat4(1), breed.head.at)) {
         AddSkull();
         AddNose();
+        AddDrip();
         AddMouth();
         AddTongue();
         for (const Skeleton::Side& side : skeleton.sides) {
@@ -69,6 +79,7 @@ public:
             AddLash(side, side.smile, 0.62f);
             AddLash(side, side.shut, -0.42f);
         }
+        for (Part& part : m_Parts) Brighten(part.mesh);
     }
 
     std::vector<Part> Take() { return std::move(m_Parts); }
@@ -140,7 +151,7 @@ private:
             if (point.z < 0.1f) return colour;
             const glm::vec2 folded(std::abs(point.x), point.y);
             colour =
-                glm::mix(colour, blush, 0.55f * Coverage(EllipseDistance(folded - cheek, {0.06f, 0.036f}), 0.022f));
+                glm::mix(colour, blush, 0.45f * Coverage(EllipseDistance(folded - cheek, {0.06f, 0.036f}), 0.022f));
             return glm::mix(colour, line, Coverage(std::min(smile(folded), groove(folded)), kCrisp));
         };
         if (m_Breed.isCat) m_Skin = Whiskered(m_Skin);
@@ -161,6 +172,17 @@ private:
             const float shine =
                 EllipseDistance(glm::vec2(point - centre) / size - glm::vec2(0.25f, 0.33f), {0.32f, 0.13f});
             return glm::mix(colour, kWhite, 0.6f * Coverage(shine, 0.06f));
+        });
+    }
+
+    /// A runny nose, for a cold.
+    void AddDrip() {
+        const glm::vec3 nostril = m_Skeleton.Position(m_Skeleton.drip) - m_Breed.head.at;
+        const glm::vec3 drop = nostril + glm::vec3(0.012f, -0.075f, 0.016f);
+        Clay clay;
+        clay.Add({nostril, drop, {0.01f, 0.029f}, {1, 1, 0.7f}, 0.01f});
+        Add(clay.Surface(0.005f, 80), m_Skeleton.drip, 2, [drop, blue = glm::vec3(ParseColor("sky"))](glm::vec3 point) {
+            return glm::mix(blue, kWhite, Coverage(glm::length(glm::vec2(point - drop) - 0.008f) - 0.008f, kCrisp));
         });
     }
 
@@ -192,7 +214,7 @@ private:
         Clay clay;
         clay.Add({root, root + glm::vec3(0, -0.036f, 0.022f), {width * 0.8f, width}, {1, 0.85f, 0.5f}, 0.01f});
         Mesh mesh = clay.Surface(0.005f, 110);
-        for (Vertex& vertex : mesh.vertices) vertex.normal = glm::normalize(vertex.normal + glm::vec3(0, 0.6f, 1.2f));
+        for (Vertex& vertex : mesh.vertices) vertex.normal = {0, 0, 1};
         Add(mesh, m_Skeleton.tongue, 2, [root](glm::vec3 point) {
             const float crease = std::max(std::abs(point.x) - 0.003f, root.y - 0.04f - point.y);
             return glm::mix(kTongue, kThroat, 0.4f * Coverage(crease, kCrisp));

@@ -72,7 +72,9 @@ Image Pet::Portrait(int size) const {
 }
 
 Image Pet::Face(int size) const {
-    return Photograph(HeadOf(model), model.PoseAt(model.FindClip(kDefaultClip), 0), 0, 1.7f, size);
+    Pose pose = model.PoseAt(model.FindClip(kDefaultClip), 0);
+    pose[model.FindNode("face")].rotation = EulerDegrees({-9, 0, 0});
+    return Photograph(HeadOf(model), pose, 0, 1.7f, size);
 }
 
 }  // namespace fluffin::bake

@@ -64,6 +64,7 @@ Image PortraitSheet(const std::vector<LazyPet>& pets, Image (Pet::*picture)(int)
 }
 
 /// What the game shows most, for every breed: each has its own proportions to go wrong with.
+/// The last row wears the sleeping texture.
 Image PoseSheet(const std::vector<LazyPet>& pets) {
     const Camera camera{{0, 1.4f, -5}, {0, 0.8f, 0}, 23};
     ContactSheet sheet(pets.size());
@@ -71,8 +72,13 @@ Image PoseSheet(const std::vector<LazyPet>& pets) {
          {"Idle_Sit_N", "Idle_Sit_B", "Eat_Loop", "Idle_down", "Idle_Lie", "Paw", "Beg", "Roll_Petting"}) {
         for (const LazyPet& pet : pets) {
             const Clip& clip = pet.get().model.FindClip(name);
-            sheet.Add(Shoot(pet.get().model, clip, clip.Length() / 4 + 0.05f, 180, camera, 160));
+            sheet.Add(Shoot(pet.get().model, clip, clip.Length() * 0.3f, 180, camera, 160));
         }
+    }
+    for (const LazyPet& pet : pets) {
+        Model sleeper = pet.get().model;
+        sleeper.materials.front().texture = std::make_shared<Image>(pet.get().asleep);
+        sheet.Add(Shoot(sleeper, sleeper.FindClip(sleeper.defaultClip), 0, 180, camera, 160));
     }
     return sheet.Compose();
 }

@@ -8,9 +8,9 @@ namespace {
 using enum Control;
 
 constexpr std::array<std::string_view, size_t(eCount)> kNames = {
-    "at",  "turn", "body", "drop",   "lean",  "spine", "squash", "neck", "head",  "fl",
-    "fr",  "hl",   "hr",   "fore",   "hind",  "carry", "splay",  "ears", "flick", "tail",
-    "wag", "pant", "jaw",  "tongue", "blink", "wink",  "smile",  "shut", "lids"};
+    "at",  "turn", "body", "drop",   "lean", "spine", "squash", "neck",  "head",  "fl",
+    "fr",  "hl",   "hr",   "fore",   "hind", "carry", "splay",  "ears",  "flick", "tail",
+    "wag", "pant", "jaw",  "tongue", "drip", "blink", "wink",   "smile", "shut",  "lids"};
 
 }  // namespace
 

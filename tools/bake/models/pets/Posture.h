@@ -33,6 +33,7 @@ enum class Control {
     ePant,
     eJaw,
     eTongue,
+    eDrip,
     eBlink,
     eWink,
     eSmile,

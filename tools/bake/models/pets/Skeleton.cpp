@@ -70,6 +70,9 @@ Skeleton::Skeleton(Model& model, const Breed& breed, const Clay& skull) {
     jaw = model.AddNode("jaw", mouth, {{0, 0, 0.008f}});
     tongue = model.AddNode("tongue", jaw, {{0, -0.04f, -0.025f}});
 
+    const glm::vec3 nostril = skull.Hit({breed.face.noseSize * 0.55f, breed.face.nose - 0.015f, 1}, kBackward);
+    drip = AddBone(model, "drip", face, breed.head.at + nostril - kBackward * 0.01f);
+
     const glm::vec3 dock = back + glm::vec3(0, 0.45f, -0.72f) * breed.body.hips;
     tail[0] = AddBone(model, "tail", waist, dock);
     tail[1] = AddBone(model, "tail_2", tail[0], dock + breed.tail.path[1]);

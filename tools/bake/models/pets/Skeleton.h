@@ -33,7 +33,7 @@ struct Skeleton {
     /// Where a bone rests, in model space.
     glm::vec3 Position(int bone) const { return bound[bone][3]; }
 
-    int waist, trunk, belly, chest, neck, neck2, face, mouth, throat, jaw, tongue;
+    int waist, trunk, belly, chest, neck, neck2, face, mouth, throat, jaw, tongue, drip;
     std::array<int, 3> tail;
     /// Fore left, fore right, hind left, hind right.
     std::array<Leg, 4> legs;
