@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Host.h"
+
+namespace fluffin {
+
+/// Lets the text of its object glow between red and orange.
+class OrangeFlash : public Component {
+public:
+    /// Switching it off restores the text's own colour at once.
+    void SetFlashAnimeEnable(bool isEnable);
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    Ref<TextSprite> m_Text;
+    bool m_isFlashAnimationEnable = false;
+    Color m_DefaultColor;
+    float m_Count = 0;  ///< Degrees.
+};
+
+}  // namespace fluffin

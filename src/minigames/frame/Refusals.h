@@ -1,0 +1,13 @@
+#pragma once
+
+#include "texts/TextKey.h"
+
+namespace fluffin {
+
+// Why a game cannot start. Each opens a panel of the currency window over the current state.
+
+void RefuseWithNotice(TextKey message, TextKey title);
+void RefuseForLackOfCoins();
+void RefuseForLackOfLeads();
+
+}  // namespace fluffin

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/sprites/Sprite.h"
+
+namespace fluffin {
+
+/// One card of the memory game as it turns up and down.
+class MemoryCard {
+public:
+    MemoryCard(Ref<Sprite> sprite, int face, Vec2 position);
+
+    /// Only a resting card that lies face down starts to turn; true if it did.
+    bool StartOpenAnimation();
+    void StartCloseAnimation();
+    void ExecUpdate();
+
+    /// Face up and at rest.
+    bool isOpenCard() const { return m_Step == Step::eIdle && isFaceUp(); }
+
+private:
+    enum class Step { eIdle, eTurningUp, eWaiting, eTurningDown };
+
+    bool isFaceUp() const;
+    void Turn(int frame);
+    void GoTo(Step step);
+
+    Ref<Sprite> m_Item;
+    int m_ItemNumber;
+    Step m_Step = Step::eIdle;
+    float m_ProductCnt = 0;
+};
+
+}  // namespace fluffin
