@@ -94,7 +94,7 @@ int BakeAll(const fs::path& project, const fs::path& baked) {
         }
         oven.Add(std::move(job));
     }
-    oven.Add(WebJob(project, art / "_web"));
+    if (const fs::path web = art / "_web"; fs::exists(web)) oven.Add(WebJob(project, web));
     return oven.Run();
 }
 
