@@ -74,6 +74,8 @@ public:
     /// Makes the pet a youngster of that breed, shown.
     void SetFirstPetModel(int id);
     void SetMinimumGrow();
+    /// Moves on to the breed's next model; having only one, the pet starts again.
+    void GlowUpModel();
     /// Moves on to the next breed.
     void ChangeID();
     /// Makes a bought pet the current one, still hidden; a pet at home goes to the hotel.
@@ -188,6 +190,13 @@ public:
     /// One frame of listening for a double tap.
     bool ACT_CALL_TOUCH();
 
+    // Wide turns, true once the pet faces `TargetPosition` (actions/PetMotion.cpp)
+
+    /// Always to the right.
+    bool ACT_DIRECTION_SETTING_LONGCUT() { return TurnWide(1); }
+    /// The long way about in the right half of the room, the short way in the left.
+    bool ACT_DIRECTION_SETTING_LONGCUT_LR();
+
     // Stroking (actions/PetStroking.cpp)
 
     bool ACT_STROKETIMING_CHECK() const;
@@ -221,6 +230,7 @@ public:
     FloarObjectToys m_FloarToyModel;
 
     int ProductSeq = 0;             ///< An `ActionStep` or an `IdleStep`: the two take turns.
+    Vec3 TargetPosition{0};         ///< Where the pet is walking or turning to.
     bool isStrokeVoiceEnd = false;  ///< A stroke is complete and the finger has yet to leave.
     PetTalk m_Talk;
     float TalkTime = 0;
@@ -271,6 +281,7 @@ private:
     // actions/PetCare.cpp
     void Perform(const ClipList& clips);
     void PerformWithoutFades(const ClipList& clips);
+    void Gobble();
 
     // actions/PetMotion.cpp
     float YawToward(Vec3 point) const;
@@ -282,11 +293,12 @@ private:
     void StepForward(float length);
     void StartRunning();
     bool ACT_STRAIGHT();
-    bool ACT_RUN_STRAIGHT();
+    bool ACT_RUN_STRAIGHT(bool isRunStop = true);
     bool ACT_DIRECTION_SETTING(float degrees);
     bool ACT_DIRECTION_RUN_SETTING(float degrees);
     bool WalkAndTurn(float length, float degrees);
     bool RunAndTurn(float length, float degrees);
+    bool TurnWide(float sense);
     bool GiveUpCircling(float degrees);
     void AdvanceTurn(TurnStep& step);
     bool ACT_TURN();
@@ -309,6 +321,7 @@ private:
     void StepShowOff();
     void StepCalledOver();
     void StepRequestedTrick();
+    void StepSwoop();
     void SetOffOnStroll();
     void SetOffToPlayer();
     bool TurnToToy();
@@ -340,7 +353,6 @@ private:
     bool isLookAtCamera = false;  ///< For this frame: the face turns to the camera by and by.
     float FacePercent = 0;
 
-    Vec3 TargetPosition{0};
     Vec3 SPEED_RATE{0.02f};  ///< The breed's walking step.
     TurnStep m_TurnActSeq = TurnStep::eStart;
     TurnStep m_lookSeq = TurnStep::eStart;
@@ -350,6 +362,7 @@ private:
 
     float ACTProductCount = 0;
     float buytheAction = 0;
+    float m_ACT_FoodEatPrevPer = 0;
     float ActSpaceTime = 0;
     float ActDoubleTouchCount = 0;
     float StopRandomMoveTime = 0;

@@ -3,6 +3,10 @@
 namespace fluffin {
 namespace {
 
+constexpr float kGobbleAt = 0.35f;
+constexpr float kGobbleTo = 0.8f;
+
+enum MealStep { eGobble = 4 };
 enum PlayStep { ePutDiscDown = 6 };
 
 }  // namespace
@@ -27,7 +31,18 @@ void PetModelManager::PerformWithoutFades(const ClipList& clips) {
 }
 
 void PetModelManager::ACT_FoodEat() {
+    if (ProductSeq == eGobble) return Gobble();
+    m_ACT_FoodEatPrevPer = 0;
     PerformWithoutFades({"Eat_In", "Eat_Loop", "Eat_Out", Clip::kStand});
+}
+
+/// A hurried meal, which skips the middle of the chewing.
+void PetModelManager::Gobble() {
+    if (!CheckNowAction("Eat_Loop")) return;
+    const float eaten = m_PetModel->NowSeekAnimation();
+    if (std::exchange(m_ACT_FoodEatPrevPer, eaten) > kGobbleAt || eaten <= kGobbleAt) return;
+    m_PetModel->SeekAnimation(kGobbleTo);
+    ProductSeq = ActionStep::eRunning;
 }
 
 void PetModelManager::ACT_DragEat() {

@@ -29,6 +29,7 @@ constexpr float kRunStep = 0.04f;
 constexpr float kStrollSteering = 2;
 constexpr float kWalkSteering = 3;
 constexpr float kRunSteering = 5;
+constexpr float kSwoopSteering = 2.5f;
 constexpr float kCircleSteering = 1.5f;
 constexpr float kGreetWithinDegrees = 70;
 
@@ -77,6 +78,7 @@ void PetModelManager::ACT_RANDOM_MOVE(bool isTouch) {
     case eStrollTurn:
     case eStroll:
     case eStrollGreet:
+    case eStrollResume:
     case eStrollRest:
         return StepStroll();
     case eDoorTurn:
@@ -106,6 +108,11 @@ void PetModelManager::ACT_RANDOM_MOVE(bool isTouch) {
     case eTrickStart:
     case eTrick:
         return StepRequestedTrick();
+    case eSwoopTurn:
+    case eSwoopOut:
+    case eSwoopBend:
+    case eSwoopHome:
+        return StepSwoop();
     default:
         return StepCalledOver();
     }
@@ -225,6 +232,9 @@ void PetModelManager::StepStroll() {
         if (!hasCalled && ActSpaceTime >= kGreetCallTicks) PlayVoiceAction(eVOICE_TIMING::eCALL);
         break;
     }
+    case eStrollResume:
+        if (isStanding()) WalkTo(TargetPosition, eStroll);
+        break;
     case eStroll:
         isStaticFine = false;
         if (!ACT_STRAIGHT()) break;
@@ -429,6 +439,34 @@ void PetModelManager::StepRequestedTrick() {
         break;
     case eTrick:
         if (isStanding()) FinishMove();
+        break;
+    }
+}
+
+void PetModelManager::StepSwoop() {
+    switch (ProductSeq) {
+    case eSwoopTurn:
+        if (RunAndTurn(kRunStep, kWalkSteering)) ProductSeq = eSwoopOut;
+        break;
+    case eSwoopOut:
+        if (!ACT_RUN_STRAIGHT(false)) break;
+        Play({Clip::kRun});
+        ActSpaceTime = 0;
+        TargetPosition = BASE_POSITION;
+        ProductSeq = eSwoopBend;
+        break;
+    case eSwoopBend:
+        if (std::abs(m_PetModel->GetRotateY() - kFacingPlayer) <= kSwoopSteering) {
+            ProductSeq = eSwoopHome;
+            break;
+        }
+        StepForward(std::min(kRunStep, 0.9f * DistanceTo(TargetPosition)));
+        TurnToward(kFacingPlayer, kSwoopSteering);
+        break;
+    case eSwoopHome:
+        if (!ACT_RUN_STRAIGHT()) break;
+        Play({Clip::kRunOut, Clip::kSit});
+        Arrive(BASE_POSITION, m_PetModel->GetRotateY() == kFacingPlayer ? eWaitForPlayer : eCalledFacePlayer);
         break;
     }
 }

@@ -9,6 +9,8 @@ constexpr Vec3 SPEED_RUN_RATE{0.06f};
 constexpr float kRunSteering = 0.5f;
 constexpr float kWidestShuffle = 70;  // Wider turns take the half-turn clips.
 constexpr float kTurnOnSpotSpeed = 6;
+constexpr float ROTATE_ANGLE_MAX = 4;
+constexpr float kWideTurnSpeed = 3;
 constexpr float kLookBackTicks = 5;
 
 bool isWithinStep(Vec3 way, Vec3 step) {
@@ -70,10 +72,10 @@ bool PetModelManager::ACT_STRAIGHT() {
     return false;
 }
 
-bool PetModelManager::ACT_RUN_STRAIGHT() {
+bool PetModelManager::ACT_RUN_STRAIGHT(bool isRunStop) {
     const Vec3 way = TargetPosition - GetPosition();
     if (isWithinStep(way, SPEED_RUN_RATE)) {
-        Play({Clip::kRunOut, Clip::kStand});
+        if (isRunStop) Play({Clip::kRunOut, Clip::kStand});
         return true;
     }
     const Vec3 step = StepAlong(way, SPEED_RUN_RATE);
@@ -98,6 +100,20 @@ bool PetModelManager::ACT_DIRECTION_RUN_SETTING(float degrees) {
         return true;
     }
     TurnToward(YawToward(TargetPosition), degrees);
+    return false;
+}
+
+bool PetModelManager::ACT_DIRECTION_SETTING_LONGCUT_LR() {
+    const float shortWay = std::copysign(1.0f, AngleTo(TargetPosition));
+    return TurnWide(GetPosition().x > 0 ? -shortWay : shortWay);
+}
+
+bool PetModelManager::TurnWide(float sense) {
+    if (std::abs(AngleTo(TargetPosition)) < ROTATE_ANGLE_MAX) {
+        Face(TargetPosition);
+        return true;
+    }
+    SetPetRotationY(static_cast<int>(m_PetModel->GetRotateY() + sense * kWideTurnSpeed));
     return false;
 }
 

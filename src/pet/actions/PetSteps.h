@@ -15,6 +15,7 @@ struct IdleStep {
         eStrollTurn = 14,
         eStroll = 15,
         eStrollGreet = 16,
+        eStrollResume = 17,
         eStrollRest = 25,
 
         eDoorTurn = 20,
@@ -47,6 +48,12 @@ struct IdleStep {
         eCalledStartCircling = 441,
         eCalledFacePlayer = 44,
         eWaitForPlayer = 45,
+
+        // A wider way home, past a waypoint. The pet does not choose it by itself.
+        eSwoopTurn = 47,
+        eSwoopOut = 48,
+        eSwoopBend = 49,
+        eSwoopHome = 500,
 
         eTrickTurn = 50,
         eTrickRun = 51,

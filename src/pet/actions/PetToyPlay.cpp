@@ -45,7 +45,7 @@ void PetModelManager::ACT_SoloToyPlay() {
         break;
     case ToyPlayStep::eDiscPutDown:
         if (!isStanding()) break;
-        toy.SetToyModel(m_Toy, isCat());
+        toy.SetWaitMode();
         ACT_ONLY_SEQ = ToyPlayStep::eFinish;
         break;
     case ToyPlayStep::eFinish:

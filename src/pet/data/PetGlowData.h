@@ -9,6 +9,11 @@ namespace fluffin {
 
 /// How one gauge falls. In the growth row, `DownMinute` really is minutes and `DownNum` is a gain.
 struct PetGrows {
+    int SecondsToFall(float points) const {
+        if (points < 40) return DownMinuteThird;
+        return points < 70 ? DownMinuteSecond : DownMinute;
+    }
+
     /// Seconds between two falls at 70 or more, at 40 or more, and below 40.
     int DownMinute = 0;
     int DownMinuteSecond = 0;

@@ -18,10 +18,15 @@ void PetModelManager::SetMinimumGrow() {
     Respone();
 }
 
-void PetModelManager::ChangeID() {
-    SetFirstPetModel((PetID + 1) % Consts::kBreedCount);
+void PetModelManager::GlowUpModel() {
+    SetMinimumGrow();
     DesToy();
     ProductSeq = ActionStep::eNone;
+}
+
+void PetModelManager::ChangeID() {
+    PetID = (PetID + 1) % Consts::kBreedCount;
+    GlowUpModel();
     m_SubPetManager->AllVisible(true);
 }
 

@@ -50,13 +50,9 @@ void PetModelManager::SetDishBlueDefaultPos() {
 }
 
 void PetModelManager::CreateToy(int index, int category) {
-    const ToyInfo& row = CommonPetData::getInstance().m_ItemToysData.At(index);
     DesToy();
     if (m_Toy) m_Toy->Discard();  // Also one whose game was left before it reached the floor.
-    m_Toy = ModelBase::Create("CreateToy", "3DModel/Toy/" + row.m_ModelPath, row.m_isAnim);
-    m_Toy->SetParent(m_Toy->Owner());
-    m_Toy->SetRotateY(kFacingPlayer);
-    m_Toy->AllDefaultWrapModeAnimationChange(WrapMode::Default);
+    m_Toy = FloarObjectToys::MakeToy(index);
 
     switch (category) {
     case ToyCategory::eBall:

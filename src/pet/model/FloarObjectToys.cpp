@@ -3,6 +3,11 @@
 #include "pet/data/CommonPetData.h"
 
 namespace fluffin {
+namespace {
+
+constexpr int kRestYaw = 180;
+
+}  // namespace
 
 void FloarObjectToys::Initialize(bool canStay, int itemCategory, int itemIndex) {
     isCanCopy = canStay;
@@ -17,6 +22,22 @@ void FloarObjectToys::SetToyModel(Ref<ModelBase> toy, bool isCat) {
     m_isCat = isCat;
     m_FloarToy = toy;
     SetWaitMode();
+}
+
+void FloarObjectToys::CreateInitialize(int index, bool isCat) {
+    DestroyToyModel();
+    Initialize(true, CommonPetData::getInstance().m_ItemToysData.At(index).m_Category, index);
+    SetToyModel(MakeToy(index), isCat);
+    DefaultPosition();
+}
+
+Ref<ModelBase> FloarObjectToys::MakeToy(int index) {
+    const ToyInfo& row = CommonPetData::getInstance().m_ItemToysData.At(index);
+    const auto toy = ModelBase::Create("CreateToy", "3DModel/Toy/" + row.m_ModelPath, row.m_isAnim);
+    toy->SetParent(toy->Owner());
+    toy->SetRotateY(kRestYaw);
+    toy->AllDefaultWrapModeAnimationChange(WrapMode::Default);
+    return toy;
 }
 
 void FloarObjectToys::DestroyToyModel() {
@@ -58,7 +79,7 @@ void FloarObjectToys::PutDown() {
 void FloarObjectToys::DefaultPosition() {
     if (!m_FloarToy) return;
     m_FloarToy->SetPosition(RestPosition(m_Itemcategory));
-    m_FloarToy->SetRotateY(180);
+    m_FloarToy->SetRotateY(kRestYaw);
 }
 
 }  // namespace fluffin

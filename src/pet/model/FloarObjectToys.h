@@ -16,6 +16,8 @@ public:
     void Initialize(bool canStay, int itemCategory, int itemIndex);
     /// Takes a toy over, or destroys it if it may not stay.
     void SetToyModel(Ref<ModelBase> toy, bool isCat);
+    /// Lays a toy down without any play.
+    void CreateInitialize(int index, bool isCat);
     void DestroyToyModel();
     bool CheckSettingFloarObject() const { return static_cast<bool>(m_FloarToy); }
     int ItemCategory() const { return m_Itemcategory; }
@@ -35,6 +37,8 @@ public:
     void PutDown();
     void DefaultPosition();
 
+    /// A new model of the toy in that row of the table.
+    static Ref<ModelBase> MakeToy(int index);
     /// Where a toy of that category lies.
     static Vec3 RestPosition(int category) { return {0, 0, category == ToyCategory::eKit ? -1.5f : 0}; }
 

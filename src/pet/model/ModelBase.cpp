@@ -90,6 +90,12 @@ void ModelBase::SetIndifferenceMeshVisibleSet(bool isVisible) {
     }
 }
 
+void ModelBase::SetMeshVisibleSet(std::string_view meshName, bool isVisible) {
+    const Ref<Object> node = model->FindDescendant(meshName);
+    if (!node) return Log::Line("なんでみつかんないんや ちな、名前は{}", meshName);
+    ShowMesh(*node, isVisible);
+}
+
 void ModelBase::SetAlpha(std::string_view meshName, float alpha) {
     if (!model) return Log::Line("んなもんねえよ");
     Log::Line(model->Name());

@@ -48,6 +48,7 @@ public:
     bool isVisible() const { return model->isActive(); }
     /// Shows or hides the meshes one and two levels below the top object; the clips play on.
     void SetIndifferenceMeshVisibleSet(bool isVisible);
+    void SetMeshVisibleSet(std::string_view meshName, bool isVisible);
     void SetAlpha(std::string_view meshName, float alpha);
     void SetSleepTexture(std::string_view modelPath, int petId) { SetSkin(modelPath, petId, "_2B"); }
     void SetWakeUpTexture(std::string_view modelPath, int petId) { SetSkin(modelPath, petId, "_2"); }
@@ -67,6 +68,7 @@ public:
     bool isNowAnimationOverTimeCheck(float fraction) const { return NowSeekAnimation() >= fraction; }
     float NowSeekAnimation() const;
     void SeekAnimation(float fraction);
+    void SetAnimationMasterSpeed(std::string_view clip, float speed) { m_Animation->State(clip).speed = speed; }
 
 private:
     void Start(std::string_view clip, bool isFaded);

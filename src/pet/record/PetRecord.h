@@ -112,7 +112,13 @@ public:
     bool isMiniGameGO() const { return !isIll(); }
     /// Costs health for each gauge that has been low for long.
     void i_BadCheck();
+    /// These put a due time that is nearer than one interval off to a whole interval from now.
+    void LoveDownTimeExetention();
+    void PhysicalDownTimeExetention();
     std::string GetParametwerInfomation() const;
+    /// For debugging: the time left on three of the timers, and filling every gauge.
+    std::string tIMMM() const;
+    void DEBUG_ADDDDD();
 
     // Growth and tricks (PetRecordGrowth.cpp)
 

@@ -4,16 +4,12 @@
 namespace fluffin {
 namespace {
 
-constexpr float kWellFrom = 70;
 constexpr int kDecayStepsPerFrame = 4;
 constexpr int kMostStepsWhileAway = 200;
 constexpr float kLowestWhileAway = 10;
 
-/// The table's "minutes" between decay steps are seconds.
 DateTime NextDecay(const PetGrows& row, float points, DateTime base) {
-    if (points < PetRecord::kIllBelow) return base.AddSeconds(row.DownMinuteThird);
-    if (points < kWellFrom) return base.AddSeconds(row.DownMinuteSecond);
-    return base.AddSeconds(row.DownMinute);
+    return base.AddSeconds(row.SecondsToFall(points));
 }
 
 /// One decimal and no leading zero: "82.5", ".5".
@@ -189,6 +185,27 @@ void PetRecord::i_BadCheck() {
 std::string PetRecord::GetParametwerInfomation() const {
     return fmt::format("◆満腹度_{}◆幸福度_{}◆清潔度_{}◆健康度_{}", OneDecimal(fHangryPoint), OneDecimal(fHappyPoint),
                        OneDecimal(fPurityPoint), OneDecimal(fHealthPoint));
+}
+
+void PetRecord::LoveDownTimeExetention() {
+    LoveDownTime = std::max(LoveDownTime, NextDecay(GrowthRow(eSTATUS::eLOVE), fLovePower, Clock::Now()));
+}
+
+void PetRecord::PhysicalDownTimeExetention() {
+    const DateTime next = NextDecay(GrowthRow(eSTATUS::ePHYSICAL), fPhysicalPoint, Clock::Now());
+    PhysicalDownTime = std::max(PhysicalDownTime, next);
+}
+
+std::string PetRecord::tIMMM() const {
+    const auto line = [](std::string_view name, float points, DateTime due) {
+        return fmt::format("{} {} falls in {:.0f} s\n", name, points, (due - Clock::Now()).TotalSeconds());
+    };
+    return line("Happiness", fHappyPoint, HappyDownTime) + line("Fullness", fHangryPoint, HungryDownTime) +
+           line("Love", fLovePower, LoveDownTime);
+}
+
+void PetRecord::DEBUG_ADDDDD() {
+    for (const CareGauge* gauge : kCareGauges) AddPoints(*gauge, kFullGauge);
 }
 
 }  // namespace fluffin

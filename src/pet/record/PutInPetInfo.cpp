@@ -15,6 +15,21 @@ constexpr std::array kGaugesInFileOrder = {
 constexpr std::array kDueTimesInFileOrder = {&PutInPetInfo::HappyDownTime, &PutInPetInfo::HungryDownTime,
                                              &PutInPetInfo::PurityDownTime, &PutInPetInfo::HealthDownTime};
 
+constexpr float kMendsBelow = 50;
+constexpr float kMending = 3;
+
+void Decay(Consts::eSTATUS status, float& points, DateTime& due) {
+    if (Clock::Now() < due) return;
+    const PetGrows& row = CommonPetData::getInstance().GetPetsGrows(status);
+    const bool isHealth = status == Consts::eSTATUS::eHEALTH;
+    if (isHealth && points < kMendsBelow) {
+        points += kMending;
+    } else if (points > row.DecreaseNatureLimitNum) {
+        points = std::max(points - row.DownNum, 0.0f);
+    }
+    due = due.AddSeconds(isHealth && points < kMendsBelow ? row.DownMinuteThird : row.SecondsToFall(points));
+}
+
 }  // namespace
 
 void PetProfile::WriteVitals(BinaryWriter& writer) const {
@@ -34,6 +49,13 @@ void PetProfile::Sanitize() {
     const auto& breeds = CommonPetData::getInstance().m_PetPersonaDate.m_PersonalDates;
     if (PetID < 0 || PetID >= std::ssize(breeds)) PetID = 0;
     Glow = std::clamp(Glow, 0, kLastStage);
+}
+
+void PutInPetInfo::TimeCount() {
+    Decay(Consts::eSTATUS::eHAPPY, fHappyPoint, HappyDownTime);
+    Decay(Consts::eSTATUS::eHUNGRY, fHangryPoint, HungryDownTime);
+    Decay(Consts::eSTATUS::eHEALTH, fHealthPoint, HealthDownTime);
+    Decay(Consts::eSTATUS::ePURITY, fPurityPoint, PurityDownTime);
 }
 
 void PutInPetInfo::WriteInfo(BinaryWriter& writer) const {

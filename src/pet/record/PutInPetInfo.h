@@ -32,7 +32,7 @@ struct PetProfile {
     void Sanitize();
 };
 
-/// A pet kept at the hotel. Time stands still there.
+/// A pet kept at the hotel. Time stands still there, as long as nobody calls `TimeCount`.
 struct PutInPetInfo : PetProfile {
     std::string Name;
     bool m_isSubPop = false;  ///< Marked to be shown as a second pet in the room.
@@ -40,6 +40,9 @@ struct PutInPetInfo : PetProfile {
     DateTime HungryDownTime = HappyDownTime;
     DateTime PurityDownTime = HappyDownTime;
     DateTime HealthDownTime = HappyDownTime;
+
+    /// One decay step for each gauge that is due. Poor health mends instead.
+    void TimeCount();
 
     void WriteInfo(BinaryWriter& writer) const;
     void ReadInfo(BinaryReader& reader, const FileHeader& header);
