@@ -90,6 +90,7 @@ void PetModelManager::ACT_BedIn() {
         break;
     case eTurnAway:
         if (!CheckNowAction(Clip::kWalk)) break;
+        m_PetModel->FinishFade();  // The clip's half-turn passes to the model; a fade would show both.
         SetPetRotationY(0);
         ProductSeq = eSetOff;
         break;

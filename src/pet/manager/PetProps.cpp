@@ -80,7 +80,6 @@ void PetModelManager::CreateToy(int index, int category) {
 void PetModelManager::ResetToyAction() {
     m_FloarToyModel.PutDown();
     m_FloarToyModel.SetWaitMode();
-    m_FloarToyModel.DefaultPosition();
 }
 
 }  // namespace fluffin

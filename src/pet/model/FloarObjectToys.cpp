@@ -71,9 +71,9 @@ void FloarObjectToys::SetFloarObjectParentSet(Ref<Object> carrier) {
 void FloarObjectToys::PutDown() {
     if (!m_FloarToy) return;
     m_FloarToy->SetParent({});
-    m_FloarToy->SetPosition(Vec3(0));
     m_FloarToy->SetScale(1);
     m_FloarToy->GetTransform()->SetAngles(Vec3(0));
+    DefaultPosition();
 }
 
 void FloarObjectToys::DefaultPosition() {

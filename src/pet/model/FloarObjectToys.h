@@ -33,7 +33,7 @@ public:
     void SetWaitMode() { SetFloarToyAction(m_isCat ? "Bind_Cat" : "Bind_Dog"); }
     /// Makes the toy move with `carrier` from where it is.
     void SetFloarObjectParentSet(Ref<Object> carrier);
-    /// Lets go of the toy, at the origin.
+    /// Lets go of the toy, which lies in its place again.
     void PutDown();
     void DefaultPosition();
 

@@ -128,8 +128,23 @@ void ModelBase::AllDefaultWrapModeAnimationChange(WrapMode mode) {
     }
 }
 
+void ModelBase::SetAction(std::string_view clip) {
+    if (m_Animation && !m_Animation->isPlaying(clip)) Start(clip, isFading());
+}
+
+void ModelBase::SetActionNormalPlay(std::string_view clip) {
+    if (m_Animation && !m_Animation->isPlaying(clip)) Start(clip, false);
+}
+
+void ModelBase::ReturnTo(std::string_view clip) {
+    if (m_Animation && m_AnimName != clip) Start(clip, isFading());
+}
+
+void ModelBase::FinishFade() {
+    if (CurrentClip()) m_Animation->Play(m_AnimName);
+}
+
 void ModelBase::Start(std::string_view clip, bool isFaded) {
-    if (!m_Animation || m_Animation->isPlaying(clip)) return;
     m_AnimName = clip;
     if (!m_Animation->Has(clip)) {
         Log::Line("Action Error : {}", clip);

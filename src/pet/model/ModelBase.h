@@ -57,9 +57,11 @@ public:
     void AllDefaultWrapModeAnimationChange(WrapMode mode);
     void SetNoCrossMode(bool isOn) { m_NoCrossFade = isOn; }
     /// Changes to a clip, unless it is playing. For one that the model lacks it stands idle.
-    void SetAction(std::string_view clip) { Start(clip, m_isCrossActionMode && !m_NoCrossFade); }
+    void SetAction(std::string_view clip);
     /// The same, but never with a cross-fade.
-    void SetActionNormalPlay(std::string_view clip) { Start(clip, false); }
+    void SetActionNormalPlay(std::string_view clip);
+    /// Cuts a running cross-fade short.
+    void FinishFade();
     const std::string& GetNowAction() const { return m_AnimName; }
     bool CheckNowAction(std::string_view clip) const { return m_AnimName == clip; }
     /// A looping clip has ended after its first cycle.
@@ -70,8 +72,13 @@ public:
     void SeekAnimation(float fraction);
     void SetAnimationMasterSpeed(std::string_view clip, float speed) { m_Animation->State(clip).speed = speed; }
 
+protected:
+    /// As `SetAction`, but a clip that is still fading out comes back.
+    void ReturnTo(std::string_view clip);
+
 private:
     void Start(std::string_view clip, bool isFaded);
+    bool isFading() const { return m_isCrossActionMode && !m_NoCrossFade; }
     ClipState* CurrentClip() const;
     void SetSkin(std::string_view modelPath, int petId, std::string_view ending);
 

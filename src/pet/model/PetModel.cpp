@@ -49,7 +49,12 @@ void PetModel::SetAction(std::string_view clip) {
         m_SaveName = clip;
         m_isCallCheck = false;
     }
-    ModelBase::SetAction(clip);
+    // Actions wait for an idle, so one that is asked for again just after it was left must not be passed over.
+    if (IllVariant(clip) == Clip::kStandIll || IllVariant(clip) == Clip::kSitIll) {
+        ReturnTo(clip);
+    } else {
+        ModelBase::SetAction(clip);
+    }
 }
 
 void PetModel::SetActionsList(const ClipList& clips) {
