@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "platform/core/Strings.h"
+#include "platform/files/BinaryReader.h"
+#include "platform/files/BinaryWriter.h"
+#include "platform/files/File.h"
+#include "platform/files/Gallery.h"
+#include "platform/files/Storage.h"
+#include "platform/time/Clock.h"
+
+namespace fluffin {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+void SetZone(const char* zone) {
+    setenv("TZ", zone, 1);
+}
+
+TEST(DateTime, KnowsTheCalendar) {
+    EXPECT_EQ(DateTime(2016, 5, 14).Ticks(), 635'987'808'000'000'000);
+    EXPECT_EQ(DateTime(2026, 5, 4).Weekday(), DayOfWeek::eMonday);
+    EXPECT_EQ(DateTime(2024, 2, 29, 7, 5, 0).AddYears(-2).ToIso(), "2022-02-28T07:05:00");
+    EXPECT_EQ(DateTime().AddDays(-1), DateTime());
+    EXPECT_EQ(DateTime::ParseIso("2026-05-04T09:00:01.500Z"), DateTime(2026, 5, 4, 9).AddSeconds(1.5));
+    for (const char* bad : {"", "2026-02-30", "2026-05-04T24:00:00", "2026-05-04T09:00", "2026-05-04 x", "today"}) {
+        EXPECT_FALSE(DateTime::ParseIso(bad)) << bad;
+    }
+}
+
+TEST(DateTime, OnlyClockValuesFollowTheZoneThroughTheBinaryForm) {
+    SetZone("Asia/Tokyo");
+    Clock::Freeze({2026, 5, 4, 9, 0, 0});
+    const int64_t instant = Clock::Now().AddHours(1).ToBinary();
+    const int64_t midnight = Clock::Now().Date().ToBinary();
+    EXPECT_EQ(instant, DateTime(2026, 5, 4, 1).Ticks() | INT64_MIN);
+    EXPECT_EQ(DateTime::FromBinary(DateTime::FromTicks(0, true).ToBinary()), DateTime());
+
+    SetZone("America/New_York");
+    EXPECT_EQ(DateTime::FromBinary(instant), DateTime(2026, 5, 3, 21));
+    EXPECT_EQ(DateTime::FromBinary(midnight), DateTime(2026, 5, 4));
+    EXPECT_THROW(DateTime::FromBinary(0x3fff'0000'0000'0000), std::out_of_range);
+
+    Clock::Freeze({2026, 3, 8, 1, 30, 0});
+    Clock::Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(Clock::Now(), DateTime(2026, 3, 8, 3, 30)) << "summer time began";
+    EXPECT_EQ(DateTime::FromBinary(Clock::Now().ToBinary()), Clock::Now());
+}
+
+TEST(Strings, SplitsAndParses) {
+    EXPECT_EQ(Strings::Split(",a,,b\n,", ','), (std::vector<std::string>{"", "a", "", "b\n", ""}));
+    EXPECT_EQ(Strings::ReplaceAll("aXaa", "a", "aa"), "aaXaaaa");
+    EXPECT_EQ(Strings::ParseInt(" +12\r\n"), 12);
+    EXPECT_EQ(Strings::ParseFloat("-.5"), -0.5f);
+    for (const char* bad : {"", " ", "1.5", "+-1", "1 2", "2147483648"}) EXPECT_FALSE(Strings::ParseInt(bad)) << bad;
+    for (const char* bad : {"1,5", "nan", "1e99"}) EXPECT_FALSE(Strings::ParseFloat(bad)) << bad;
+}
+
+TEST(Strings, CountsInEachEncoding) {
+    const std::string text = "aé犬ｲ🐕";
+    EXPECT_EQ(Strings::EncodeUtf8(Strings::DecodeUtf8(text)), text);
+    EXPECT_EQ(Strings::DecodeUtf8("\xe7\x8ax\xc0\x80"), U"\uFFFD\uFFFDx\uFFFD\uFFFD");
+    EXPECT_EQ(Strings::Utf16Length(text), 6);
+    EXPECT_EQ(Strings::CutToUtf16Length(text, 5), "aé犬ｲ");
+    EXPECT_EQ(Strings::ShiftJisByteCount("a犬ｲ１"), 6);
+    EXPECT_EQ(Strings::EscapeUrl("a b&犬"), "a%20b%26%E7%8A%AC");
+}
+
+TEST(BinaryRecord, HasItsFixedBytesAndTrustsNoLength) {
+    BinaryWriter writer;
+    writer.WriteInt32(-2);
+    writer.WriteFloat(1);
+    writer.WriteString(std::string(130, 'x'));
+    EXPECT_EQ(writer.Bytes(), "\xfe\xff\xff\xff\0\0\x80\x3f\x82\x01"s + std::string(130, 'x'));
+
+    BinaryReader reader(writer.Bytes());
+    EXPECT_EQ(reader.ReadInt32(), -2);
+    EXPECT_EQ(reader.ReadFloat(), 1);
+    EXPECT_EQ(reader.ReadString().size(), 130u);
+    EXPECT_THROW(reader.ReadBool(), BinaryReader::Error);
+    EXPECT_THROW(BinaryReader("\xff\xff\xff\xff\x07zz").ReadString(), BinaryReader::Error);
+    EXPECT_THROW(BinaryReader("\xff\xff\xff\x7fzzzz").ReadCount(4), BinaryReader::Error);
+}
+
+class Files : public testing::Test {
+protected:
+    ~Files() override { fs::remove_all(folder); }
+
+    const fs::path folder = fs::temp_directory_path() / ("fluffin-files-" + std::to_string(getpid()));
+};
+
+TEST_F(Files, ASecondGameIsTurnedAwayAndAFailedWriteKeepsTheOldBytes) {
+    ASSERT_EQ(Storage::Open(folder), Storage::Access::eWritable);
+    EXPECT_EXIT(_exit(Storage::Open(folder) == Storage::Access::eInUse), testing::ExitedWithCode(1), "");
+
+    Storage::Write("Save/a.bin", "old");
+    fs::create_directory(folder / "Save/a.bin.new");
+    EXPECT_THROW(Storage::Write("Save/a.bin", "new"), std::system_error);
+    EXPECT_EQ(Storage::Read("Save/a.bin"), "old");
+
+    EXPECT_EQ(Storage::Open(folder / "Save/a.bin/below"), Storage::Access::eReadOnly);
+    EXPECT_THROW(Storage::Write("b.bin", ""), std::system_error);
+}
+
+TEST_F(Files, NeitherTheGalleryNorSettingAsideOverwrites) {
+    Gallery::SetFolder(folder);
+    const fs::path first = Gallery::Save("one", "Album", "img {0}.png");
+    EXPECT_EQ(Gallery::Save("two", "Album", "img {0}.png"), folder / "Album/img 2.png");
+    EXPECT_THROW(Gallery::Save("three", "Album", "img 1.png"), std::system_error);
+    EXPECT_EQ(File::Read(first), "one");
+
+    Storage::Open(folder);
+    for (const char* bytes : {"first", "second"}) {
+        Storage::Write("a.bin", bytes);
+        EXPECT_TRUE(Storage::SetAside("a.bin"));
+    }
+    EXPECT_EQ(Storage::Read("a.bin.damaged"), "first");
+    EXPECT_EQ(Storage::Read("a.bin.damaged2"), "second");
+}
+
+}  // namespace
+}  // namespace fluffin
