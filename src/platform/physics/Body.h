@@ -18,14 +18,14 @@ public:
     float AngularVelocity() const { return m_AngularVelocity; }
     void SetAngularVelocity(float degreesPerSecond) { m_AngularVelocity = degreesPerSecond; }
     /// Acts during the next physics step.
-    void AddForce(Vec2 force) { AddImpulse(force * kStep); }
+    void AddForce(Vec2 force);
     void AddImpulse(Vec2 impulse);
     /// Turns it to that angle during the next step, so that it carries along what it touches.
     void MoveRotation(float degrees);
 
-    /// A kinematic body moves only as it is told.
+    /// A kinematic body moves only as it is told; becoming one stops it.
     bool isKinematic() const { return m_isKinematic; }
-    void SetKinematic(bool isKinematic) { m_isKinematic = isKinematic; }
+    void SetKinematic(bool isKinematic);
     bool isFixedAngle() const { return m_isFixedAngle; }
     void SetFixedAngle(bool isFixed) { m_isFixedAngle = isFixed; }
     float GravityScale() const { return m_GravityScale; }
@@ -34,7 +34,6 @@ public:
 
 private:
     friend class World2D;
-    static constexpr float kStep = 0.02f;
 
     void Bind(Fields& fields) override;
     void OnEnable() override;

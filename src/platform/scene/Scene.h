@@ -12,13 +12,13 @@ namespace fluffin {
 /// Owns every object and calls the components back. The host drives it; game code has no need of it.
 class Scene {
 public:
-    using Callback = void (Component::*)();
-
     /// The objects without a parent, oldest first.
     static const std::vector<Object*>& Roots();
     static size_t ObjectCount();
     /// How many frames have begun.
     static int64_t FrameCount();
+    /// The fewest frames that last so long.
+    static int64_t FramesIn(float seconds);
 
     /// Steps 2 to 7 of a frame, as docs/architecture.md numbers them, but for the drawing itself.
     static void RunFrame();
@@ -50,7 +50,8 @@ private:
 
     template <class Function>
     static void Call(Component& component, const Function& function);
-    static void CallAll(Callback callback);
+    template <class Function>
+    static void CallAll(const Function& callback);
     static void RunStarts();
     static void RunPhysics();
     static void RunUpdates();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/Object.h"
+#include "platform/scene/Value.h"
 
 /// Object templates: YAML files and models of the resource store, named by their path without an ending.
 namespace fluffin::Templates {
@@ -26,5 +27,8 @@ std::vector<std::string> List(std::string_view folder);
 
 /// Builds the template and throws as `Instantiate` does, but runs no callback and leaves nothing behind.
 void Check(std::string_view path);
+
+/// A layer as templates write it: by name or by number.
+int ReadLayer(const Value& value);
 
 }  // namespace fluffin::Templates

@@ -1,0 +1,163 @@
+#include "platform/graphics/SpriteBatch.h"
+
+#include "platform/graphics/Gl.h"
+#include "platform/graphics/Texture.h"
+
+namespace fluffin {
+namespace {
+
+constexpr Rect kWholeView{-1, -1, 2, 2};
+
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 vUv;
+flat out vec4 vColor;
+void main() {
+    gl_Position = position;
+    vUv = uv;
+    vColor = color;
+})";
+
+// The bias keeps a picture at its own size on the sharp first level.
+constexpr const char* kFragmentShader = R"(
+uniform sampler2D picture;
+in vec2 vUv;
+flat in vec4 vColor;
+out vec4 result;
+void main() { result = texture(picture, vUv, -0.8) * vColor; })";
+
+/// An additive colour is a premultiplied one that covers nothing.
+glm::u8vec4 Premultiplied(Color color, bool isAdditive) {
+    const glm::vec4 channels = glm::clamp(glm::vec4(color.r, color.g, color.b, color.a), 0.f, 1.f);
+    return glm::vec4(Vec3(channels) * channels.a, isAdditive ? 0 : channels.a) * 255.f + 0.5f;
+}
+
+}  // namespace
+
+SpriteBatch::Paint SpriteBatch::Paint::Of(Texture& texture, bool isAdditive) {
+    const unsigned name = texture.GlName();
+    return {name, texture.isOpaque(), isAdditive};
+}
+
+SpriteBatch::SpriteBatch() : m_Program(Gl::BuildProgram(kVertexShader, kFragmentShader)), m_White(Gl::NewTexture()) {
+    constexpr uint8_t kWhite[] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, kWhite);
+
+    glGenVertexArrays(1, &m_VertexArray);
+    glGenBuffers(1, &m_VertexBuffer);
+    glBindVertexArray(m_VertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void SpriteBatch::Begin(const Mat4& viewProjection, glm::ivec4 viewport, bool isFlat) {
+    m_ViewProjection = viewProjection;
+    if (isFlat) {
+        for (int column = 0; column < 4; ++column) m_ViewProjection[column].z = 0;
+    }
+    m_Viewport = viewport;
+    m_isFlat = isFlat;
+    m_Scissor = kWholeView;
+    m_Runs.clear();
+    SetPlacement(Vec3(0), kNoRotation, Vec2(1));
+}
+
+void SpriteBatch::SetPlacement(Vec3 position, Quat rotation, Vec2 scale) {
+    m_Origin = m_ViewProjection * glm::vec4(position, 1);
+    m_AxisX = m_ViewProjection * glm::vec4(rotation * Vec3(scale.x, 0, 0), 0);
+    m_AxisY = m_ViewProjection * glm::vec4(rotation * Vec3(0, scale.y, 0), 0);
+}
+
+void SpriteBatch::SetClip(std::optional<Rect> clip) {
+    m_Scissor = kWholeView;
+    if (!clip) return;
+    const Vec2 low = m_ViewProjection * glm::vec4(clip->Left(), clip->Bottom(), 0, 1);
+    const Vec2 high = m_ViewProjection * glm::vec4(clip->Right(), clip->Top(), 0, 1);
+    m_Scissor = Intersection(kWholeView, {low.x, low.y, high.x - low.x, high.y - low.y});
+}
+
+void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color) {
+    if (color.a <= 0 || rect.width == 0 || rect.height == 0) return;
+    const glm::u8vec4 bytes = Premultiplied(color, paint.isAdditive);
+    Vertex corners[4];
+    Vec2 low(INFINITY);
+    Vec2 high(-INFINITY);
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 side(i & 1, i >> 1);
+        const Vec2 local = Vec2(rect.x, rect.y) + side * rect.Size();
+        const glm::vec4 position = m_Origin + m_AxisX * local.x + m_AxisY * local.y;
+        corners[i] = {position, {area.x + side.x * area.width, area.y + (1 - side.y) * area.height}, bytes};
+        // A corner behind the camera could be anywhere.
+        low = position.w > 0 ? glm::min(low, Vec2(position) / position.w) : Vec2(-1);
+        high = position.w > 0 ? glm::max(high, Vec2(position) / position.w) : Vec2(1);
+    }
+    const Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
+    if (!bounds.Overlaps(m_Scissor)) return;
+
+    Run& run = RunFor(paint.texture, !paint.isOpaque || bytes.a < 255, Intersection(bounds, m_Scissor));
+    for (const int corner : {0, 1, 2, 2, 1, 3}) run.vertices.push_back(corners[corner]);
+}
+
+void SpriteBatch::Fill(Rect rect, Color color) {
+    Add({m_White}, rect, {0, 0, 1, 1}, color);
+}
+
+SpriteBatch::Run& SpriteBatch::RunFor(unsigned texture, bool isBlended, const Rect& bounds) {
+    constexpr size_t kMostRectsPerRun = 32;
+    Run* found = nullptr;
+    for (Run& run : m_Runs | std::views::reverse) {
+        if (run.texture == texture && run.isBlended == isBlended && run.scissor == m_Scissor) found = &run;
+        if (found || std::ranges::any_of(run.covered, [&](const Rect& rect) { return rect.Overlaps(bounds); })) break;
+    }
+    Run& run = found ? *found : m_Runs.emplace_back(Run{texture, isBlended, m_Scissor});
+    if (run.covered.size() < kMostRectsPerRun) {
+        run.covered.push_back(bounds);
+    } else {
+        run.covered.back() = Union(run.covered.back(), bounds);
+    }
+    return run;
+}
+
+int SpriteBatch::End() {
+    if (m_Runs.empty()) return 0;
+    std::vector<Vertex> vertices;
+    for (const Run& run : m_Runs) vertices.insert(vertices.end(), run.vertices.begin(), run.vertices.end());
+    glUseProgram(m_Program);
+    glBindVertexArray(m_VertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_SCISSOR_TEST);
+    m_isFlat ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+
+    GLint first = 0;
+    for (const Run& run : m_Runs) {
+        run.isBlended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        SetScissor(run.scissor);
+        glBindTexture(GL_TEXTURE_2D, run.texture);
+        glDrawArrays(GL_TRIANGLES, first, run.vertices.size());
+        first += run.vertices.size();
+    }
+    return m_Runs.size();
+}
+
+void SpriteBatch::SetScissor(const Rect& scissor) const {
+    const auto toPixels = [&](float x, float y) {
+        return glm::ivec2(glm::round(Vec2(m_Viewport) + (Vec2(x, y) + 1.f) / 2.f * Vec2(m_Viewport.z, m_Viewport.w)));
+    };
+    const glm::ivec2 low = toPixels(scissor.Left(), scissor.Bottom());
+    const glm::ivec2 high = toPixels(scissor.Right(), scissor.Top());
+    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+}  // namespace fluffin

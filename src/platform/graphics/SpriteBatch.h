@@ -1,0 +1,74 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace fluffin {
+
+class Texture;
+
+/// Gathers the quads of one camera, back to front, and draws them in few calls: a quad joins an earlier run of its
+/// texture whenever nothing drawn in between overlaps it.
+class SpriteBatch {
+public:
+    struct Paint {
+        unsigned texture = 0;
+        /// An opaque texture under an opaque colour needs no blending.
+        bool isOpaque = false;
+        bool isAdditive = false;
+
+        static Paint Of(Texture& texture, bool isAdditive = false);
+    };
+
+    SpriteBatch();
+
+    /// `isFlat` ignores z; otherwise the quads are hidden by nearer models.
+    void Begin(const Mat4& viewProjection, glm::ivec4 viewport, bool isFlat);
+    /// The space of the quads that follow.
+    void SetPlacement(Vec3 position, Quat rotation, Vec2 scale);
+    /// In the world. It applies to the quads that follow.
+    void SetClip(std::optional<Rect> clip);
+    /// `area` is the part of the texture, in fractions from the top left; a negative extent mirrors it.
+    void Add(const Paint& paint, Rect rect, Rect area, Color color);
+    void Fill(Rect rect, Color color);
+    /// Draws, and tells in how many calls.
+    int End();
+
+    /// Window pixels for each unit of the virtual screen.
+    float PixelsPerUnit() const { return m_PixelsPerUnit; }
+    void SetPixelsPerUnit(float pixels) { m_PixelsPerUnit = pixels; }
+
+private:
+    struct Vertex {
+        glm::vec4 position;
+        Vec2 uv;
+        glm::u8vec4 color;
+    };
+    struct Run {
+        unsigned texture;
+        bool isBlended;
+        Rect scissor;
+        std::vector<Rect> covered;
+        std::vector<Vertex> vertices;
+    };
+
+    Run& RunFor(unsigned texture, bool isBlended, const Rect& bounds);
+    void SetScissor(const Rect& scissor) const;
+
+    unsigned m_Program = 0;
+    unsigned m_VertexArray = 0;
+    unsigned m_VertexBuffer = 0;
+    unsigned m_White = 0;
+    float m_PixelsPerUnit = 1;
+
+    Mat4 m_ViewProjection{1};
+    glm::ivec4 m_Viewport{0};
+    bool m_isFlat = true;
+    glm::vec4 m_Origin{0}, m_AxisX{0}, m_AxisY{0};
+    Rect m_Scissor;  ///< In clip space, as all bounds here are.
+    std::vector<Run> m_Runs;
+};
+
+}  // namespace fluffin

@@ -1,0 +1,159 @@
+#include "platform/graphics/Texture.h"
+
+#include <fmt/format.h>
+#include <png.h>
+#include <stb_image.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "platform/core/Resources.h"
+#include "platform/graphics/Gl.h"
+#include "platform/scene/Scene.h"
+
+namespace fluffin {
+namespace {
+
+constexpr int kLargestSide = 8192;
+/// In frames of game time.
+constexpr int64_t kIdleBackdropLife = 60;
+constexpr int64_t kIdleLife = 600;
+
+std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
+
+const stbi_uc* AsBytes(std::string_view bytes) {
+    return reinterpret_cast<const stbi_uc*>(bytes.data());
+}
+
+Vec2 SizeOf(std::string_view bytes) {
+    glm::ivec2 size(0);
+    const bool isPicture = stbi_info_from_memory(AsBytes(bytes), bytes.size(), &size.x, &size.y, nullptr);
+    return isPicture && size.x <= kLargestSide && size.y <= kLargestSide ? Vec2(size) : Vec2(0);
+}
+
+/// Several times faster than the general decoder, which matters for the game's own large pages.
+Image DecodePng(std::string_view bytes) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return {};
+    png.format = PNG_FORMAT_RGBA;
+    Image image{static_cast<int>(png.width), static_cast<int>(png.height), std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
+    return png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) ? std::move(image) : Image{};
+}
+
+void Premultiply(Image& image) {
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        const int alpha = image.pixels[i + 3];
+        if (alpha == 255) continue;
+        for (size_t channel = i; channel < i + 3; ++channel)
+            image.pixels[channel] = image.pixels[channel] * alpha / 255;
+    }
+}
+
+bool isWhollyOpaque(const Image& image) {
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+        if (image.pixels[alpha] != 255) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Image Image::Decode(std::string_view bytes) {
+    if (SizeOf(bytes) == Vec2(0)) return {};
+    if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
+    Image image;
+    stbi_uc* pixels = stbi_load_from_memory(AsBytes(bytes), bytes.size(), &image.width, &image.height, nullptr, 4);
+    if (!pixels) return {};
+    image.pixels.assign(pixels, pixels + size_t{4} * image.width * image.height);
+    stbi_image_free(pixels);
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(width),
+                  .height = static_cast<png_uint_32>(height),
+                  .format = PNG_FORMAT_RGBA,
+                  .flags = PNG_IMAGE_FLAG_FAST};
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr)) {
+        throw std::runtime_error(png.message);
+    }
+    bytes.resize(size);
+    return bytes;
+}
+
+Texture::Texture(std::string bytes, Use use) : m_Bytes(std::move(bytes)), m_Use(use), m_Size(SizeOf(m_Bytes)) {}
+
+Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceFile)), m_Use(use) {
+    const std::optional<std::filesystem::path> file = Resources::Find(m_File);
+    glm::ivec2 size(0);
+    if (!file || !stbi_info(file->c_str(), &size.x, &size.y, nullptr)) {
+        throw std::out_of_range(fmt::format("there is no texture {}", m_File));
+    }
+    m_Size = size;
+}
+
+Texture::~Texture() {
+    Release();
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view path) {
+    static std::map<std::string, std::weak_ptr<Texture>> loaded;
+    const std::string file = fmt::format("{}.png", path);
+    std::shared_ptr<Texture> texture = loaded[file].lock();
+    if (!texture) loaded[file] = texture = std::make_shared<Texture>(Use::eModel, file);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
+    if (Image::Decode(bytes).pixels.empty()) return nullptr;
+    return std::make_shared<Texture>(std::move(bytes), Use::eSprite);
+}
+
+std::string Texture::Bytes() const {
+    return m_File.empty() ? m_Bytes : Resources::Read(m_File).value_or("");
+}
+
+unsigned Texture::GlName() {
+    if (!m_GlName) Upload();
+    m_LastDrawn = Scene::FrameCount();
+    return m_GlName;
+}
+
+void Texture::Upload() {
+    Image image = Image::Decode(Bytes());
+    if (m_Use == Use::eSprite || m_Use == Use::eModel) Premultiply(image);
+    m_isOpaque = isWhollyOpaque(image);
+    m_GlName = Gl::NewTexture();
+    uploaded.push_back(this);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    if (m_Use == Use::eModel) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
+    if (m_Use == Use::eModel || m_Use == Use::eAtlas) {
+        // Further levels of an atlas would mix neighbouring pictures.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, m_Use == Use::eAtlas ? 1 : 3);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+}
+
+void Texture::Release() {
+    if (!m_GlName) return;
+    glDeleteTextures(1, &m_GlName);
+    m_GlName = 0;
+    std::erase(uploaded, this);
+}
+
+void Texture::ReleaseIdle() {
+    for (Texture* texture : std::vector(uploaded)) {
+        const int64_t life = texture->m_Use == Use::eBackdrop ? kIdleBackdropLife : kIdleLife;
+        if (Scene::FrameCount() - texture->m_LastDrawn > life) texture->Release();
+    }
+}
+
+}  // namespace fluffin

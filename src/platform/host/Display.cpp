@@ -1,0 +1,119 @@
+#include "platform/host/Display.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/Screen.h"
+
+namespace fluffin {
+namespace {
+
+/// Of the desktop's height, so that the window's title stays in reach.
+constexpr float kTallestWindow = 0.92f;
+
+Display* display = nullptr;
+
+Vec2 FirstWindowSize() {
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::Size();
+    const Vec2 room = Vec2(desktop.w, desktop.h) * kTallestWindow / Screen::Size();
+    return Screen::Size() * std::min({1.f, room.x, room.y});
+}
+
+}  // namespace
+
+Display& Display::OpenWindow(const char* title) {
+    return *(display = new Display(title, true));
+}
+
+Display& Display::Get() {
+    if (!display) display = new Display("", false);
+    return *display;
+}
+
+Display::Display(const char* title, bool isShown) : m_isShown(isShown) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
+        throw std::runtime_error("There is no display to open a window on.");
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    const glm::ivec2 size = isShown ? FirstWindowSize() : Vec2(1);
+    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!m_Window || !SDL_GL_CreateContext(m_Window)) {
+        throw std::runtime_error(fmt::format("OpenGL ES 3 cannot be used here ({}).", SDL_GetError()));
+    }
+    if (isShown) SDL_GL_SetSwapInterval(1);
+    m_Renderer = std::make_unique<Renderer>();
+}
+
+void Display::Present() {
+    if (!m_isShown) {
+        m_Renderer->Draw(Screen::Size());
+        glFinish();
+        return;
+    }
+    const Rect fitted = Fitted();
+    const Gl::Target& picture = m_Renderer->Draw(fitted.Size());
+    if (fitted.Size() != DrawableSize()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    picture.CopyTo(0, {fitted.x, fitted.y});
+    SDL_GL_SwapWindow(m_Window);
+}
+
+Image Display::Capture() {
+    const glm::ivec2 size = Screen::Size();
+    Image image{size.x, size.y, std::vector<uint8_t>(size_t{4} * size.x * size.y)};
+    m_Renderer->Draw(size).Bind();
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    // GL counts rows from the bottom.
+    const auto row = [&](int y) { return image.pixels.begin() + ptrdiff_t{4} * size.x * y; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
+    return image;
+}
+
+int Display::DrawCalls() const {
+    return m_Renderer->DrawCalls();
+}
+
+Vec2 Display::ToVirtual(Vec2 windowFraction) const {
+    const Rect fitted = Fitted();
+    const Vec2 pixels = Vec2(windowFraction.x, 1 - windowFraction.y) * DrawableSize();
+    return Screen::ToVirtual((pixels - Vec2(fitted.x, fitted.y)) / fitted.Size() * Screen::Size());
+}
+
+Vec2 Display::WindowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(m_Window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Vec2 Display::DrawableSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(m_Window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+Rect Display::Fitted() const {
+    const Vec2 room = DrawableSize() / Screen::Size();
+    const Vec2 size = glm::max(glm::round(Screen::Size() * std::min(room.x, room.y)), 1.f);
+    const Vec2 corner = glm::floor((DrawableSize() - size) / 2.f);
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+}  // namespace fluffin

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/graphics/Texture.h"
+
+struct SDL_Window;
+
+namespace fluffin {
+
+class Renderer;
+
+/// The window and its GL context, or a context alone. There is one, which lasts as long as the process.
+class Display {
+public:
+    /// Throws with a sentence for the player when there is no display or no usable GL.
+    static Display& OpenWindow(const char* title);
+    /// The window; without one, a context that needs no display.
+    static Display& Get();
+
+    /// Draws the scene and, in a window, shows it. Returns when the drawing is done.
+    void Present();
+    /// Draws the scene at the size of the game's screen.
+    Image Capture();
+    int DrawCalls() const;
+
+    /// From fractions of the window, counted from its top left, to the virtual screen.
+    Vec2 ToVirtual(Vec2 windowFraction) const;
+    /// In the units of mouse events.
+    Vec2 WindowSize() const;
+
+private:
+    Display(const char* title, bool isShown);
+
+    /// Where the game's screen lies in the window, in pixels.
+    Rect Fitted() const;
+    Vec2 DrawableSize() const;
+
+    SDL_Window* m_Window = nullptr;
+    bool m_isShown;
+    std::unique_ptr<Renderer> m_Renderer;
+};
+
+}  // namespace fluffin

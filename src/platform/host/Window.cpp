@@ -1,0 +1,173 @@
+#include "platform/host/Window.h"
+
+#include <SDL.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/audio/Audio.h"
+#include "platform/core/Application.h"
+#include "platform/core/Guard.h"
+#include "platform/graphics/Screen.h"
+#include "platform/host/Display.h"
+#include "platform/host/FrameLoop.h"
+#include "platform/input/InputFeed.h"
+#include "platform/input/Keyboard.h"
+
+namespace fluffin::Window {
+namespace {
+
+using RealTime = std::chrono::steady_clock;
+
+constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+/// Beyond this the game slows down rather than skip more drawing.
+constexpr int kMostUpdatesPerDraw = 6;
+constexpr Vec2 kSecondFingerOffset{60, 0};
+
+std::atomic<bool> isSignalled = false;
+
+/// Turns SDL's events into the host's input.
+class EventPump {
+public:
+    void Run() {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        const bool isTyping = Keyboard::Current() != nullptr;
+        if (isTyping != static_cast<bool>(SDL_IsTextInputActive())) isTyping ? StartTyping() : SDL_StopTextInput();
+    }
+
+private:
+    void Handle(const SDL_Event& event) {
+        switch (event.type) {
+        case SDL_QUIT:
+            return Application::Quit();
+        case SDL_WINDOWEVENT:
+            return HandleWindow(event.window);
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            return HandleButton(event.button);
+        case SDL_MOUSEMOTION:
+            return MoveMouse(event.motion.x, event.motion.y);
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            return HandleFinger(event.tfinger);
+        case SDL_KEYDOWN:
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+            return HandleKeys(event);
+        }
+    }
+
+    void HandleWindow(const SDL_WindowEvent& event) {
+        if (event.event == SDL_WINDOWEVENT_MINIMIZED) FrameLoop::SetPaused(true);
+        if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
+            FrameLoop::SetPaused(false);
+        if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) LiftAll();
+    }
+
+    void HandleButton(const SDL_MouseButtonEvent& event) {
+        if (event.button != SDL_BUTTON_LEFT) return;
+        MoveMouse(event.x, event.y);
+        if (event.state == SDL_RELEASED) return LiftAll();
+        m_MouseFingers = SDL_GetModState() & KMOD_SHIFT ? 2 : 1;
+        for (int i = 0; i < m_MouseFingers; ++i) InputFeed::Down(i, MouseFinger(i));
+    }
+
+    void MoveMouse(int x, int y) {
+        m_Mouse = Display::Get().ToVirtual(Vec2(x, y) / Display::Get().WindowSize());
+        for (int i = 0; i < m_MouseFingers; ++i) InputFeed::Move(i, MouseFinger(i));
+    }
+
+    Vec2 MouseFinger(int finger) const { return finger == 0 ? m_Mouse : m_Mouse + kSecondFingerOffset; }
+
+    void HandleFinger(const SDL_TouchFingerEvent& event) {
+        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;
+        const bool isNew = event.type == SDL_FINGERDOWN;
+        const auto slot = std::ranges::find(m_Fingers, isNew ? std::nullopt : std::optional(event.fingerId));
+        if (slot == m_Fingers.end()) return;
+        const int finger = slot - m_Fingers.begin();
+        const Vec2 position = Display::Get().ToVirtual({event.x, event.y});
+        *slot = event.fingerId;
+        isNew ? InputFeed::Down(finger, position) : InputFeed::Move(finger, position);
+        if (event.type != SDL_FINGERUP) return;
+        InputFeed::Up(finger);
+        slot->reset();
+    }
+
+    void LiftAll() {
+        for (int i = 0; i < InputFeed::kFingerCount; ++i) InputFeed::Up(i);
+        m_MouseFingers = 0;
+        m_Fingers = {};
+    }
+
+    static void HandleKeys(const SDL_Event& event) {
+        const std::shared_ptr<Keyboard> keyboard = Keyboard::Current();
+        if (keyboard && event.type == SDL_TEXTINPUT) keyboard->Type(event.text.text);
+        if (keyboard && event.type == SDL_TEXTEDITING) keyboard->SetComposition(event.edit.text);
+        // While the input method composes, the keys are its own.
+        if (event.type != SDL_KEYDOWN || (keyboard && !keyboard->Composition().empty())) return;
+        const SDL_Keycode key = event.key.keysym.sym;
+        if (key == SDLK_ESCAPE && !event.key.repeat) InputFeed::Back();
+        if (keyboard && key == SDLK_BACKSPACE) keyboard->Backspace();
+        if (keyboard && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) keyboard->Finish();
+    }
+
+    static void StartTyping() {
+        const glm::ivec2 window = Display::Get().WindowSize();
+        const SDL_Rect strip{window.x / 4, window.y * 15 / 16, window.x / 2, window.y / 16};
+        SDL_StartTextInput();
+        SDL_SetTextInputRect(&strip);
+    }
+
+    Vec2 m_Mouse{0};
+    int m_MouseFingers = 0;
+    std::array<std::optional<SDL_FingerID>, InputFeed::kFingerCount> m_Fingers;
+};
+
+void OpenRequestedLink() {
+    const std::string url = Application::TakeUrl();
+    if (url.empty()) return;
+    FrameLoop::SetPaused(true);
+    if (SDL_OpenURL(url.c_str()) != 0) Log::Warning(fmt::format("Cannot open {}: {}", url, SDL_GetError()));
+    FrameLoop::SetPaused(false);
+}
+
+}  // namespace
+
+void Open(const char* title) {
+    Display::OpenWindow(title);
+}
+
+void Play(std::string_view scene) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isSignalled = true; });
+    Audio::Open(true);
+    FrameLoop::Start(scene);
+    Screen::CurrentSettings().isNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+
+    EventPump events;
+    RealTime::time_point due = RealTime::now();
+    while (!isSignalled && !Application::isQuitting()) {
+        events.Run();
+        int updates = 0;
+        do {
+            FrameLoop::Step();
+            OpenRequestedLink();
+            due += kFrame;
+        } while (RealTime::now() > due + kFrame / 2 && ++updates < kMostUpdatesPerDraw && !Application::isQuitting());
+        if (updates == kMostUpdatesPerDraw) due = RealTime::now();
+        if (!FrameLoop::isPaused()) Guarded([] { return "Drawing"; }, [] { Display::Get().Present(); });
+        std::this_thread::sleep_until(due);
+    }
+    FrameLoop::Quit();
+}
+
+bool isSystemJapanese() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    const bool isJapanese = locales && locales->language && locales->language == std::string_view("ja");
+    SDL_free(locales);
+    return isJapanese;
+}
+
+}  // namespace fluffin::Window

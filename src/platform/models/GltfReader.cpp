@@ -1,0 +1,208 @@
+#include <fmt/format.h>
+#include <tiny_gltf.h>
+
+#include <cstring>
+#include <deque>
+#include <glm/gtc/type_ptr.hpp>
+#include <map>
+
+#include "platform/core/Resources.h"
+#include "platform/models/ModelData.h"
+
+namespace fluffin {
+namespace {
+
+/// Models that stay loaded without an instance, because screens come back to them.
+constexpr size_t kRecentModels = 12;
+
+// glTF is right-handed; mirroring x gives the game's space.
+constexpr glm::vec4 kMirrorPoint{-1, 1, 1, 1};
+constexpr ModelData::Pose kMirrorPose = {kMirrorPoint, glm::vec4{1, -1, -1, 1}, glm::vec4{1}};
+
+template <class T>
+float NumberAt(const unsigned char* bytes, bool isNormalized) {
+    T number;
+    std::memcpy(&number, bytes, sizeof number);
+    return isNormalized ? static_cast<float>(number) / static_cast<float>(std::numeric_limits<T>::max()) : number;
+}
+
+float NumberAt(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
+    switch (accessor.componentType) {
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+        return NumberAt<int8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+        return NumberAt<uint8_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+        return NumberAt<int16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+        return NumberAt<uint16_t>(bytes, accessor.normalized);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+        return NumberAt<uint32_t>(bytes, false);
+    default:
+        return NumberAt<float>(bytes, false);
+    }
+}
+
+glm::vec4 VectorOr(const std::vector<double>& numbers, glm::vec4 vector) {
+    for (size_t i = 0; i < numbers.size(); ++i) vector[i] = numbers[i];
+    return vector;
+}
+
+bool Flag(const tinygltf::Value& extras, const std::string& name) {
+    return extras.Has(name) && extras.Get(name).Get<bool>();
+}
+
+class GltfReader {
+public:
+    explicit GltfReader(std::string_view path) {
+        const std::optional<std::string> bytes = Resources::Read(fmt::format("{}.glb", path));
+        if (!bytes) throw std::out_of_range(fmt::format("there is no model {}", path));
+        tinygltf::TinyGLTF loader;
+        loader.SetImageLoader(KeepImage, &m_Textures);
+        std::string error;
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes->data());
+        if (!loader.LoadBinaryFromMemory(&m_File, &error, nullptr, data, bytes->size())) {
+            throw std::runtime_error(fmt::format("{}: {}", path, error));
+        }
+    }
+
+    ModelData Read() const {
+        ModelData model;
+        const tinygltf::Scene& scene = m_File.scenes.at(0);
+        model.root = scene.nodes.at(0);
+        if (scene.extras.Has("defaultClip")) model.defaultClip = scene.extras.Get("defaultClip").Get<std::string>();
+        for (const tinygltf::Node& node : m_File.nodes) model.nodes.push_back(ReadNode(node));
+        for (const tinygltf::Animation& animation : m_File.animations) {
+            for (const auto& channel : model.clips.emplace_back(ReadClip(animation)).channels) {
+                model.nodes.at(channel.node).isAnimated = true;
+            }
+        }
+        return model;
+    }
+
+private:
+    using Textures = std::map<int, std::shared_ptr<Texture>>;
+
+    /// Leaves a picture encoded until it is drawn.
+    static bool KeepImage(tinygltf::Image*, int index, std::string*, std::string*, int, int, const unsigned char* bytes,
+                          int size, void* textures) {
+        (*static_cast<Textures*>(textures))[index] =
+            std::make_shared<Texture>(std::string(bytes, bytes + size), Texture::Use::eModel);
+        return true;
+    }
+
+    /// Each element of an accessor, over `blank`.
+    template <class T>
+    std::vector<T> Elements(int index, T blank) const {
+        const tinygltf::Accessor& accessor = m_File.accessors.at(index);
+        const tinygltf::BufferView& view = m_File.bufferViews.at(accessor.bufferView);
+        const unsigned char* bytes = &m_File.buffers.at(view.buffer).data.at(view.byteOffset + accessor.byteOffset);
+        const size_t stride = accessor.ByteStride(view);
+        const size_t numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
+        const size_t count =
+            std::min<size_t>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
+        std::vector<T> elements(accessor.count, blank);
+        for (size_t i = 0; i < elements.size(); ++i) {
+            auto* numbers = reinterpret_cast<float*>(&elements[i]);
+            for (size_t k = 0; k < count; ++k) numbers[k] = NumberAt(bytes + i * stride + k * numberSize, accessor);
+        }
+        return elements;
+    }
+
+    ModelData::Node ReadNode(const tinygltf::Node& source) const {
+        ModelData::Node node{.name = source.name, .children = source.children};
+        node.rest = {VectorOr(source.translation, glm::vec4(0)) * kMirrorPose[ModelData::eTranslation],
+                     VectorOr(source.rotation, {0, 0, 0, 1}) * kMirrorPose[ModelData::eRotation],
+                     VectorOr(source.scale, glm::vec4(1))};
+        if (source.mesh >= 0) {
+            for (const auto& primitive : m_File.meshes.at(source.mesh).primitives)
+                node.parts.push_back(ReadPart(primitive));
+        }
+        if (source.skin >= 0) {
+            const tinygltf::Skin& skin = m_File.skins.at(source.skin);
+            if (skin.joints.size() > ModelData::kMostJoints)
+                throw std::runtime_error(source.name + " has too many joints");
+            Mat4 mirror(1);
+            mirror[0][0] = -1;
+            node.joints = skin.joints;
+            for (const Mat4& bind : Elements(skin.inverseBindMatrices, Mat4(1)))
+                node.inverseBinds.push_back(mirror * bind * mirror);
+        }
+        return node;
+    }
+
+    ModelData::Part ReadPart(const tinygltf::Primitive& primitive) const {
+        using Vertex = ModelData::Vertex;
+        ModelData::Part part;
+        part.vertices.resize(m_File.accessors.at(primitive.attributes.at("POSITION")).count);
+        const auto read = [&](const char* name, auto Vertex::*member, glm::vec4 factor = glm::vec4(1)) {
+            const auto attribute = primitive.attributes.find(name);
+            if (attribute == primitive.attributes.end()) return;
+            const std::vector<glm::vec4> values = Elements(attribute->second, glm::vec4(1));
+            for (size_t i = 0; i < values.size(); ++i) part.vertices.at(i).*member = values[i] * factor;
+        };
+        read("POSITION", &Vertex::position, kMirrorPoint);
+        read("NORMAL", &Vertex::normal, kMirrorPoint);
+        read("TEXCOORD_0", &Vertex::uv);
+        read("COLOR_0", &Vertex::color);
+        read("WEIGHTS_0", &Vertex::weights);
+        read("JOINTS_0", &Vertex::joints);
+        for (const float index : Elements(primitive.indices, 0.f)) part.indices.push_back(index);
+
+        part.low = part.high = part.vertices.at(0).position;
+        for (const Vertex& vertex : part.vertices) {
+            part.low = glm::min(part.low, vertex.position);
+            part.high = glm::max(part.high, vertex.position);
+        }
+        if (primitive.material >= 0) part.material = ReadMaterial(m_File.materials.at(primitive.material));
+        return part;
+    }
+
+    Material ReadMaterial(const tinygltf::Material& source) const {
+        const glm::vec4 color = VectorOr(source.pbrMetallicRoughness.baseColorFactor, glm::vec4(1));
+        const int texture = source.pbrMetallicRoughness.baseColorTexture.index;
+        const bool hasOutline = source.extras.Has("outline");
+        return {.name = source.name,
+                .color = {color.r, color.g, color.b, color.a},
+                .texture = texture >= 0 ? m_Textures.at(m_File.textures.at(texture).source) : nullptr,
+                .outline = hasOutline ? static_cast<float>(source.extras.Get("outline").GetNumberAsDouble()) : 0,
+                .isUnlit = Flag(source.extras, "unlit"),
+                .isBlended = source.alphaMode == "BLEND",
+                .isDoubleSided = source.doubleSided};
+    }
+
+    ModelData::Clip ReadClip(const tinygltf::Animation& animation) const {
+        ModelData::Clip clip{.name = animation.name, .isLooping = Flag(animation.extras, "loop")};
+        for (const tinygltf::AnimationChannel& source : animation.channels) {
+            const tinygltf::AnimationSampler& sampler = animation.samplers.at(source.sampler);
+            const ModelData::Property property = source.target_path == "translation" ? ModelData::eTranslation
+                                                 : source.target_path == "rotation"  ? ModelData::eRotation
+                                                                                     : ModelData::eScale;
+            ModelData::Channel& channel = clip.channels.emplace_back(ModelData::Channel{
+                source.target_node, property, Elements(sampler.input, 0.f), Elements(sampler.output, glm::vec4(0))});
+            for (glm::vec4& value : channel.values) value *= kMirrorPose[property];
+            clip.length = std::max(clip.length, channel.times.back());
+        }
+        return clip;
+    }
+
+    tinygltf::Model m_File;
+    Textures m_Textures;
+};
+
+}  // namespace
+
+std::shared_ptr<const ModelData> ModelData::Load(std::string_view path) {
+    // Never destroyed, because at exit the GL context of their buffers is already gone.
+    static auto& loaded = *new std::map<std::string, std::weak_ptr<const ModelData>>;
+    static auto& recent = *new std::deque<std::shared_ptr<const ModelData>>;
+
+    std::shared_ptr<const ModelData> model = loaded[std::string(path)].lock();
+    if (!model) loaded[std::string(path)] = model = std::make_shared<ModelData>(GltfReader(path).Read());
+    std::erase(recent, model);
+    recent.push_back(model);
+    if (recent.size() > kRecentModels) recent.pop_front();
+    return model;
+}
+
+}  // namespace fluffin

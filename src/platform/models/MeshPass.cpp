@@ -1,0 +1,193 @@
+#include "platform/models/MeshPass.h"
+
+#include <fmt/format.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/graphics/Gl.h"
+
+namespace fluffin {
+namespace {
+
+// Each bone is the three top rows of its matrix. A mesh without a skin has one bone.
+constexpr const char* kVertexShader = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec4 color;
+layout(location = 4) in vec4 weights;
+layout(location = 5) in vec4 joints;
+uniform mat4 viewProjection;
+uniform mat3x4 bones[SKINNED == 1 ? 64 : 1];
+uniform vec4 tint;
+uniform float outline;
+#if !OUTLINE
+out vec2 vUv;
+out vec4 vColor;
+out float vLight;
+#endif
+void main() {
+#if SKINNED
+    ivec4 j = ivec4(joints);
+    mat3x4 bone = bones[j.x] * weights.x + bones[j.y] * weights.y + bones[j.z] * weights.z + bones[j.w] * weights.w;
+#else
+    mat3x4 bone = bones[0];
+#endif
+#if OUTLINE
+    gl_Position = viewProjection * vec4(vec4(position + normal * outline, 1.0) * bone, 1.0);
+#else
+    gl_Position = viewProjection * vec4(vec4(position, 1.0) * bone, 1.0);
+    vUv = uv;
+    vColor = color * tint;
+    vColor.rgb *= vColor.a;
+    vLight = dot(normalize(vec4(normal, 0.0) * bone), normalize(vec3(-0.35, 0.8, -0.5)));
+#endif
+})";
+
+constexpr const char* kFragmentShader = R"(
+out vec4 result;
+#if OUTLINE
+uniform vec4 tint;
+void main() { result = vec4(tint.rgb * tint.a, tint.a); }
+#else
+uniform sampler2D picture;
+uniform vec3 shade;
+in vec2 vUv;
+in vec4 vColor;
+in float vLight;
+void main() {
+    result = vColor * vec4(mix(shade, vec3(1.0), smoothstep(-0.15, 0.35, vLight)), 1.0);
+#if TEXTURED
+    result *= texture(picture, vUv, -0.5);
+#endif
+}
+#endif)";
+
+constexpr Vec3 kShade{0.84f, 0.76f, 0.80f};
+
+/// True when all eight corners of a box lie beyond the same side of the view.
+bool isOutOfView(const ModelData::Part& part, const Mat4& toClip) {
+    glm::bvec3 isAllBelow(true);
+    glm::bvec3 isAllAbove(true);
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec4 corner = toClip * glm::vec4(glm::mix(part.low, part.high, glm::bvec3(i & 1, i & 2, i & 4)), 1);
+        isAllBelow = isAllBelow && glm::lessThan(Vec3(corner), Vec3(-corner.w));
+        isAllAbove = isAllAbove && glm::greaterThan(Vec3(corner), Vec3(corner.w));
+    }
+    return glm::any(isAllBelow) || glm::any(isAllAbove);
+}
+
+std::vector<glm::mat3x4> BonesOf(const MeshRenderer& mesh) {
+    if (!mesh.isSkinned()) return {glm::transpose(mesh.Owner().WorldMatrix())};
+    const std::vector<Mat4>& inverseBinds = mesh.Model().nodes[mesh.Node()].inverseBinds;
+    std::vector<glm::mat3x4> bones;
+    for (size_t i = 0; i < inverseBinds.size(); ++i) {
+        const Ref<Object>& joint = mesh.Joints()[i];
+        bones.emplace_back(glm::transpose(joint ? joint->WorldMatrix() * inverseBinds[i] : mesh.Owner().WorldMatrix()));
+    }
+    return bones;
+}
+
+}  // namespace
+
+struct ModelData::Buffers {
+    explicit Buffers(const Part& part) {
+        glGenVertexArrays(1, &vertexArray);
+        glGenBuffers(2, buffers);
+        glBindVertexArray(vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
+        glBufferData(GL_ARRAY_BUFFER, part.vertices.size() * sizeof(Vertex), part.vertices.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, part.indices.size() * sizeof(uint32_t), part.indices.data(),
+                     GL_STATIC_DRAW);
+        const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
+            glEnableVertexAttribArray(index);
+            glVertexAttribPointer(index, size, type, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+        };
+        attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+        attribute(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+        attribute(2, 2, GL_FLOAT, offsetof(Vertex, uv));
+        attribute(3, 4, GL_FLOAT, offsetof(Vertex, color));
+        attribute(4, 4, GL_FLOAT, offsetof(Vertex, weights));
+        attribute(5, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, joints));
+    }
+    Buffers(const Buffers&) = delete;
+    ~Buffers() {
+        glDeleteVertexArrays(1, &vertexArray);
+        glDeleteBuffers(2, buffers);
+    }
+
+    GLuint vertexArray = 0;
+    GLuint buffers[2] = {};
+};
+
+int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Mat4& viewProjection) {
+    std::vector<Item> items;
+    for (const MeshRenderer* mesh : meshes) {
+        const Mat4 toClip = viewProjection * mesh->Owner().WorldMatrix();
+        const std::vector<ModelData::Part>& parts = mesh->Model().nodes[mesh->Node()].parts;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Material& material = mesh->Materials().at(i);
+            if (material.color.a <= 0 || (!mesh->isSkinned() && isOutOfView(parts[i], toClip))) continue;
+            const float distance = (toClip * glm::vec4((parts[i].low + parts[i].high) / 2.f, 1)).z;
+            items.push_back({mesh, &parts[i], &material, material.isBlended || material.color.a < 1, distance});
+        }
+    }
+    // Solid parts from the front, so that hidden pixels are never shaded; then translucent ones from the back.
+    std::ranges::stable_sort(items, {}, [](const Item& item) {
+        return std::pair(item.isBlended, item.isBlended ? -item.distance : item.distance);
+    });
+
+    glEnable(GL_DEPTH_TEST);
+    int calls = 0;
+    for (const Item& item : items) calls += DrawItem(item, viewProjection);
+    return calls;
+}
+
+int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
+    const Material& material = *item.material;
+    if (!item.part->buffers) item.part->buffers = std::make_shared<ModelData::Buffers>(*item.part);
+    glBindVertexArray(item.part->buffers->vertexArray);
+    item.isBlended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glDepthMask(!material.isBlended);
+    glFrontFace(glm::determinant(glm::mat3(item.mesh->Owner().WorldMatrix())) < 0 ? GL_CW : GL_CCW);
+
+    const std::vector<glm::mat3x4> bones = BonesOf(*item.mesh);
+    const auto draw = [&](int features, Color color) {
+        const Program& program = Use(features | (item.mesh->isSkinned() ? eSkinned : 0));
+        glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+        glUniformMatrix3x4fv(program.bones, bones.size(), GL_FALSE, glm::value_ptr(bones[0]));
+        glUniform4f(program.color, color.r, color.g, color.b, color.a);
+        glUniform3fv(program.shade, 1, glm::value_ptr(material.isUnlit ? Vec3(1) : kShade));
+        glUniform1f(program.outline, material.outline);
+        glDrawElements(GL_TRIANGLES, item.part->indices.size(), GL_UNSIGNED_INT, nullptr);
+    };
+
+    material.isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    if (material.texture) glBindTexture(GL_TEXTURE_2D, material.texture->GlName());
+    draw(material.texture ? eTextured : 0, material.color);
+    if (material.outline <= 0) return 1;
+
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
+    draw(eOutline, kInk.WithAlpha(material.color.a));
+    return 2;
+}
+
+const MeshPass::Program& MeshPass::Use(int features) {
+    std::optional<Program>& program = m_Programs[features];
+    if (!program) {
+        const std::string switches =
+            fmt::format("#define SKINNED {:d}\n#define TEXTURED {:d}\n#define OUTLINE {:d}\n",
+                        (features & eSkinned) != 0, (features & eTextured) != 0, (features & eOutline) != 0);
+        const GLuint name = Gl::BuildProgram(switches + kVertexShader, switches + kFragmentShader);
+        const auto uniform = [&](const char* field) { return glGetUniformLocation(name, field); };
+        program = {
+            name, uniform("viewProjection"), uniform("bones"), uniform("tint"), uniform("shade"), uniform("outline")};
+    }
+    glUseProgram(program->name);
+    return *program;
+}
+
+}  // namespace fluffin

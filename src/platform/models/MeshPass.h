@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/models/ModelData.h"
+
+namespace fluffin {
+
+/// Draws meshes with one soft step of shade and an ink outline.
+class MeshPass {
+public:
+    /// Draws into the present viewport, and tells in how many calls.
+    int Draw(const std::vector<MeshRenderer*>& meshes, const Mat4& viewProjection);
+
+private:
+    enum Feature { eSkinned = 1, eTextured = 2, eOutline = 4, eAllFeatures = 7 };
+
+    struct Program {
+        unsigned name;
+        int viewProjection, bones, color, shade, outline;
+    };
+    struct Item {
+        const MeshRenderer* mesh;
+        const ModelData::Part* part;
+        const Material* material;
+        bool isBlended;
+        float distance;
+    };
+
+    const Program& Use(int features);
+    int DrawItem(const Item& item, const Mat4& viewProjection);
+
+    std::array<std::optional<Program>, eAllFeatures + 1> m_Programs;
+};
+
+}  // namespace fluffin

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/models/MeshRenderer.h"
+
+namespace fluffin {
+
+/// A baked model, turned into the game's left-handed space. All its instances share it.
+struct ModelData {
+    static constexpr size_t kMostJoints = 64;
+
+    /// Throws when the resource is missing or is no model.
+    static std::shared_ptr<const ModelData> Load(std::string_view path);
+
+    struct Vertex {
+        Vec3 position{0};
+        Vec3 normal{0, 1, 0};
+        Vec2 uv{0};
+        glm::vec4 color{1};
+        glm::vec4 weights{0};
+        glm::u8vec4 joints{0};
+    };
+    struct Buffers;
+    /// Triangles of one material.
+    struct Part {
+        std::vector<Vertex> vertices;
+        std::vector<uint32_t> indices;
+        Material material;
+        Vec3 low{0}, high{0};
+        /// Made by the renderer when the part is first drawn.
+        mutable std::shared_ptr<Buffers> buffers;
+    };
+
+    enum Property { eTranslation, eRotation, eScale, ePropertyCount };
+    /// A rotation is x, y, z, w.
+    using Pose = std::array<glm::vec4, ePropertyCount>;
+
+    struct Node {
+        std::string name;
+        Pose rest;
+        /// Whether any clip moves it.
+        bool isAnimated = false;
+        std::vector<int> children;
+        std::vector<Part> parts;
+        std::vector<int> joints;
+        std::vector<Mat4> inverseBinds;
+    };
+    struct Channel {
+        int node;
+        Property property;
+        std::vector<float> times;
+        std::vector<glm::vec4> values;
+    };
+    struct Clip {
+        std::string name;
+        float length = 0;
+        bool isLooping = false;
+        std::vector<Channel> channels;
+    };
+
+    std::vector<Node> nodes;
+    int root = 0;
+    std::vector<Clip> clips;
+    std::string defaultClip;
+};
+
+void SetLocalPose(Object& object, const ModelData::Pose& pose);
+
+/// Makes a dormant object the top of the model at `path`.
+void BuildModel(Object& top, std::string_view path);
+
+}  // namespace fluffin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+/// The game's typeface: M PLUS 2 bold, with a second font for the few signs that it lacks.
+namespace fluffin::Font {
+
+/// In shares of the font size.
+float Advance(char32_t character);
+
+/// Coverage, one byte a pixel, the top row first.
+struct Bitmap {
+    glm::ivec2 size{0};
+    /// The top left corner, from the pen on the baseline, with y up.
+    glm::ivec2 corner{0};
+    std::vector<uint8_t> coverage;
+};
+
+/// The character at a font size in pixels, grown by `outline` pixels on all sides.
+Bitmap Render(char32_t character, int pixelSize, float outline);
+
+}  // namespace fluffin::Font
