@@ -1,5 +1,7 @@
 #include "platform/text/GlyphAtlas.h"
 
+#include <utility>
+
 #include "platform/graphics/Gl.h"
 #include "platform/text/Font.h"
 

@@ -1,0 +1,74 @@
+#include "drive/Monkey.h"
+
+#include "drive/Driver.h"
+#include "platform/input/Keyboard.h"
+
+namespace fluffin {
+namespace {
+
+constexpr std::array kTypedTexts = {"Mochi", "ぽち", "1234567890", "", "a\nb", "🐶🐶🐶🐶🐶", "WWWWWWWWWWWW", ",%[NUM]"};
+/// Larger sprites are backdrops and frames rather than things to touch.
+constexpr float kLargestTarget = 320;
+constexpr float kSmallestTarget = 16;
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : m_Driver(driver) {}
+
+    void Act() {
+        const int roll = m_Random.Next(100);
+        if (Keyboard::Current() && roll < 70) {
+            m_Driver.Type(kTypedTexts.at(m_Random.Next(kTypedTexts.size())));
+            m_Driver.Key("enter");
+        } else if (roll < 66) {
+            m_Driver.Tap(Target());
+        } else if (roll < 82) {
+            const std::vector<Vec2> path = {Target(), Anywhere(), m_Random.Next(2) ? Target() : Anywhere() / 3.f};
+            m_Driver.Drag(m_Random.Range(2, 40), path);
+        } else if (roll < 88) {
+            m_Driver.Tap(Anywhere());
+        } else if (roll < 90) {
+            DragWithTwoFingers();
+        } else if (roll < 91 && m_Random.Next(4) == 0) {
+            m_Driver.Pause();
+            m_Driver.Resume();
+        } else {
+            m_Driver.Wait(m_Random.Range(1, 90));
+        }
+    }
+
+private:
+    Vec2 Anywhere() { return kVirtualSize * Vec2{m_Random.Range(-0.5f, 0.5f), m_Random.Range(-0.5f, 0.5f)}; }
+
+    /// Favours what lies in front.
+    Vec2 Target() {
+        std::vector<Driver::Seen> targets = m_Driver.Visible();
+        std::erase_if(targets, [](const Driver::Seen& seen) {
+            const float side = std::max(seen.rect.width, seen.rect.height);
+            return side > kLargestTarget || side < kSmallestTarget;
+        });
+        if (targets.empty()) return Anywhere();
+        return targets[std::max(m_Random.Next(targets.size()), m_Random.Next(targets.size()))].rect.Centre();
+    }
+
+    void DragWithTwoFingers() {
+        for (int finger : {0, 1}) m_Driver.Down(Anywhere(), finger);
+        for (int move = 0; move < 8; ++move) m_Driver.Move(Anywhere(), move % 2);
+        const int first = m_Random.Next(2);
+        for (int finger : {first, 1 - first}) m_Driver.Up(finger);
+    }
+
+    Driver& m_Driver;
+    RandomGenerator m_Random;
+};
+
+}  // namespace
+
+void PlayAtRandom(Driver& driver, int frames) {
+    Monkey monkey(driver);
+    driver.Resume();
+    const int64_t end = Scene::FrameCount() + frames;
+    while (Scene::FrameCount() < end && !driver.hasQuit()) monkey.Act();
+}
+
+}  // namespace fluffin
