@@ -40,6 +40,8 @@ std::optional<int> Layer::FromName(std::string_view name) {
     return std::nullopt;
 }
 
+Object::Object(std::string name) : m_Name(std::move(name)) {}
+
 Object::~Object() = default;
 
 Ref<Object> Object::Create(std::string name, Ref<Object> parent) {

@@ -138,7 +138,7 @@ private:
         Vec3 scale{1};
     };
 
-    explicit Object(std::string name) : m_Name(std::move(name)) {}
+    explicit Object(std::string name);
 
     void Adopt(std::unique_ptr<Component> component);
     std::vector<Component*> ComponentsBelow() const;
