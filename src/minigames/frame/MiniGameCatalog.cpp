@@ -1,5 +1,7 @@
 #include "minigames/frame/MiniGameCatalog.h"
 
+#include "pet/data/CommonPetData.h"
+
 #include <array>
 
 #include "pet/data/CommonPetData.h"
@@ -39,6 +41,10 @@ constexpr std::array<MiniGameEntry, kMiniGameCount> kCatalog = {{
 
 const MiniGameEntry& MiniGameEntryOf(eMiniGameIDs id) {
     return kCatalog.at(ToInt(id));
+}
+
+const MiniGameInfo& MiniGameInfoOf(eMiniGameIDs id) {
+    return CommonPetData::getInstance().m_ItemMiniGameData.ItemList.at(ToInt(id));
 }
 
 }  // namespace fluffin
