@@ -1,0 +1,103 @@
+#include "platform/HostFixture.h"
+#include "platform/models/Animation.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+
+namespace fluffin {
+namespace {
+
+using AnimationTest = HostFixture;
+using PhysicsTest = HostFixture;
+
+constexpr const char* kShiba = "3DModel/Dog/Shiba000/Shiba000";
+
+TEST_F(AnimationTest, EachWrapModeEndsInItsOwnWay) {
+    struct Case {
+        WrapMode mode;
+        bool playsOn;
+    };
+    const Ref<Animation> bystander = Templates::Instantiate<Animation>(kShiba);
+    for (const auto [mode, playsOn] :
+         {Case{WrapMode::Once, false}, {WrapMode::Loop, true}, {WrapMode::ClampForever, true}}) {
+        const Ref<Animation> animation = Templates::Instantiate<Animation>(kShiba);
+        ClipState& happy = animation->State("Happy");
+        happy.wrapMode = mode;
+        animation->Play("Happy");
+        Step(static_cast<int>(happy.length * 60) + 30);
+        EXPECT_EQ(animation->isPlaying("Happy"), playsOn);
+        EXPECT_TRUE(playsOn ? happy.time > happy.length : happy.time == 0);
+    }
+    EXPECT_EQ(bystander->State("Happy").wrapMode, WrapMode::Default);
+}
+
+TEST_F(AnimationTest, AClipPlaysUntilItHasFadedOutAndThenRewinds) {
+    const Ref<Animation> animation = Templates::Instantiate<Animation>(kShiba);
+    const Ref<Object> waist = animation->Owner().FindDescendant("waist");
+    Step(10);
+    const float standing = waist->Position().y;
+    animation->CrossFade("Idle_Sit_N", 0.3f);
+    Step(9);
+    const float halfway = waist->Position().y;
+    EXPECT_TRUE(animation->isPlaying("Idle_Stand_N"));
+    Step(10);
+    EXPECT_FALSE(animation->isPlaying("Idle_Stand_N"));
+    EXPECT_EQ(animation->State("Idle_Stand_N").time, 0);
+    EXPECT_LT(halfway, standing);
+    EXPECT_GT(halfway, waist->Position().y);
+}
+
+class TouchCounter : public Component {
+public:
+    int contacts = 0;
+    int enters = 0;
+    int stays = 0;
+    bool isEating = false;
+
+private:
+    void OnContact(Collider&) override { ++contacts; }
+    void OnTriggerStay(Collider&) override { ++stays; }
+    void OnTriggerEnter(Collider& other) override {
+        ++enters;
+        if (isEating) other.SetEnabled(false);
+    }
+};
+REGISTER_COMPONENT(TouchCounter);
+
+TEST_F(PhysicsTest, ABallFallsOntoAFloorAndStaysInATrigger) {
+    const Ref<Object> root = Make(R"(
+children:
+  Floor: {at: [0, -50], components: {BoxCollider: {size: [400, 100]}}}
+  Pocket: {components: {CircleCollider: {radius: 30, trigger: true}}}
+  Ball: {at: [0, 100], scale: 2, components: {Body: {gravityScale: 50}, CircleCollider: {radius: 8}, TouchCounter: {}}})");
+    const Ref<Object> ball = root->Find("Ball");
+    const Ref<TouchCounter> touches = ball->Get<TouchCounter>();
+    Step(120);
+    EXPECT_NEAR(ball->Position().y, 16, 1);
+    EXPECT_EQ(touches->contacts, 1);
+    EXPECT_EQ(touches->enters, 1);
+    touches->stays = 0;
+    Step(60);
+    EXPECT_EQ(touches->stays, 50);
+
+    // A teleport counts at once, and the corner of its bounds is not the ball.
+    ball->SetPosition(Vec2(100, 200));
+    EXPECT_EQ(OverlapCircle({100, 217}, 2).size(), 1u);
+    EXPECT_EQ(OverlapCircle({115, 215}, 2).size(), 0u);
+    ball->SetActive(false);
+    EXPECT_EQ(OverlapCircle({100, 200}, 2).size(), 0u);
+}
+
+TEST_F(PhysicsTest, AColliderDisabledInABatchIsEatenOnlyOnce) {
+    const Ref<Object> root = Make(R"(
+children:
+  A: &mouth {components: {Body: {kinematic: true}, CircleCollider: {radius: 5, trigger: true}, TouchCounter: {}}, at: [-8, 0]}
+  B: {<<: *mouth, at: [8, 0]}
+  Treat: {components: {CircleCollider: {radius: 5}}})");
+    const std::vector<Ref<TouchCounter>> mouths = root->GetAllBelow<TouchCounter>();
+    for (const Ref<TouchCounter>& mouth : mouths) mouth->isEating = true;
+    Step(6);
+    EXPECT_EQ(mouths[0]->enters + mouths[1]->enters, 1);
+}
+
+}  // namespace
+}  // namespace fluffin
