@@ -101,7 +101,7 @@ TEST_F(SceneTest, ANestedTaskWaitsItsSeconds) {
     const Ref<Witness> witness = Object::Create("W")->Add<Witness>();
     witness->StartTask(witness->Nap());
     Step(30);
-    EXPECT_THAT(TakeCalls(), Not(testing::Contains("W.awake")));
+    EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains("W.awake")));
     Step();
     EXPECT_THAT(TakeCalls(), testing::Contains("W.awake"));
 }
