@@ -1,12 +1,10 @@
 #include "drive/Reports.h"
 
-#include <sys/resource.h>
-
-#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
 #include "drive/GameProbe.h"
+#include "drive/Measure.h"
 #include "platform/host/Display.h"
 
 namespace fluffin {
@@ -14,16 +12,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Pictures load and shaders compile in these, so they are not counted.
-constexpr int kWarmUpFrames = 3;
-
 double Rounded(double value, double steps) {
     return std::round(value * steps) / steps + 0.0;
-}
-
-double Quantile(std::vector<double> values, double share) {
-    std::ranges::sort(values);
-    return Rounded(values.at(static_cast<size_t>(share * (values.size() - 1))), 1000);
 }
 
 std::string OneLine(const Json& json) {
@@ -61,31 +51,6 @@ std::string Bench(Driver& driver, int frames) {
     };
     return Measure(
         frames, [&] { driver.Wait(); }, draw);
-}
-
-std::string Measure(int frames, const std::function<void()>& update, const std::function<int()>& draw) {
-    using Stopwatch = std::chrono::steady_clock;
-    for (int i = 0; i < kWarmUpFrames; ++i) draw();
-    std::vector<double> updates;
-    std::vector<double> wholes;
-    int drawCalls = 0;
-    for (int i = 0; i < frames; ++i) {
-        const Stopwatch::time_point start = Stopwatch::now();
-        const auto elapsed = [&] {
-            return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
-        };
-        update();
-        updates.push_back(elapsed());
-        drawCalls = std::max(drawCalls, draw());
-        wholes.push_back(elapsed());
-    }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return OneLine({{"update_ms", Quantile(updates, 0.5)},
-                    {"frame_ms", Quantile(wholes, 0.5)},
-                    {"p99_ms", Quantile(wholes, 0.99)},
-                    {"draw_calls", drawCalls},
-                    {"rss_mb", usage.ru_maxrss / 1024}});
 }
 
 }  // namespace fluffin

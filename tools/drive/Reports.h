@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace fluffin {
@@ -12,8 +11,5 @@ std::string Dump(Driver& driver);
 
 /// Runs and draws so many frames, and gives their cost as one JSON line.
 std::string Bench(Driver& driver, int frames);
-
-/// The same for any update and drawing; the latter tells its draw calls.
-std::string Measure(int frames, const std::function<void()>& update, const std::function<int()>& draw);
 
 }  // namespace fluffin
