@@ -22,7 +22,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Its threads spin, which on a busy machine costs more than they gain.
+    add_link_options(-fuse-ld=mold -Wl,--no-threads)
 endif()
 
 # Every .cpp below the given folders, so that a new file edits no list.
