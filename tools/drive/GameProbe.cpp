@@ -1,9 +1,31 @@
 #include "drive/GameProbe.h"
 
+#include <array>
+
+#include "frame/Global.h"
+#include "frame/MainManager.h"
+
 namespace fluffin {
+namespace {
+
+constexpr std::array kStateNames = {
+    "eStart",    "eTutorialMaze", "eMove",    "eScrool",      "eMazeRoundMove", "eGoal",    "eReborn",  "eTitle",
+    "eMainManu", "eStroke",       "eMeal",    "eCure",        "eMiniGame",      "eShower",  "eGotoBed", "eMiniGameCtrl",
+    "eTutorial", "eHomeRunAway",  "eReserch", "ePetShopZwei", "eLayoutChange",  "eHelpTips"};
+static_assert(kStateNames.size() == ToInt(eGameState::eMax));
+
+constexpr std::array kModeNames = {"eMAINGAME_MODE", "eOPTION_MODE", "eCHARGE_MODE", "", "eREVIEW_MODE", "eCUTIN_ADS"};
+
+}  // namespace
 
 std::optional<GameProbe> GameProbe::Take() {
-    return std::nullopt;
+    if (!MainManager::m_Instance) return std::nullopt;
+    const MainManager& game = MainManager::GetInstance();
+    const Global& player = Global::GetInstance();
+    return GameProbe{.state = kStateNames.at(ToInt(game.m_eGameState)),
+                     .mode = kModeNames.at(ToInt(game.m_eGameModeState)),
+                     .coins = player.Coin,
+                     .leads = player.TotalLife()};
 }
 
 }  // namespace fluffin

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include "frame/Controls.h"
+#include "frame/MainResourceManager.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/CommonWindow.h"
+#include "frame/ui/ScroolBar.h"
+#include "frame/ui/SpriteButton.h"
+#include "frame/ui/YesNoJudgeWindow.h"
+#include "home/UserInterface.h"
+#include "pet/PetModelManager.h"
+#include "pet/data/CommonPetData.h"
+#include "support/PreparedGame.h"
+
+namespace fluffin {
+namespace {
+
+using testing::ElementsAre;
+
+/// The frames that a step takes to report that it is done.
+int FramesOf(Driver& game, const std::function<bool()>& step) {
+    int frames = 1;
+    for (; !step() && frames < Driver::kPatience; ++frames) game.Wait();
+    return frames;
+}
+
+TEST(StrokeLeads, ComeByServerTimeWhateverTheDevicesZone) {
+    PreparedGame game({.leads = 2});
+    Global& player = game.Player();
+    const int minutes = CommonPetData::getInstance().m_PetGlowData.m_LeadRecoverySpaceMinuteTime;
+
+    EXPECT_TRUE(player.StrokeRecoveryLife());
+    Clock::Advance(TimeSpan::FromSeconds(minutes * 60 - 309));
+    EXPECT_EQ(player.GetNextStrokeTime(), "0:5:9");
+    EXPECT_FALSE(player.StrokeRecoveryLife());
+
+    Clock::Advance(TimeSpan::FromSeconds(309));
+    EXPECT_EQ(player.GetNextStrokeTime(), "00:00:00");
+    EXPECT_TRUE(player.CheckStrokeRecoveryLife());
+    player.Life = 5;
+    EXPECT_FALSE(player.StrokeRecoveryLife());
+    player.Life = 4;
+    EXPECT_FALSE(player.CheckStrokeRecoveryLife());
+    EXPECT_TRUE(player.StrokeRecoveryLife());
+
+    player.m_StrokeLimitTimerCount = 0;
+    Clock::Freeze({2026, 5, 4, 23, 59, 30});
+    EXPECT_EQ(player.GetNextStrokeTime(), "0:0:30");
+}
+
+TEST(AdReward, TheOutOfCoinsOfferPaysItsOwnAmountOnce) {
+    PreparedGame game({.coins = 0, .leads = 0});
+    const VideoAdsDataChunk& rewards = CommonPetData::getInstance().m_AdsDateChunk;
+
+    game.Main().Click(StartupAd::eAD_CLICK::eCLOSE);
+    game.Main().isNetworkAdCoinEmptyType = true;
+    game.Main().Click(StartupAd::eAD_CLICK::eAD);
+    EXPECT_EQ(game.Player().Coin, rewards.m_CoinEmptyGetNum);
+
+    game.Player().Coin = 0;
+    game.Main().Click(StartupAd::eAD_CLICK::eAD);
+    EXPECT_EQ(game.Player().Coin + game.Player().TotalLife(), rewards.GetRewordValue(rewards.GetUseRewordType()));
+}
+
+TEST(Screen, IsLetterboxedAndStaysCoveredUntilItIsUncovered) {
+    Driver game({.settings{.language = "en", .screenSize = {1080, 1920}}});
+    game.Run("until text START");
+    SceneManager& screen = SceneManager::GetInstance();
+    const Rect viewport = screen.calcAspect(480, 800);
+    EXPECT_NEAR(viewport.y, 0.03125f, 1e-6);
+    EXPECT_NEAR(viewport.height, 0.9375f, 1e-6);
+
+    const auto isFinished = [&] { return screen.IsFinishFade(); };
+    screen.StartFadeIn();
+    EXPECT_EQ(FramesOf(game, isFinished), 21);
+    game.Wait(10);
+    EXPECT_EQ(screen.FadeAlpha(), 1);
+    screen.StartFadeOut(0.01f);
+    EXPECT_NEAR(FramesOf(game, isFinished), 97, 1);
+    EXPECT_EQ(screen.FadeAlpha(), 0);
+}
+
+class Dialogs : public testing::Test {
+protected:
+    Dialogs() {
+        game.Run("until text START\nwait 2");
+        game.FindObject("TitleBack")->sprite->SetVisible(false);
+        game.TakeSounds();
+    }
+
+    Driver game;
+};
+
+TEST_F(Dialogs, AButtonFiresOnReleaseWhereverThePressBegan) {
+    const auto window = MainResourceManager::CreateComponent<YesNoJudgeWindow>("Main/Component/YesNoJudgeWindow");
+    window->Initialize(Text(TID_MAIN_MENU_037), Text(TID_MAZE_003));
+    EXPECT_EQ(FramesOf(game, [&] { return window->WindowAugMent(); }), 5);
+    game.TourShot("dialog-question");
+    const Ref<Sprite> no = game.FindObject("No")->sprite;
+
+    game.Down({0, 300});
+    game.Move({no->WorldRect().Right(), no->Position().y});
+    window->TouchRightButton();
+    EXPECT_EQ(no->Tint(), Consts::DEFAULT_COLOR);
+    game.Move(no->Position());
+    EXPECT_FALSE(window->TouchRightButton());
+    EXPECT_EQ(no->Tint(), Consts::TOUCH_COLOR);
+
+    game.Up();
+    EXPECT_FALSE(window->TouchLeftButton());
+    EXPECT_TRUE(window->TouchRightButton());
+    EXPECT_EQ(no->Tint(), Consts::DEFAULT_COLOR);
+    EXPECT_THAT(game.TakeSounds(), ElementsAre("TOUCH_NO"));
+    EXPECT_EQ(FramesOf(game, [&] { return window->WindowContract(); }), 5);
+}
+
+TEST_F(Dialogs, TheCommonWindowShowsOnlyTheButtonsOfItsMode) {
+    CommonWindow& window = *MainManager::GetInstance().m_UserInterface->m_CommonWindow;
+    for (const bool isSingle : {true, false}) {
+        window.SetAllVisible(true);
+        isSingle ? window.SetSingleButtonMode() : window.SetDualButtonMode();
+        isSingle ? window.TXT_HEART_EMPTY_SINGLE() : window.TXT_CONITNUE_QUES();
+        window.WindowMinimumSizeSet();
+        EXPECT_EQ(FramesOf(game, [&] { return window.WindowAugMent(); }), 5);
+        EXPECT_EQ(game.FindObject("CommonWindow/Frame")->sprite->Size(), Vec2(448, 400));
+        EXPECT_EQ(game.FindObject("Frame/Center").has_value(), isSingle);
+        EXPECT_EQ(game.FindObject("Frame/Left").has_value(), !isSingle);
+        game.TourShot(isSingle ? "dialog-single" : "dialog-dual");
+    }
+}
+
+TEST_F(Dialogs, TheGripStaysOnItsTrack) {
+    const auto bar = MainResourceManager::CreateComponent<ScroolBar>("Main/Component/ScroolBar");
+    bar->Initalize({200, 50});
+    const Rect track = game.FindObject("ScroolBar/Track")->sprite->WorldRect();
+    const Ref<Sprite> grip = game.FindObject("ScroolBar/Grip")->sprite;
+    bar->SetGripPosition(-0.5f);
+    EXPECT_EQ(grip->WorldRect().Top(), track.Top());
+    bar->SetGripPosition(2);
+    EXPECT_EQ(grip->WorldRect().Bottom(), track.Bottom());
+    EXPECT_EQ(grip->Position().x, 200);
+}
+
+TEST_F(Dialogs, ASpriteButtonIsLostOnceTheFingerLeavesIt) {
+    using enum SpriteButton::eBUTTON_STATE;
+    SpriteButton button(Templates::Instantiate<Sprite>("Widgets/Button"));
+    const auto stroke = [&](const std::vector<Vec2>& points) {
+        std::vector<SpriteButton::eBUTTON_STATE> states;
+        for (size_t step = 0; step <= points.size(); ++step) {
+            step == 0 ? game.Down(points[0]) : step < points.size() ? game.Move(points[step]) : game.Up();
+            button.Update();
+            states.push_back(button.State());
+        }
+        return states;
+    };
+    const Vec2 on{0, 0}, off{0, 200};
+    EXPECT_THAT(stroke({on, on}), ElementsAre(DOWN, DOWN, UP));
+    EXPECT_THAT(stroke({on, off, on}), ElementsAre(DOWN, OUT_OF_RANGE, FREE, FREE));
+    EXPECT_THAT(stroke({off, on}), ElementsAre(FREE, FREE, FREE));
+}
+
+}  // namespace
+}  // namespace fluffin

@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include "frame/NativePlugin.h"
+#include "pet/PetModelManager.h"
+#include "platform/net/ServiceSettings.h"
+#include "server/Server.h"
+#include "server/Store.h"
+#include "support/PreparedGame.h"
+#include "texts/Text.h"
+
+namespace fluffin {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using namespace std::chrono_literals;
+
+/// Gives the data folder's server a limit for this version.
+Driver::Options WithLimit(std::chrono::year_month_day day) {
+    Driver::Options options;
+    options.settings.dataFolder = Driver::ScratchFolder();
+    Driver::InOwnProcess(
+        [&] { Session(options.settings).BuiltInServer()->Data().SetLimit(NativePlugin::GetVersionName(), day, {}); });
+    return options;
+}
+
+TEST(Title, ANewPlayerGetsMusicAnIdAndTheTutorial) {
+    Driver game;
+    game.Run("until text START 40\nwait 5");
+    EXPECT_THAT(game.TakeSounds(), ElementsAre("TitleBGM"));
+    ASSERT_EQ(Global::GetInstance().m_FriendID.size(), 10u);
+    EXPECT_TRUE(game.FindText("MyID:" + Global::GetInstance().m_FriendID));
+    game.TourShot("title");
+
+    game.Run("tap 0 0\nwait 30\nexpect state eTitle\ntap START\nuntil state eTutorial 20\nexpect no object TitleBack");
+    EXPECT_THAT(game.TakeSounds(), Contains("TITLE_TOUCH"));
+}
+
+TEST(Title, WithoutANetworkTheOnlyWayIsOut) {
+    Driver game({.settings{.language = "en", .isOffline = true}});
+    game.Run("wait 200\nexpect no text START");
+    EXPECT_TRUE(game.FindText(Text(TID_TITLE_003)));
+    game.TourShot("title-offline");
+    game.TapObject("EndButton");
+    EXPECT_TRUE(game.hasQuit());
+    EXPECT_TRUE(game.OpenedLinks().empty());
+}
+
+TEST(Title, AnOutdatedVersionLeadsToTheStore) {
+    Driver game(WithLimit(2026y / 5 / 4));
+    game.Run("wait 200\nexpect no text START");
+    EXPECT_TRUE(game.FindText(Text(TID_TITLE_001)));
+    game.TourShot("title-update");
+    game.TapObject("EndButton");
+    game.Wait();
+    EXPECT_TRUE(game.hasQuit());
+    EXPECT_THAT(game.OpenedLinks(), ElementsAre(ServiceSettings::Get().StorePage()));
+    EXPECT_EQ(Global::GetInstance().m_FriendID, "");
+}
+
+TEST(Title, ASilentBackendIsWaitedForAndThenLeftOut) {
+    // A limit in this year reads as no answer.
+    Driver game(WithLimit(2000y / 1 / 1));
+    game.Run("wait 6900\nexpect text Loading\nexpect no text START\nuntil text START 60\nexpect no text Loading");
+    EXPECT_EQ(Global::GetInstance().m_FriendID, "");
+}
+
+TEST(Title, ThePetIsWokenOnceInARun) {
+    PreparedGame game({.breed = kCat, .coins = 77, .leads = 2});
+    EXPECT_TRUE(game.Pet().isCat());
+    game.Run("expect coins 77\nexpect leads 2\ntap START\nuntil state eGotoBed 20");
+
+    game.Main().i_ChangeState(eGameState::eTitle);
+    game.Run("wait 1\nexpect no text Loading\nuntil text START 25\nwait 2\ntap START\nuntil state eMainManu 20");
+}
+
+TEST(Title, APlayerWhosePetIsInTheHotelGoesToThePetShop) {
+    PreparedGame game({.adjust = [](Global&, PetModelManager& pet) { pet.PetPutIn(-1); }});
+    game.Run("tap START\nuntil state ePetShopZwei 20");
+}
+
+TEST(Title, PausingSavesThePlayer) {
+    Driver::Options options;
+    options.settings.dataFolder = Driver::ScratchFolder();
+    Driver::InOwnProcess([&] {
+        Driver game(options);
+        Global::GetInstance().Coin = 321;
+        game.Pause();
+        std::_Exit(0);
+    });
+    Driver(options).Run("expect coins 321");
+}
+
+}  // namespace
+}  // namespace fluffin
