@@ -32,7 +32,8 @@ TEST(Title, ANewPlayerGetsMusicAnIdAndTheTutorial) {
     EXPECT_TRUE(game.FindText("MyID:" + Global::GetInstance().m_FriendID));
     game.TourShot("title");
 
-    game.Run("tap 0 0\nwait 30\nexpect state eTitle\ntap START\nuntil state eTutorial 20\nexpect no object TitleBack");
+    game.Run(
+        "tap 0 0\nwait 30\nexpect state eTitle\ntap @TouchStart\nuntil state eTutorial 20\nexpect no object TitleBack");
     EXPECT_THAT(game.TakeSounds(), Contains("TITLE_TOUCH"));
 }
 
@@ -68,15 +69,15 @@ TEST(Title, ASilentBackendIsWaitedForAndThenLeftOut) {
 TEST(Title, ThePetIsWokenOnceInARun) {
     PreparedGame game({.breed = kCat, .coins = 77, .leads = 2});
     EXPECT_TRUE(game.Pet().isCat());
-    game.Run("expect coins 77\nexpect leads 2\ntap START\nuntil state eGotoBed 20");
+    game.Run("expect coins 77\nexpect leads 2\ntap @TouchStart\nuntil state eGotoBed 20");
 
     game.Main().i_ChangeState(eGameState::eTitle);
-    game.Run("wait 1\nexpect no text Loading\nuntil text START 25\nwait 2\ntap START\nuntil state eMainManu 20");
+    game.Run("wait 1\nexpect no text Loading\nuntil text START 25\nwait 2\ntap @TouchStart\nuntil state eMainManu 20");
 }
 
 TEST(Title, APlayerWhosePetIsInTheHotelGoesToThePetShop) {
     PreparedGame game({.adjust = [](Global&, PetModelManager& pet) { pet.PetPutIn(-1); }});
-    game.Run("tap START\nuntil state ePetShopZwei 20");
+    game.Run("tap @TouchStart\nuntil state ePetShopZwei 20");
 }
 
 TEST(Title, PausingSavesThePlayer) {
