@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/IState.h"
+#include "platform/Host.h"
 
 namespace fluffin {
 
@@ -11,8 +12,11 @@ public:
     void Exec() override {}
     void Exit() override {}
 
-    void i_PetHouseMake() {}
-    void i_PetHouseBreak() {}
+    void i_PetHouseMake();
+    void i_PetHouseBreak() { m_PetHouse.Destroy(); }
+
+private:
+    Ref<Sprite> m_PetHouse;
 };
 
 }  // namespace fluffin

@@ -62,6 +62,17 @@ TEST(AdReward, TheOutOfCoinsOfferPaysItsOwnAmountOnce) {
     EXPECT_EQ(game.Player().Coin + game.Player().TotalLife(), rewards.GetRewordValue(rewards.GetUseRewordType()));
 }
 
+TEST(States, EnteringOneLeavesNothingOfTheTitleBehind) {
+    PreparedGame game;
+    game.Enter(eGameState::eReserch);
+    EXPECT_EQ(game.Main().m_ePrevGameState, eGameState::eMainManu);
+    game.Run("expect no object TitleBack\nexpect no text START\nexpect no text MyID\nexpect no object PetHouse");
+
+    const float x = game.Pet().GetPosition().x;
+    game.Key("D");
+    EXPECT_GT(game.Pet().GetPosition().x, x);
+}
+
 TEST(Screen, IsLetterboxedAndStaysCoveredUntilItIsUncovered) {
     Driver game({.settings{.language = "en", .screenSize = {1080, 1920}}});
     game.Run("until text START");

@@ -70,6 +70,7 @@ TEST(Title, ThePetIsWokenOnceInARun) {
     PreparedGame game({.breed = kCat, .coins = 77, .leads = 2});
     EXPECT_TRUE(game.Pet().isCat());
     game.Run("expect coins 77\nexpect leads 2\ntap @TouchStart\nuntil state eGotoBed 20");
+    game.TourShot("title-bedroom");
 
     game.Main().i_ChangeState(eGameState::eTitle);
     game.Run("wait 1\nexpect no text Loading\nuntil text START 25\nwait 2\ntap @TouchStart\nuntil state eMainManu 20");
