@@ -1,0 +1,185 @@
+#include "frame/Global.h"
+#include "frame/MainManager.h"
+#include "minigames/MiniGameFixture.h"
+#include "minigames/frame/HighScoreDate.h"
+#include "minigames/oddoneout/SpotTheDiff.h"
+#include "minigames/selection/MiniGameFreeTimeWindow.h"
+#include "minigames/selection/MiniGameSelectUI.h"
+#include "pet/PetModelManager.h"
+
+namespace fluffin {
+namespace {
+
+using enum eMiniGameIDs;
+
+class GameCenter : public MiniGameFixture {
+protected:
+    void EnterAgain() {
+        main.i_ChangeState(eGameState::eStroke);
+        driver.Wait(10);
+    }
+    void PassDays(int days) { driver.Run(fmt::format("clock +{}\nwait 2", days * 24 * 60 * 60)); }
+    int LockCount() const {
+        return std::ranges::count_if(driver.All<Sprite>(), [](const Ref<Sprite>& sprite) {
+            return sprite->Owner().Name() == "MiniGameButtonLock";
+        });
+    }
+    /// Taps, and tells whether the currency window came up over the state.
+    bool isRefused(Vec2 position) {
+        driver.Down(position);
+        driver.Up();
+        const bool isOverlaid = main.m_eGameModeState == eMODE_STATE::eCHARGE_MODE;
+        driver.Wait(30);
+        main.m_eGameModeState = eMODE_STATE::eMAINGAME_MODE;
+        main.SetChargeWindowOpenClose(false);
+        driver.Wait(30);
+        return isOverlaid;
+    }
+    /// Plays the odd-picture game, which is running, to its result.
+    int Answer(int count) {
+        const OddQuestion& question = Game<SpotTheDiff>().Question();
+        for (; count > 0; --count) {
+            int odd = 0;
+            while (!question.isDiff(odd)) ++odd;
+            driver.Tap(question.Position(odd));
+            AwaitStep(0);
+        }
+        return AwaitResult();
+    }
+
+    MainManager& main = MainManager::GetInstance();
+    Global& player = Global::GetInstance();
+};
+
+TEST_F(GameCenter, ALeadOpensTheGamesOutsideTheDaysEight) {
+    driver.TourShot("GameCenter-first-day");
+    EXPECT_EQ(LockCount(), 3);
+    PassDays(1);
+    EnterAgain();
+    driver.TourShot("GameCenter-offer");
+    driver.TapObject("CloseOffer");
+    driver.Wait(10);
+    EnterAgain();
+    EXPECT_FALSE(driver.Find<MiniGameFreeTimeWindow>()) << "the offer comes by itself only once";
+    EXPECT_EQ(LockCount(), 16);
+    driver.TourShot("GameCenter-line-up");
+
+    TapGame(eSnakeGame);
+    driver.Wait(10);
+    player.Life = player.AddLife = 0;
+    EXPECT_TRUE(isRefused(driver.FindObject("Frame/Enter").value().rect.Centre()));
+
+    player.Life = 2;
+    driver.TapObject("Frame/Enter");
+    EXPECT_EQ(player.TotalLife(), 1);
+    EXPECT_EQ(LockCount(), 3);
+    EXPECT_EQ(driver.Find<MiniGameSelectUI>()->GetScroolDistance(), 0);
+}
+
+TEST_F(GameCenter, SundayOpensEverythingAndItsNoticeIsFree) {
+    PassDays(6);
+    const int leads = player.TotalLife();
+    EnterAgain();
+    driver.TourShot("GameCenter-sunday");
+    driver.TapObject("Frame/Enter");
+    driver.Wait(10);
+    EXPECT_FALSE(driver.Find<MiniGameFreeTimeWindow>());
+    EXPECT_EQ(player.TotalLife(), leads);
+    EXPECT_EQ(LockCount(), 3);
+}
+
+TEST_F(GameCenter, TheHelpMustBeReadToItsEndOnce) {
+    constexpr Vec2 kBackButton{-202, 362};
+    player.m_FirstTimeTutorialFlags = 0;
+    EnterAgain();
+    driver.Tap(kBackButton);
+    for (int page = 0; page < 2; ++page) {
+        driver.TourShot(fmt::format("GameCenter-help-{}", page));
+        driver.Drag(10, {{0, -250}, {0, 250}});
+    }
+    driver.TourShot("GameCenter-help-2");
+    driver.TapObject("EnterArcade");
+    EnterAgain();
+    driver.Run("expect no object Page\ntap @Help\nexpect object Page");
+    driver.Tap(kBackButton);
+    driver.Run("expect no object Page");
+}
+
+TEST_F(GameCenter, RefusesWhatCannotBePlayedAndKeepsItsPlaceInTheList) {
+    const auto button = [&](eMiniGameIDs id) { return driver.Find<MiniGameSelectUI>()->ButtonPosition(id); };
+    driver.Drag(20, {button(eCupAgain), button(eCupAgain) + Vec2(0, 60), button(eCupAgain) + Vec2(0, 60)});
+    driver.Run("wait 300\nexpect state eStroke");
+
+    Open(eSpotTheDiff);
+    LeaveBy("CloseStart");
+    EXPECT_EQ(Coins(), kCoins);
+    EXPECT_GT(driver.Find<MiniGameSelectUI>()->GetScroolDistance(), 0);
+
+    driver.Find<MiniGameSelectUI>()->SetScroolDistance(640);
+    driver.TourShot("GameCenter-end");
+    EXPECT_TRUE(isRefused(button(eCommingSoon1)));
+    Coins() = 9;
+    EXPECT_TRUE(isRefused(button(eTentoTen)));
+    driver.Run("expect state eStroke");
+}
+
+TEST_F(GameCenter, PlayIsNotChargedWhileTheStartWindowOpens) {
+    TapGame(eNervousBreak);
+    driver.Until([&] { return driver.Find<MiniGameBase>() && Game().CurrentStep() == 501; });
+    driver.Wait(6);
+    driver.Down(driver.FindObject("StartWindow/Play").value().rect.Centre());
+    driver.Up();
+    ASSERT_EQ(Game().CurrentStep(), 501);
+    driver.Wait(10);
+    EXPECT_EQ(Coins(), kCoins);
+
+    driver.TapObject("StartWindow/Play");
+    driver.Wait(50);
+    driver.TourShot("MiniGame-telop");
+    EXPECT_EQ(Coins(), kCoins - 10);
+    EXPECT_EQ(Game().TimeLeft(), 60 * 60) << "the clock waits for the telop";
+}
+
+TEST_F(GameCenter, LeavingTheAppPausesAndQuittingLeavesNoResult) {
+    Start(eNervousBreak);
+    driver.Run("pause\nresume\nwait 15");
+    ASSERT_TRUE(Game().isStopGame());
+    driver.TourShot("MiniGame-pause");
+    LeaveBy("PauseWindow/Quit");
+    EXPECT_EQ(Coins(), kCoins - 10);
+    EXPECT_EQ(player.m_TodayMinigameCount, 1);
+    EXPECT_EQ(HighScoreDate().GetPlayCount(eNervousBreak), 0);
+}
+
+TEST_F(GameCenter, OnlyANewDaysBestPays) {
+    HighScoreDate().RewriteHighScore(eSpotTheDiff, 20);
+    Start(eSpotTheDiff);
+    EXPECT_EQ(Answer(2), 20);
+    EXPECT_EQ(Coins(), kCoins - 10);
+    EXPECT_EQ(player.GetMinigameWeeklyScore(eSpotTheDiff), 20);
+
+    Retry();
+    EXPECT_EQ(Answer(3), 30);
+    EXPECT_EQ(Coins(), kCoins - 20 + 30);
+    EXPECT_EQ(HighScoreDate().GetHighScore(eSpotTheDiff), 30);
+    EXPECT_EQ(HighScoreDate().GetPlayCount(eSpotTheDiff), 2);
+
+    Coins() = 9;
+    EXPECT_TRUE(isRefused(driver.FindObject("ResultWindow/Retry").value().rect.Centre()));
+    EXPECT_EQ(Coins(), 9);
+    EXPECT_TRUE(player.m_MiniGameHighScoreGet[ToInt(eSpotTheDiff)]);
+    LeaveBy("Return");
+    EXPECT_FALSE(player.m_MiniGameHighScoreGet[ToInt(eSpotTheDiff)]) << "the coin shower comes once";
+}
+
+TEST_F(GameCenter, ANewWeekThatBeginsDuringPlayGetsItsFirstWeeklyBest) {
+    player.SetWeeklyScore(eSpotTheDiff, 900);
+    player.SetMostHighScore(eSpotTheDiff, 900);
+    Start(eSpotTheDiff);
+    PassDays(7);
+    EXPECT_EQ(Answer(1), 10);
+    EXPECT_EQ(player.GetMinigameWeeklyScore(eSpotTheDiff), 10);
+}
+
+}  // namespace
+}  // namespace fluffin

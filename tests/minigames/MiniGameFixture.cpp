@@ -1,0 +1,151 @@
+#include "minigames/MiniGameFixture.h"
+
+#include "frame/Global.h"
+#include "frame/MainManager.h"
+#include "frame/SceneManager.h"
+#include "minigames/frame/StateMiniGameAllCtrl.h"
+#include "minigames/selection/MiniGameSelectUI.h"
+#include "online/ads/AdsManager.h"
+#include "pet/data/ItemMiniGame.h"
+
+namespace fluffin {
+namespace {
+
+constexpr int kLongestPlayFrames = 30'000;
+constexpr int kStartWindowWaiting = 505;
+/// Long enough for a coin shower and for effects to end.
+constexpr int kSettleFrames = 600;
+
+int NumberAt(const Driver& driver, const std::string& path) {
+    return std::stoi(driver.FindObject(path).value().text);
+}
+
+/// Counts the sprites of the scene by name, hidden ones included.
+std::map<std::string, int> SpriteCensus(const Driver& driver) {
+    std::map<std::string, int> census;
+    for (const Ref<Sprite>& sprite : driver.All<Sprite>()) ++census[sprite->Owner().Name()];
+    return census;
+}
+
+}  // namespace
+
+MiniGameFixture::MiniGameFixture() {
+    AdsManager::m_isCheatStaticAdsCancel = true;
+    Global& player = Global::GetInstance();
+    player.m_TutrialFlag = Consts::eTUTORIAL_FLAG::eTUTORIAL_TUTORIAL_END;
+    player.SetFirstTimeTutotial(Global::GAMECENTER_TUTORIAL);
+    player.Coin = kCoins;
+    MainManager::GetInstance().i_ChangeState(eGameState::eStroke);
+    SceneManager::GetInstance().ClearFade();
+    driver.Wait();
+}
+
+int& MiniGameFixture::Coins() {
+    return Global::GetInstance().Coin;
+}
+
+int MiniGameFixture::PlayThroughAny(eMiniGameIDs id, const std::function<void()>& play) {
+    const std::string name(MiniGameEntryOf(id).className);
+    const int price = MiniGameInfoOf(id).m_ValuePrice;
+    const std::map<std::string, int> census = SpriteCensus(driver);
+    const int coinsAtStart = Coins();
+
+    Start(id);
+    EXPECT_EQ(Coins(), coinsAtStart - price);
+    PauseAndResume();
+    play();
+    const int score = AwaitResultAndCheckBonus(id);
+    driver.TourShot(name + "-result");
+
+    const int coinsAtRetry = Coins();
+    Retry();
+    EXPECT_EQ(Coins(), coinsAtRetry - price);
+    AwaitResultAndCheckBonus(id);
+
+    const int coinsAtEnd = Coins();
+    LeaveBy("Return");
+    driver.Wait(kSettleFrames);
+    EXPECT_EQ(Coins(), coinsAtEnd);
+    EXPECT_EQ(SpriteCensus(driver), census);
+    return score;
+}
+
+/// Coins are paid, once, exactly when the result shows a bonus line.
+int MiniGameFixture::AwaitResultAndCheckBonus(eMiniGameIDs id) {
+    const int coins = Coins();
+    const int score = AwaitResult();
+    const std::optional<Driver::Seen> bonus = driver.FindObject("BonusAmount");
+    driver.Wait(30);
+    EXPECT_EQ(Coins() - coins, bonus ? std::stoi(bonus->text.substr(2)) : 0);
+    EXPECT_GE(NumberAt(driver, "DaysBest/Number"), score);
+    EXPECT_GE(Global::GetInstance().GetMinigameRankingScore(id), score);
+    return score;
+}
+
+void MiniGameFixture::TapGame(eMiniGameIDs id) {
+    const Ref<MiniGameSelectUI> grid = driver.Find<MiniGameSelectUI>();
+    for (int drags = 0; drags < 8 && std::abs(grid->ButtonPosition(id).y + 90) > 230; ++drags) {
+        const float direction = grid->ButtonPosition(id).y < 0 ? 1 : -1;
+        driver.Down({0, -90 - 120 * direction});
+        for (const float offset : {-100.f, 0.f, 120.f, 120.f}) driver.Move({0, -90 + offset * direction});
+        driver.Up();
+        driver.Wait(10);
+    }
+    driver.Tap(grid->ButtonPosition(id));
+}
+
+void MiniGameFixture::Open(eMiniGameIDs id) {
+    TapGame(id);
+    driver.Until([&] { return driver.Find<MiniGameBase>() && Game().CurrentStep() == kStartWindowWaiting; }, 300,
+                 "the start window");
+}
+
+void MiniGameFixture::Start(eMiniGameIDs id) {
+    Open(id);
+    driver.TourShot(fmt::format("{}-start", MiniGameEntryOf(id).className));
+    driver.TapObject("StartWindow/Play");
+    AwaitRunning();
+}
+
+void MiniGameFixture::Pause() {
+    for (int taps = 0; taps < 500 && isInPlay(); ++taps) driver.TapObject("Pause");
+    driver.Until([&] { return Game().isStopGame(); }, 60, "the pause window");
+}
+
+void MiniGameFixture::PauseAndResume() {
+    Pause();
+    const float time = Game().TimeLeft();
+    driver.Wait(30);
+    EXPECT_EQ(Game().TimeLeft(), time);
+    driver.TapObject("PauseWindow/Resume");
+    driver.Until([&] { return isInPlay(); }, 60, "play to go on");
+}
+
+int MiniGameFixture::AwaitResult() {
+    const MiniGameBase& game = Game();
+    driver.Until([&] { return game.isEndGame(); }, kLongestPlayFrames, "the result");
+    return NumberAt(driver, "PlayScore/Number");
+}
+
+void MiniGameFixture::Retry() {
+    driver.TapObject("ResultWindow/Retry");
+    AwaitRunning();
+}
+
+void MiniGameFixture::LeaveBy(const std::string& button) {
+    driver.TapObject(button);
+    driver.Run("until state eStroke");
+    driver.Wait();
+}
+
+void MiniGameFixture::AwaitStep(int step) {
+    const MiniGameBase& game = Game();
+    driver.Until([&] { return game.CurrentStep() == step || game.CurrentStep() >= 50; }, Driver::kPatience, "a step");
+}
+
+void MiniGameFixture::AwaitRunning() {
+    const auto& state = MainManager::GetInstance().StateAs<StateMiniGameAllCtrl>(eGameState::eMiniGameCtrl);
+    driver.Until([&] { return state.isPlaying(); }, 300, "the start telop to end");
+}
+
+}  // namespace fluffin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "minigames/frame/MiniGameBase.h"
+
+namespace fluffin {
+
+/// A player in the game centre on the first day, when all games are open, who has read the help and has coins.
+class MiniGameFixture : public testing::Test {
+protected:
+    static constexpr int kCoins = 500;
+
+    MiniGameFixture();
+
+    /// The whole road of a game, with checks on coins and on what is left behind: starts it from the selection,
+    /// pauses and resumes, calls `play`, waits for the result, retries, waits for that result too, and leaves.
+    /// `play` scores by touch; if it returns before the end, the clock does the rest. Gives the first play's score.
+    template <class T>
+    int PlayThrough(eMiniGameIDs id, const std::function<void(T&)>& play) {
+        return PlayThroughAny(id, [&] { play(Game<T>()); });
+    }
+
+    /// Scrolls to the game's button and taps it.
+    void TapGame(eMiniGameIDs id);
+    /// `TapGame`, and waits for the start window.
+    void Open(eMiniGameIDs id);
+    /// `Open`, pays, and waits until the game runs.
+    void Start(eMiniGameIDs id);
+    /// Taps the pause button until the game is in a step that takes it.
+    void Pause();
+    void PauseAndResume();
+    /// Waits until the result's buttons work, and gives the score shown.
+    int AwaitResult();
+    void Retry();
+    /// Taps a button that leads out of the game, and waits for the selection.
+    void LeaveBy(const std::string& button);
+    /// Waits until the game is in that step of its own, or has left its own steps.
+    void AwaitStep(int step);
+
+    template <class T = MiniGameBase>
+    T& Game() const {
+        return *driver.Find<T>();
+    }
+    /// False from the pause window and from the finish telop on.
+    bool isInPlay() const { return Game().CurrentStep() < 50; }
+    static int& Coins();
+
+    Driver driver;
+
+private:
+    int PlayThroughAny(eMiniGameIDs id, const std::function<void()>& play);
+    int AwaitResultAndCheckBonus(eMiniGameIDs id);
+    void AwaitRunning();
+};
+
+}  // namespace fluffin
