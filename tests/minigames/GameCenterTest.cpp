@@ -108,7 +108,8 @@ TEST_F(GameCenter, TheHelpMustBeReadToItsEndOnce) {
 TEST_F(GameCenter, RefusesWhatCannotBePlayedAndKeepsItsPlaceInTheList) {
     const auto button = [&](eMiniGameIDs id) { return driver.Find<MiniGameSelectUI>()->ButtonPosition(id); };
     driver.Drag(20, {button(eCupAgain), button(eCupAgain) + Vec2(0, 60), button(eCupAgain) + Vec2(0, 60)});
-    driver.Run("wait 300\nexpect state eStroke");
+    driver.Wait(300);
+    ASSERT_EQ(main.m_eGameState, eGameState::eStroke) << "a drag starts no game";
 
     Open(eSpotTheDiff);
     LeaveBy("CloseStart");
@@ -120,7 +121,11 @@ TEST_F(GameCenter, RefusesWhatCannotBePlayedAndKeepsItsPlaceInTheList) {
     EXPECT_TRUE(isRefused(button(eCommingSoon1)));
     Coins() = 9;
     EXPECT_TRUE(isRefused(button(eTentoTen)));
-    driver.Run("expect state eStroke");
+    Coins() = kCoins;
+    main.Pet().fHangryPoint = 0;
+    main.Pet().m_PetBadStatus = Consts::eBadStatus::eKAZE;
+    EXPECT_TRUE(isRefused(button(eTentoTen)));
+    EXPECT_EQ(main.m_eGameState, eGameState::eStroke);
 }
 
 TEST_F(GameCenter, PlayIsNotChargedWhileTheStartWindowOpens) {
@@ -157,6 +162,7 @@ TEST_F(GameCenter, OnlyANewDaysBestPays) {
     EXPECT_EQ(Answer(2), 20);
     EXPECT_EQ(Coins(), kCoins - 10);
     EXPECT_EQ(player.GetMinigameWeeklyScore(eSpotTheDiff), 20);
+    EXPECT_GT(main.Pet().fHappyPoint, kGauges) << "a success cheers the pet";
 
     Retry();
     EXPECT_EQ(Answer(3), 30);

@@ -6,6 +6,7 @@
 #include "minigames/frame/StateMiniGameAllCtrl.h"
 #include "minigames/selection/MiniGameSelectUI.h"
 #include "online/ads/AdsManager.h"
+#include "pet/PetModelManager.h"
 #include "pet/data/ItemMiniGame.h"
 
 namespace fluffin {
@@ -15,6 +16,13 @@ constexpr int kLongestPlayFrames = 30'000;
 constexpr int kStartWindowWaiting = 505;
 /// Long enough for a coin shower and for effects to end.
 constexpr int kSettleFrames = 600;
+
+/// Everything is found by name, so the tests also run, and take their screenshots, with FLUFFIN_LANG=ja.
+Driver::Options DriverOptions() {
+    Driver::Options options;
+    if (const char* language = std::getenv("FLUFFIN_LANG")) options.settings.language = language;
+    return options;
+}
 
 int NumberAt(const Driver& driver, const std::string& path) {
     return std::stoi(driver.FindObject(path).value().text);
@@ -29,12 +37,15 @@ std::map<std::string, int> SpriteCensus(const Driver& driver) {
 
 }  // namespace
 
-MiniGameFixture::MiniGameFixture() {
+MiniGameFixture::MiniGameFixture() : driver(DriverOptions()) {
     AdsManager::m_isCheatStaticAdsCancel = true;
     Global& player = Global::GetInstance();
     player.m_TutrialFlag = Consts::eTUTORIAL_FLAG::eTUTORIAL_TUTORIAL_END;
     player.SetFirstTimeTutotial(Global::GAMECENTER_TUTORIAL);
     player.Coin = kCoins;
+    PetModelManager& pet = MainManager::GetInstance().Pet();
+    pet.fHangryPoint = pet.fHappyPoint = pet.fPurityPoint = pet.fHealthPoint = kGauges;
+    pet.m_PetBadStatus = Consts::eBadStatus::eNONE;
     MainManager::GetInstance().i_ChangeState(eGameState::eStroke);
     SceneManager::GetInstance().ClearFade();
     driver.Wait();
@@ -134,7 +145,7 @@ void MiniGameFixture::Retry() {
 
 void MiniGameFixture::LeaveBy(const std::string& button) {
     driver.TapObject(button);
-    driver.Run("until state eStroke");
+    driver.Until([] { return MainManager::GetInstance().m_eGameState == eGameState::eStroke; }, 300, "the selection");
     driver.Wait();
 }
 

@@ -7,10 +7,11 @@
 
 namespace fluffin {
 
-/// A player in the game centre on the first day, when all games are open, who has read the help and has coins.
+/// A player in the game centre on the first day, when all games are open, with coins and a healthy pet.
 class MiniGameFixture : public testing::Test {
 protected:
     static constexpr int kCoins = 500;
+    static constexpr float kGauges = 80;
 
     MiniGameFixture();
 
