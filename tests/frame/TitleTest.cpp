@@ -6,7 +6,6 @@
 #include "server/Server.h"
 #include "server/Store.h"
 #include "support/PreparedGame.h"
-#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
@@ -40,7 +39,7 @@ TEST(Title, ANewPlayerGetsMusicAnIdAndTheTutorial) {
 TEST(Title, WithoutANetworkTheOnlyWayIsOut) {
     Driver game({.settings{.language = "en", .isOffline = true}});
     game.Run("wait 200\nexpect no text START");
-    EXPECT_TRUE(game.FindText(Text(TID_TITLE_003)));
+    EXPECT_TRUE(game.FindText("No Internet"));
     game.TourShot("title-offline");
     game.TapObject("EndButton");
     EXPECT_TRUE(game.hasQuit());
@@ -50,7 +49,7 @@ TEST(Title, WithoutANetworkTheOnlyWayIsOut) {
 TEST(Title, AnOutdatedVersionLeadsToTheStore) {
     Driver game(WithLimit(2026y / 5 / 4));
     game.Run("wait 200\nexpect no text START");
-    EXPECT_TRUE(game.FindText(Text(TID_TITLE_001)));
+    EXPECT_TRUE(game.FindText("Please update"));
     game.TourShot("title-update");
     game.TapObject("EndButton");
     game.Wait();
