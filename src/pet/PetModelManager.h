@@ -11,7 +11,6 @@
 #include "pet/ui/Affections.h"
 #include "platform/Host.h"
 #include "platform/graphics/Camera.h"
-#include "talk/PetTalk.h"
 
 namespace fluffin {
 
