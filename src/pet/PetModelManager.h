@@ -11,6 +11,7 @@
 #include "pet/ui/Affections.h"
 #include "platform/Host.h"
 #include "platform/graphics/Camera.h"
+#include "talk/PetTalk.h"
 
 namespace fluffin {
 
