@@ -1,9 +1,6 @@
 #include "pet/record/PetRecord.h"
 
-#include <gtest/gtest.h>
-#include <unistd.h>
-
-#include "frame/Global.h"
+#include "frame/PlayerFixture.h"
 #include "pet/record/WishLottery.h"
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/Storage.h"
@@ -21,11 +18,9 @@ struct OpenRecord : PetRecord {
 };
 
 /// A pet with all four gauges at 90, under a table of round numbers that does not follow the game's own pace.
-class PetRecordTest : public testing::Test {
+class PetRecordTest : public PlayerFixture {
 protected:
     PetRecordTest() {
-        Storage::Open(m_Folder);
-        Clock::Freeze(DateTime(2026, 5, 4, 9));
         m_Start = Clock::Now();
         m_OwnTable = Table();
         Table().PetGrowSettings.fill({.DownMinute = 60,
@@ -42,11 +37,7 @@ protected:
         pet.FirstGameInit();
         pet.SetFirstContactNum();
     }
-    ~PetRecordTest() override {
-        Table() = m_OwnTable;
-        Storage::Close();
-        std::filesystem::remove_all(m_Folder);
-    }
+    ~PetRecordTest() override { Table() = m_OwnTable; }
 
     static PetGlowData& Table() { return CommonPetData::getInstance().m_PetGlowData; }
     static PetGrows& GrowthRow() { return Table().PetGrowSettings.back(); }
@@ -68,7 +59,6 @@ protected:
     DateTime m_Start;
 
 private:
-    std::filesystem::path m_Folder = std::filesystem::temp_directory_path() / fmt::format("fluffin-pet-{}", getpid());
     PetGlowData m_OwnTable;
 };
 
@@ -147,8 +137,6 @@ TEST_F(PetRecordTest, TheFirstMiniGamesOfADayAreFree) {
 }
 
 TEST_F(PetRecordTest, GrowthTakesAStepItemAndIsBlockedUntilAGaugeFalls) {
-    Global& player = Global::GetInstance();
-    player.FirstGameInit();
     player.SetStepItemNum(3);
     EXPECT_EQ(pet.CheckGrowUpParameter(player, false), GrowthResult::eGrewWithNewStepItem);
     EXPECT_EQ(pet.fGrowPoint, 60);
@@ -174,8 +162,6 @@ TEST_F(PetRecordTest, GrowthTakesAStepItemAndIsBlockedUntilAGaugeFalls) {
 }
 
 TEST_F(PetRecordTest, GrowthWaitsForAStepItemWhateverBecomesOfTheGauges) {
-    Global& player = Global::GetInstance();
-    player.FirstGameInit();
     player.SetStepItemNum(0);
     EXPECT_EQ(pet.CheckGrowUpParameter(player, false), GrowthResult::eWaitsForStepItem);
     pet.AddHangryPoint(-60);
