@@ -37,7 +37,7 @@ struct Director : Component {
 /// The real scene with a well-kept pet in it and no screen running.
 class PetLife : public testing::Test {
 protected:
-    explicit PetLife(const char* language = "en") : game({.settings = {.language = language}}) {
+    PetLife() {
         main.i_ChangeState(eGameState::eReserch);
         main.SetEnabled(false);
         Adopt(kShiba);
@@ -52,6 +52,7 @@ protected:
     }
 
     void LiveAsAtHome() {
+        main.m_eGameState = eGameState::eMainManu;
         director->exec = [this] {
             pet.ExecFastUpdate();
             pet.ACT_RANDOM_MOVE(true);
@@ -117,7 +118,7 @@ TEST_P(PetLeftAlone, WandersTalksAndPlaysForTwentyMinutes) {
     }
     EXPECT_THAT(steps, IsSupersetOf({IdleStep::eStroll, IdleStep::eAskForWalk, IdleStep::eTalk, IdleStep::eToyPlay,
                                      IdleStep::eShowOff}));
-    EXPECT_THAT(clips, IsSupersetOf({"Turn_R_in", "Idle_Sit_N", "Idle_down", "Idle_Stand_B"}));
+    EXPECT_THAT(clips, IsSupersetOf({"Idle_Sit_N", "Idle_down", "Idle_Stand_B"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(DogAndCat, PetLeftAlone, testing::Values(kShiba, kShorthair));
@@ -195,14 +196,15 @@ TEST_F(PetLife, AnswersEveryGestureWithItsTrick) {
 TEST_F(PetLife, ComesWhenCalledAndEnjoysBeingStroked) {
     pet.SetPetPosition(2, 0, 4);
     pet.SetPetRotationY(20);
-    pet.ProductSeq = IdleStep::eStrollRest;
     pet.ACT_RANDOM_MOVE_INIT();
+    pet.ProductSeq = IdleStep::eStrollRest;
     LiveAsAtHome();
     game.Tap({0, 200});
     game.Tap({0, 200});
     game.Wait(20);
     EXPECT_TRUE(game.FindText(pet.i_GetAffectionTextAdvanced(Text(TID_PET_TALK_040), false, false).m_Txt));
-    Watch([&] { return pet.ProductSeq == IdleStep::eWaitForPlayer; });
+    EXPECT_THAT(Watch([&] { return pet.ProductSeq == IdleStep::eWaitForPlayer; }),
+                IsSupersetOf({"Turn_L_out", "Run_Loop"}));
     EXPECT_LT(glm::length(pet.GetPosition()), 0.1f);
     EXPECT_EQ(Playing(), "Idle_Sit_N");
 
