@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "drive/Driver.h"
+#include "frame/Global.h"
+#include "online/analytics/AnalyticsManager.h"
+#include "online/backend/MyMobileBackEnd.h"
+#include "pet/PetModelManager.h"
+#include "platform/net/Http.h"
+#include "platform/time/Clock.h"
+#include "server/Server.h"
+#include "server/Store.h"
+
+namespace fluffin {
+namespace {
+
+using enum ePostMessageType;
+using server::Json;
+
+server::Store& StoreOf(Driver& game) {
+    game.Wait(3);
+    return game.CurrentSession().BuiltInServer()->Data();
+}
+
+TEST(Backend, TheLagLeadsToJapanTimeAndOutlivesAFailedMeasurement) {
+    Driver game({.settings = {.scene = "Main/Online"}, .serverLead = TimeSpan::FromDays(-2)});
+    game.Wait(2);
+    EXPECT_TRUE(MyMobileBackEnd::isServerTimeGet());
+    EXPECT_EQ(MyMobileBackEnd::StartDefaultServerTime, DateTime(2026, 5, 2, 18));
+    EXPECT_EQ(game.Find<MyMobileBackEnd>()->m_Limit, DateTime(2099, 12, 31));
+
+    game.Run("pause\nclock +3600\nresume\nwait 1");
+    EXPECT_NEAR(MyMobileBackEnd::GetServerTimelag().TotalHours(), 39, 0.001) << "the absence is no part of the lag";
+    Http::SetOffline(true);
+    game.Run("pause\nresume");
+    EXPECT_FALSE(MyMobileBackEnd::isServerTimeGet());
+    EXPECT_NEAR(MyMobileBackEnd::GetServerTimelag().TotalHours(), 39, 0.001);
+}
+
+TEST(Backend, ASignUpGivesAnIdThatCanBeFoundAndATakenOneGivesNone) {
+    Driver game({.settings = {.scene = "Main/Online"}});
+    const auto signUp = [&] {
+        Random::Seed(7);
+        MyMobileBackEnd::TryFriendIDRegister();
+        game.Wait();
+        return std::exchange(Global::GetInstance().m_FriendID, "");
+    };
+    const auto isFound = [&](const std::string& id) {
+        MyMobileBackEnd::SearchFriendID(id);
+        EXPECT_FALSE(MyMobileBackEnd::m_isFriendIDSearchEnd);
+        game.Until([] { return MyMobileBackEnd::m_isFriendIDSearchEnd; }, 2);
+        return MyMobileBackEnd::m_isFriendIDSearchResult;
+    };
+    const std::string id = signUp();
+    EXPECT_EQ(id.size(), 10u);
+    EXPECT_EQ(signUp(), "");
+    EXPECT_TRUE(isFound(id));
+    EXPECT_FALSE(isFound("\" OR 1=1"));
+    Http::SetOffline(true);
+    EXPECT_FALSE(isFound(id));
+}
+
+TEST(Backend, TheSummaryIsUpdatedAndNotDoubled) {
+    Driver game;
+    for (const char* name : {"Mochi", "ポチ"}) {
+        PetModelManager::m_PetModelManagerInstance->SetPetName(name);
+        MyMobileBackEnd::SendWorldRunking();
+        const Json found = StoreOf(game).Find("Infomation", {{"UniqueID", Global::GetInstance().UniqueID}});
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0]["PetName"], name);
+        EXPECT_EQ(found[0]["Funiture"], "6 / 36");
+    }
+}
+
+TEST(Analytics, EventsFlowOnceTheTitleHasBeenLeft) {
+    Driver game;
+    Global& global = Global::GetInstance();
+    game.Wait(60);
+    PostAnalytics(eSAMPO_COUNT);
+    ASSERT_EQ(StoreOf(game).Hits().size(), 1u) << "only the session's start";
+
+    global.m_isTITLE_FIRST_PUSH = true;
+    Clock::Advance(TimeSpan::FromHours(7));
+    PostAnalytics(eITEMBUY_POST, "Milk,20", 3);
+    PostAnalytics(eITEMUSE_POST, std::string(151, 'x'));
+    global.m_isNAMEINPUT_END = true;
+    PostAnalytics(ePET_PUTIN_STATUS);
+
+    const Json hits = StoreOf(game).Hits();
+    ASSERT_EQ(hits.size(), 5u);
+    EXPECT_EQ(hits[1]["cd1"], global.UniqueID);
+    EXPECT_EQ(hits[1]["cd5"],
+              "05/5,品種_アメリカンショートヘアー,名前_,飼育日数_1,成長%_0,家具_6/36,リード_1,ゴールド_1");
+    EXPECT_EQ(hits[1]["cd6"], "16:00");
+    EXPECT_EQ(hits[1]["cd7"], "Milk,20");
+    EXPECT_EQ(hits[1]["cm8"], "3");
+    EXPECT_EQ(hits[2]["cd"], "Zelbo");
+    EXPECT_TRUE(hits[3]["cd5"].get<std::string>().ends_with(",フレンド人数_0"));
+    EXPECT_TRUE(hits[3].contains("cd12") && !hits[3].contains("cm15"));
+    EXPECT_EQ(hits[4]["cm15"], "1");
+}
+
+}  // namespace
+}  // namespace fluffin

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "drive/Driver.h"
+#include "frame/Global.h"
+#include "online/ads/LoadAdsManager.h"
+#include "online/notices/InfomationDownloader.h"
+#include "online/notices/InfomationWindow.h"
+#include "platform/files/File.h"
+#include "platform/graphics/Texture.h"
+#include "platform/net/ServiceSettings.h"
+#include "platform/time/Clock.h"
+#include "server/Server.h"
+#include "talk/PetTalkLiblary.h"
+
+namespace fluffin {
+namespace {
+
+using Notices = InfomationWindow;
+
+const std::string kNotices = "information/ZLB2/CAMPAIGN/EN/";
+const std::string kTalk = "information/ZLB2/TEXT3/EN/";
+const std::string kAds = "ads/ZLB2/EN/";
+const std::string kPicture = Image{200, 100, std::vector<uint8_t>(200 * 100 * 4, 255)}.EncodePng();
+const Driver::Options kOnlineOnly{.settings = {.language = "en", .scene = "Main/Online"}};
+
+/// The online services by themselves on Monday 4 May 2026 at nine, with a web host that has just the given files.
+class Downloads : public testing::Test {
+protected:
+    void Start(const std::map<std::string, std::string>& files) {
+        const auto folder = Driver::ScratchFolder();
+        for (const auto& [path, bytes] : files) File::WriteSynced(folder / path, bytes, File::IfExists::eFail);
+        ServiceSettings::Get().webHost = m_Host.emplace(server::Options{.webFolders = {folder}}).Url();
+        game.emplace(kOnlineOnly).Wait(10);
+    }
+
+private:
+    std::optional<server::Server> m_Host;
+
+protected:
+    std::optional<Driver> game;
+};
+
+class PackagedFiles : public testing::TestWithParam<const char*> {};
+
+TEST_P(PackagedFiles, GiveEveryCampaignAndAHouseAd) {
+    Driver game({.settings = {.language = GetParam(), .scene = "Main/Online"}});
+    game.Wait(10);
+    ASSERT_TRUE(Notices::m_isLoad);
+    for (const auto& notice : InfomationDownloader::m_InfomationDataList) EXPECT_TRUE(notice.m_banner);
+    for (const auto isOn : {Notices::CheckNowInfomationCoinPop, Notices::CheckNowInfomationDiamPop,
+                            Notices::CheckNowInfomationLogin, Notices::CheckNowInfomationWheelGame}) {
+        EXPECT_TRUE(isOn(ALL_DAY));
+    }
+    for (int day = MON_DAY; day <= SUN_DAY; day *= 2) EXPECT_TRUE(Notices::CheckNowInfomationConnectLogin(day));
+    EXPECT_EQ(Global::GetInstance().m_NowFunitureCampainSeriaesCode, "FLUFFY-HOME");
+
+    LoadAdsManager& ads = LoadAdsManager::GetInstance();
+    ASSERT_TRUE(ads.isCanShow());
+    ads.SetAdsVisible(true);
+    game.TourShot("house-ad");
+    game.Run("tap @HouseAdLink\ntap @HouseAdBanner");
+    const std::string page = ServiceSettings::Get().server + "/pages/games.html";
+    EXPECT_EQ(game.OpenedLinks(), (std::vector{page + "#bunny", page + "#pond"}));
+    EXPECT_FALSE(ads.isEnd());
+    game.TapObject("HouseAdClose");
+    EXPECT_TRUE(ads.isEnd());
+}
+INSTANTIATE_TEST_SUITE_P(BothLanguages, PackagedFiles, testing::Values("en", "ja"));
+
+TEST_F(Downloads, OnlyTheFirstNoticeInItsPeriodDecidesEachByItsOwnClock) {
+    Start({{kNotices + "Information.txt",
+            "h, 3 ,Over,,2016_9_1,2016_9_30,Mon,Mon,Mon,Mon,Mon,"
+            "First,a\\nb,2026_5_1,2026_5_4,Sat_Sun,Mon_mon_Tue,Mon,,Sun,"
+            "Second,,2026_5_1,2026_5_9,Mon,Mon,Tue,Mon,Mon"},
+           {kNotices + "Banner0.png", kPicture},
+           {kNotices + "Banner1.png", kPicture},
+           {kNotices + "Banner2.png", kPicture}});
+    const auto& notices = Notices::m_InfomationsList;
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_TRUE(notices[0].m_isTodayNoPrint);
+    EXPECT_FALSE(notices[1].m_isTodayNoPrint);
+    EXPECT_EQ(notices[1].m_InfomationText, "a\nb");
+    EXPECT_EQ(notices[1].m_DiamondPopWeekInfo.m_Week, TUES_DAY);
+    EXPECT_FALSE(Notices::CheckNowInfomationCoinPop(MON_DAY));
+    EXPECT_TRUE(Notices::CheckNowInfomationLogin(MON_DAY));
+
+    Clock::Advance(TimeSpan::FromHours(7));  // 16:00 here is Tuesday in Japan
+    EXPECT_FALSE(Notices::CheckNowInfomationCoinPop(MON_DAY));
+    EXPECT_TRUE(Notices::CheckNowInfomationLogin(TUES_DAY));
+    EXPECT_EQ(Notices::GetConnectLoginLastDay(), DateTime(2026, 5, 9, 23, 59, 59));
+}
+
+TEST_F(Downloads, AMissingBannerKeepsTheNoticesWaiting) {
+    std::string file = "h,301";
+    for (int i = 0; i < 301; ++i) file += ",t,,2026_1_1,2026_12_31,,,,,";
+    Global::GetInstance().isTodayInfomationNoPrintArray_Two.fill(true);
+    Start({{kNotices + "Information.txt", file},
+           {kNotices + "Banner0.png", kPicture},
+           {kNotices + "Banner2.png", kPicture}});
+    const auto& list = InfomationDownloader::m_InfomationDataList;
+    EXPECT_FALSE(Notices::m_isLoad);
+    EXPECT_TRUE(list.at(0).m_banner && !list.at(2).m_banner);
+    EXPECT_TRUE(list.at(299).m_infodata.m_isTodayNoPrint);
+    EXPECT_FALSE(list.at(300).m_infodata.m_isTodayNoPrint) << "it has no flag";
+}
+
+TEST_F(Downloads, TalkFilesReplaceLinesAndAnUnreadableNoticeCountIsNoNotices) {
+    Start({{kTalk + "Normal.txt", "h,one\\ntwo,,three"},
+           {kTalk + "Month5.txt", "h,first"},
+           {kNotices + "Information.txt", "<html>"}});
+    PetTalkLiblary& talk = PetTalkLiblary::GetInstance();
+    EXPECT_EQ(talk.Normal().m_Text(), (TalkTable::Lines{"one\ntwo", "", "three"}));
+    EXPECT_EQ(talk.Month(5).GetLine(0, 0), "first");
+    EXPECT_GT(talk.Soliloquy().GetRowCount(), 0);
+    EXPECT_TRUE(Notices::m_isLoad);
+    EXPECT_FALSE(Notices::CheckNowCampaignDuring());
+}
+
+TEST_F(Downloads, HouseAdsTakeTurnsAndOpenOnlyWebLinks) {
+    const std::string may = ",2026_5_1,2026_5_31,";
+    Start({{kAds + "AdsInfo.txt", "h,4,http://a/tuesday,Tue" + may + "0:00,23:59,1,file:///etc/passwd,Mon_Holiday" +
+                                      may + "9:00,9:01,1,http://a/good,Mon" + may + "0:00,23:59,1,http://a/blind,Mon" +
+                                      may + "0:00,23:59,1"},
+           {kAds + "Ads0.png", kPicture},
+           {kAds + "Ads1.png", kPicture},
+           {kAds + "Ads2.png", kPicture},
+           {kAds + "Ads3.png", "no picture"},
+           {kAds + "button_000.png", kPicture},
+           {kAds + "CampaignInfo.txt", "3,x,CODE"}});
+    LoadAdsManager& ads = LoadAdsManager::GetInstance();
+    for (int shown = 0; shown < 2; ++shown) {
+        ASSERT_TRUE(ads.isCanShow());
+        ads.SetAdsVisible(true);
+        game->TapObject("HouseAdLink");
+    }
+    EXPECT_FALSE(ads.isCanShow());
+    EXPECT_FALSE(game->FindObject("HouseAdBanner"));
+    EXPECT_EQ(game->OpenedLinks(), std::vector<std::string>{"http://a/good"});
+    EXPECT_EQ(Global::GetInstance().m_NowFunitureCampainSeriaesIndex, 3);
+    EXPECT_EQ(Global::GetInstance().m_NowFunitureCampainSeriaesCode, "");
+}
+
+}  // namespace
+}  // namespace fluffin
