@@ -66,6 +66,10 @@ void MyMobileBackEnd::TryFriendIDRegister() {
     UserRegister();
 }
 
+void MyMobileBackEnd::i_RegisterUserUpdateAllOKUpdate() {
+    if (!m_isFriendIDRegiterEnd && std::exchange(m_isFriendReRegister, false)) UserRegister();
+}
+
 void MyMobileBackEnd::UserRegister() {
     const Backend::User user{.name = MakeID(), .password = ServiceSettings::Get().userPassword, .isPublic = true};
     Backend::SignUp(user, [id = user.name](const Backend::Result& result) {

@@ -17,8 +17,11 @@ public:
 
     /// Signs up under a new friend ID, which on success becomes the player's.
     static void TryFriendIDRegister();
+    /// Tries once more, under another ID, after a sign-up that failed.
+    static void i_RegisterUserUpdateAllOKUpdate();
     /// Clears `m_isFriendIDSearchEnd` until the answer has come. A failure reads as "not found".
     static void SearchFriendID(const std::string& sID);
+    static void SetFriendIDSearchResult(bool isFound);
     /// Writes the player's one summary record.
     static void SendWorldRunking();
 
@@ -32,7 +35,6 @@ public:
     static inline bool m_isFriendReRegister = false;
     static inline bool m_isFriendIDSearchEnd = false;
     static inline bool m_isFriendIDSearchResult = false;
-    static void SetFriendIDSearchResult(bool isFound);
 
 private:
     static constexpr int kUnknownLimitYear = 2000;
