@@ -19,9 +19,8 @@ struct Limit {
 };
 
 std::vector<fs::path> PackagedWebFolders() {
-    const fs::path installed = fs::canonical("/proc/self/exe").parent_path() / "../share/fluffin";
-    if (fs::exists(installed / "web")) return {installed / "web", installed / "baked/web"};
-    return {FLUFFIN_PROJECT_DIR "/web", FLUFFIN_BAKED_DIR "/web"};
+    const fs::path share = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/fluffin";
+    return {share / "web", share / "baked/web"};
 }
 
 void ReadAddress(const std::string& address, Options& options) {
