@@ -11,6 +11,8 @@
 #include "online/ads/VideoServiceAdsManager.h"
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/Storage.h"
+#include "platform/graphics/Gui.h"
+#include "platform/graphics/Texture.h"
 #include "platform/net/ServiceSettings.h"
 #include "platform/time/Clock.h"
 
@@ -80,6 +82,18 @@ TEST_F(Ads, AnAdSwallowsItsTouchesTheClosingReleaseIncluded) {
         EXPECT_FALSE(Input::isReleased());
     }
     EXPECT_FALSE(Finish());
+}
+
+TEST_F(Ads, AnAdShowsOverAScreenThatHasFadedToBlack) {
+    struct Fade : Component {
+        void OnGui() override { Gui::Fill({0, 0, Screen::Size().x, Screen::Size().y}, Color::Bytes(0, 0, 0)); }
+    };
+    Start();
+    Object::Create("Fade")->Add<Fade>();
+    Show();
+    const Image picture = Image::Decode(Screen::CapturePng());
+    const size_t centre = (picture.height / 2 * picture.width + picture.width / 2) * 4;
+    EXPECT_GT(picture.pixels.at(centre), 0);
 }
 
 TEST_F(Ads, AShowThatNeverAppearsEndsWithoutSuccess) {

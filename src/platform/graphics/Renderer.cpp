@@ -89,8 +89,9 @@ void Renderer::DrawSprites(const DrawList& list, const std::vector<Sprite*>& spr
 void Renderer::DrawOnTop(const DrawList& list) {
     const Vec2 half = Screen::ToVirtual(Screen::Size());
     m_Batch.Begin(glm::ortho(-half.x, half.x, -half.y, half.y), PixelsOf({0, 0, 1, 1}), true);
-    DrawSprites(list, list.CanvasSprites());
     DrawGui();
+    // Ads lie on the canvas, and some are shown while the screen is faded to black.
+    DrawSprites(list, list.CanvasSprites());
     DrawKeyboard();
     m_DrawCalls += m_Batch.End();
 }
