@@ -12,7 +12,7 @@ constexpr float kFramesPerSecond = 30;
 /// Seconds by which ears and tail trail.
 constexpr float kLag = 0.08f;
 /// The scale of a feature that is out of sight; zero would leave it without normals.
-constexpr float kVanished = 0.001f;
+constexpr float kVanished = 0.0002f;
 /// The height of the spine for which the clips' distances are written.
 constexpr float kUsualHeight = 0.47f;
 const glm::quat kUnturned(1, 0, 0, 0);
@@ -265,7 +265,7 @@ private:
         const float smile = snapped(m_Posture[eSmile].x + (side.side > 0 ? m_Posture[eWink].x : 0)) * (1 - shut);
         const float closed = std::max(shut, smile);
         const float open = std::max((1 - closed) * (1 - 0.88f * Saturated(m_Posture[eBlink].x)), kVanished);
-        m_Pose[side.eye].scale = {closed < 0.9f ? 1 : kVanished, open, open};
+        m_Pose[side.eye].scale = {1, open, open};
 
         const auto show = [&](int bone, bool isShown, float depth) {
             if (isShown) m_Pose[bone].translation += m_Rest[bone].rotation * glm::vec3(0, 0, depth);

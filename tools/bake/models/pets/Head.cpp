@@ -214,7 +214,8 @@ private:
         Clay clay;
         clay.Add({root, root + glm::vec3(0, -0.036f, 0.022f), {width * 0.8f, width}, {1, 0.85f, 0.5f}, 0.01f});
         Mesh mesh = clay.Surface(0.005f, 110);
-        for (Vertex& vertex : mesh.vertices) vertex.normal = {0, 0, 1};
+        // All lit alike, and with an outline that rises into the dark of the mouth instead of covering the tongue.
+        for (Vertex& vertex : mesh.vertices) vertex.normal = {0, 1, 0};
         Add(mesh, m_Skeleton.tongue, 2, [root](glm::vec3 point) {
             const float crease = std::max(std::abs(point.x) - 0.003f, root.y - 0.04f - point.y);
             return glm::mix(kTongue, kThroat, 0.4f * Coverage(crease, kCrisp));
