@@ -35,12 +35,14 @@ const ModelData::Clip& ClipOf(const ModelData& model, const std::string& name) {
     return *clip;
 }
 
-/// The vertices of a model that is one piece.
+/// The vertices of a model whose nodes all lie at its origin.
 std::vector<Vec3> PointsOf(const std::string& path) {
     const auto model = ModelData::Load(path);
     std::vector<Vec3> points;
-    for (const ModelData::Part& part : model->nodes[model->root].parts) {
-        for (const ModelData::Vertex& vertex : part.vertices) points.push_back(vertex.position);
+    for (const ModelData::Node& node : model->nodes) {
+        for (const ModelData::Part& part : node.parts) {
+            for (const ModelData::Vertex& vertex : part.vertices) points.push_back(vertex.position);
+        }
     }
     EXPECT_FALSE(points.empty()) << path;
     return points;

@@ -102,7 +102,7 @@ std::vector<Corner> ReadOutline(const YAML::Node& part, float round) {
         return WithMirrorImage({{{width / 2, -height / 2}, cut}, {{width / 2, height / 2}, cut}});
     }
     if (part["oval"]) {
-        constexpr int kSides = 8;
+        constexpr int kSides = 14;
         const std::vector<float> radii = ReadList(part["oval"]);
         const float toCorner = 1 / std::cos(glm::radians(180.0f / kSides));
         return Radial(kSides, {glm::vec2(radii.front(), radii.back()) * toCorner}, kFullyRound);
@@ -199,7 +199,9 @@ private:
         const Context shared = Inherit(outer, part);
         Transform place{ReadVector(part["at"]), EulerDegrees(ReadVector(part["turn"])),
                         ReadVector(part["scale"], glm::vec3(1))};
-        Mesh shape = ReadShape(part, Shapes(shared.detail));
+        const glm::mat3 world(outer.matrix * place.Matrix());
+        const float enlargement = std::max(glm::length(world[0]), glm::length(world[1]));
+        Mesh shape = ReadShape(part, Shapes(shared.detail * enlargement));
         if (part["on"]) {
             place.translation = ReadVector(part["on"]);
             if (!shape.vertices.empty()) place.translation.y -= Bounds(shape).low.y * place.scale.y;

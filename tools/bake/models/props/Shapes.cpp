@@ -129,7 +129,7 @@ float Spread(const std::vector<float>& values, float fraction) {
 }  // namespace
 
 int Shapes::Segments(float radius, float radians) const {
-    const float perTurn = std::clamp(24 * std::sqrt(radius * m_Detail), 5.0f, 48.0f);
+    const float perTurn = std::clamp(22 * std::sqrt(radius * m_Detail), 5.0f, 48.0f);
     return std::max(1L, std::lround(perTurn * radians / kTurn));
 }
 
