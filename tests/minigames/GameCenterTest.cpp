@@ -5,6 +5,7 @@
 #include "minigames/oddoneout/SpotTheDiff.h"
 #include "minigames/selection/MiniGameFreeTimeWindow.h"
 #include "minigames/selection/MiniGameSelectUI.h"
+#include "online/ads/AdsManager.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {
@@ -159,10 +160,11 @@ TEST_F(GameCenter, LeavingTheAppPausesAndQuittingLeavesNoResult) {
 TEST_F(GameCenter, OnlyANewDaysBestPays) {
     HighScoreDate().RewriteHighScore(eSpotTheDiff, 20);
     Start(eSpotTheDiff);
+    const float happiness = main.Pet().fHappyPoint;
     EXPECT_EQ(Answer(2), 20);
     EXPECT_EQ(Coins(), kCoins - 10);
     EXPECT_EQ(player.GetMinigameWeeklyScore(eSpotTheDiff), 20);
-    EXPECT_GT(main.Pet().fHappyPoint, kGauges) << "a success cheers the pet";
+    EXPECT_GT(main.Pet().fHappyPoint, happiness) << "a success cheers the pet";
 
     Retry();
     EXPECT_EQ(Answer(3), 30);
@@ -176,6 +178,19 @@ TEST_F(GameCenter, OnlyANewDaysBestPays) {
     EXPECT_TRUE(player.m_MiniGameHighScoreGet[ToInt(eSpotTheDiff)]);
     LeaveBy("Return");
     EXPECT_FALSE(player.m_MiniGameHighScoreGet[ToInt(eSpotTheDiff)]) << "the coin shower comes once";
+}
+
+TEST_F(GameCenter, AnAdPaysOnLeavingButNotOnARetry) {
+    AdsManager::m_isCheatStaticAdsCancel = false;
+    Start(eSpotTheDiff);
+    AwaitResult();
+    driver.Run("tap @ResultWindow/Retry\nuntil object AdPoster\nwait 10\ntap @AdPoster");
+    driver.Until([&] { return isInPlay(); });
+    EXPECT_EQ(Coins(), kCoins - 20);
+
+    AwaitResult();
+    driver.Run("tap @Return\nuntil object AdPoster\nwait 30\ntap @AdPoster\nuntil state eStroke");
+    EXPECT_EQ(Coins(), kCoins - 20 + 10);
 }
 
 TEST_F(GameCenter, ANewWeekThatBeginsDuringPlayGetsItsFirstWeeklyBest) {

@@ -1,12 +1,8 @@
 #include "minigames/MiniGameFixture.h"
 
-#include "frame/Global.h"
-#include "frame/MainManager.h"
-#include "frame/SceneManager.h"
 #include "minigames/frame/StateMiniGameAllCtrl.h"
 #include "minigames/selection/MiniGameSelectUI.h"
 #include "online/ads/AdsManager.h"
-#include "pet/PetModelManager.h"
 #include "pet/data/ItemMiniGame.h"
 
 namespace fluffin {
@@ -18,10 +14,11 @@ constexpr int kStartWindowWaiting = 505;
 constexpr int kSettleFrames = 600;
 
 /// Everything is found by name, so the tests also run, and take their screenshots, with FLUFFIN_LANG=ja.
-Driver::Options DriverOptions() {
-    Driver::Options options;
-    if (const char* language = std::getenv("FLUFFIN_LANG")) options.settings.language = language;
-    return options;
+SavedGame SaveWith(int coins) {
+    SavedGame save;
+    save.coins = coins;
+    if (const char* language = std::getenv("FLUFFIN_LANG")) save.options.settings.language = language;
+    return save;
 }
 
 int NumberAt(const Driver& driver, const std::string& path) {
@@ -37,18 +34,11 @@ std::map<std::string, int> SpriteCensus(const Driver& driver) {
 
 }  // namespace
 
-MiniGameFixture::MiniGameFixture() : driver(DriverOptions()) {
+MiniGameFixture::MiniGameFixture() : driver(SaveWith(kCoins)) {
     AdsManager::m_isCheatStaticAdsCancel = true;
-    Global& player = Global::GetInstance();
-    player.m_TutrialFlag = Consts::eTUTORIAL_FLAG::eTUTORIAL_TUTORIAL_END;
-    player.SetFirstTimeTutotial(Global::GAMECENTER_TUTORIAL);
-    player.Coin = kCoins;
-    PetModelManager& pet = MainManager::GetInstance().Pet();
-    pet.fHangryPoint = pet.fHappyPoint = pet.fPurityPoint = pet.fHealthPoint = kGauges;
-    pet.m_PetBadStatus = Consts::eBadStatus::eNONE;
-    MainManager::GetInstance().i_ChangeState(eGameState::eStroke);
-    SceneManager::GetInstance().ClearFade();
-    driver.Wait();
+    // These tests bring their own changes of day, and with them the first offer of free time.
+    driver.Player().m_FirstTimeTutorialFlags &= ~Global::GAMECENTER_FREE_2;
+    driver.Enter(eGameState::eStroke);
 }
 
 int& MiniGameFixture::Coins() {
@@ -145,7 +135,7 @@ void MiniGameFixture::Retry() {
 
 void MiniGameFixture::LeaveBy(const std::string& button) {
     driver.TapObject(button);
-    driver.Until([] { return MainManager::GetInstance().m_eGameState == eGameState::eStroke; }, 300, "the selection");
+    driver.UntilState(eGameState::eStroke, 300);
     driver.Wait();
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "drive/Driver.h"
 #include "minigames/frame/MiniGameBase.h"
+#include "support/PreparedGame.h"
 
 namespace fluffin {
 
@@ -11,7 +11,6 @@ namespace fluffin {
 class MiniGameFixture : public testing::Test {
 protected:
     static constexpr int kCoins = 500;
-    static constexpr float kGauges = 80;
 
     MiniGameFixture();
 
@@ -48,7 +47,7 @@ protected:
     bool isInPlay() const { return Game().CurrentStep() < 50; }
     static int& Coins();
 
-    Driver driver;
+    PreparedGame driver;
 
 private:
     int PlayThroughAny(eMiniGameIDs id, const std::function<void()>& play);

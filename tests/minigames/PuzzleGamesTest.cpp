@@ -1,5 +1,6 @@
 #include "minigames/MiniGameFixture.h"
 #include "minigames/connect/Shisen.h"
+#include "minigames/frame/HighScoreDate.h"
 #include "minigames/match/MatchingPuzzle.h"
 #include "minigames/memory/NervousBreakDown.h"
 #include "minigames/oddoneout/SpotTheDiff.h"
@@ -113,6 +114,7 @@ bool Solve(SlideBoard board, int movesLeft, int lastPiece, std::vector<int>& pie
 }
 
 TEST_F(PuzzleGames, SlidingPuzzleIsSolvedByDragsOfHalfAPieceOrMore) {
+    bool isSmall = false;
     int secondsLeft = 0;
     const int score = PlayThrough<SlidePuzzle>(eSlidePuzzle, [&](SlidePuzzle& game) {
         const SlideBoard& board = game.Board();
@@ -121,6 +123,7 @@ TEST_F(PuzzleGames, SlidingPuzzleIsSolvedByDragsOfHalfAPieceOrMore) {
             driver.Drag(4, {from, Lerp(from, game.CellPosition(board.SpacePiece()), share)});
             driver.Wait(12);
         };
+        isSmall = board.PieceCount() == 9;
         std::vector<int> pieces;
         ASSERT_TRUE(Solve(board, 12, -1, pieces));
         driver.TourShot("SlidePuzzle-play");
@@ -134,23 +137,38 @@ TEST_F(PuzzleGames, SlidingPuzzleIsSolvedByDragsOfHalfAPieceOrMore) {
     });
     EXPECT_GT(secondsLeft, 0);
     EXPECT_EQ(score, 10 * secondsLeft);
+    const HighScoreDate record;
+    EXPECT_EQ(record.GetSpecialScore() == score, isSmall);
+    EXPECT_EQ(record.GetHighScore(eSlidePuzzle) == score, !isSmall);
+}
+
+/// The points of the groups that moving a line by one cell would form at once.
+int PointsOfMove(MatchBoard board, MatchBoard::Line line) {
+    board.SetLineOffset(line, MatchBoard::ReleaseOffset(line, 92, 92));
+    board.i_SortPuzzle();
+    int points = 0;
+    for (const MatchBoard::Group& group : board.VanishGroups()) points += 10 * std::ssize(group);
+    return points;
 }
 
 TEST_F(PuzzleGames, MatchGameScoresDraggedRowsAndColumns) {
     int shown = 0;
     const int score = PlayThrough<MatchingPuzzle>(eMatchPuzzle, [&](MatchingPuzzle& game) {
         for (int move = 0; move < 14; ++move) {
-            const Vec2 from = MatchBoard::CellPosition(move % 4 + move % 6 * MatchBoard::kWidth);
-            const int before = game.ShownScore();
-            driver.Drag(6, {from, from + (move % 2 == 0 ? Vec2(92, 0) : Vec2(0, 92))});
-            driver.Wait(12);
-            if (game.ShownScore() > before) driver.TourShot("MatchingPuzzle-play");
+            const MatchBoard::Line line{move % 2 == 0, move % 5};
+            const int expected = game.ShownScore() + PointsOfMove(game.Board(), line);
+            const Vec2 from = MatchBoard::CellPosition(line.isRow ? line.index * MatchBoard::kWidth : line.index);
+            driver.Drag(6, {from, from + (line.isRow ? Vec2(92, 0) : Vec2(0, 92))});
+            driver.Wait(10);
+            EXPECT_EQ(game.ShownScore(), expected);
+            if (game.Board().isFalling()) driver.TourShot("MatchingPuzzle-play");
+
             AwaitStep(0);
-            EXPECT_TRUE(MatchBoard(game.Board()).VanishGroups().empty());
+            EXPECT_TRUE(MatchBoard(game.Board()).VanishGroups().empty()) << "the cascade runs to its end";
         }
         shown = game.ShownScore();
     });
-    EXPECT_GT(score, 100);
+    EXPECT_GT(score, 0);
     EXPECT_EQ(score, shown);
 }
 
