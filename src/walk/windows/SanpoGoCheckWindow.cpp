@@ -1,0 +1,7 @@
+#include "walk/windows/SanpoGoCheckWindow.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(SanpoGoCheckWindow);
+
+}  // namespace fluffin
