@@ -7,13 +7,13 @@
 #include "online/backend/MyMobileBackEnd.h"
 #include "pet/record/PetRecord.h"
 #include "platform/core/Log.h"
+#include "talk/PresentItems.h"
 #include "texts/Text.h"
 
 namespace fluffin {
 namespace {
 
 using enum CalenderEvent::eGET_ITEM_ID;
-using enum Consts::eItemTypes;
 
 struct Present {
     TextKey text;
@@ -53,32 +53,10 @@ constexpr Anniversary kAnniversaries[] = {
 };
 
 constexpr int kNoEvent = -1;
-constexpr int kSuperFood = 37;
-constexpr int kMaxToy = 10;
 constexpr int kPresentLeads = 2;
 
 CalenderEvent::CalendereventInfomatin Describe(const Present& present, int month = 0, int day = 0) {
     return {month, day, Text(present.text), present.kind, present.gold};
-}
-
-void Give(Consts::eItemTypes type, std::initializer_list<int> codes) {
-    for (const int code : codes) Global::GetInstance().AddItemNum(type, code, 1);
-}
-
-void GiveToys(bool isCat) {
-    Give(eTOYS, {4, 5});
-    if (isCat) {
-        Give(eTOYS, {6, 7, 8, 9});
-    } else {
-        Give(eTOYS, {0, 1, 2, 3});
-    }
-}
-
-void GiveAssortment(bool isCat) {
-    Give(eFOOD, {4, isCat ? 7 : 9});
-    Give(eTOYS, {4, isCat ? 6 : 0});
-    Give(eBATH, {1, 4});
-    Give(eDRUG, {2});
 }
 
 }  // namespace
@@ -142,27 +120,9 @@ void CalenderEvent::GetBonusItems(const PetRecord& pet) {
     }
     Global& player = Global::GetInstance();
     player.Coin += present->m_Gold;
-    switch (present->m_GetItemTypeID) {
-    case eITEM_SUPERFOOD:
-    case eITEM_SUPERFOOD_AND_GOLD:
-        Give(eFOOD, {kSuperFood});
-        break;
-    case eITEM_TOYS:
-        GiveToys(pet.isCat());
-        break;
-    case eITEM_ITEMS:
-        GiveAssortment(pet.isCat());
-        break;
-    case eITEM_GOLD_AND_LEAD:
-        player.AddTotalLife(kPresentLeads);
-        break;
-    case eITEM_MAX_TOY:
-        Give(eTOYS, {kMaxToy});
-        break;
-    case eITEM_GOLDONLY:
-    case eITEM_FRIEND_REGISTER:
-        break;
-    }
+    if (present->m_GetItemTypeID == eITEM_GOLD_AND_LEAD) player.AddTotalLife(kPresentLeads);
+    for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, pet.isCat()))
+        player.AddItemNum(type, code, 1);
 }
 
 void CalenderEvent::MemoryBonusGetTime() {

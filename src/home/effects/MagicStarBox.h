@@ -1,17 +1,36 @@
 #pragma once
 
-#include "frame/Global.h"
-#include "platform/Host.h"
+#include "home/effects/SparklingReward.h"
 
 namespace fluffin {
 
-/// A lead that flies to the status bar and is added there.
-class MagicStarBox : public Component {
+class PathFollower;
+class Spline;
+
+/// A lead that flies to the status bar, is given to the player there, and destroys itself.
+class MagicStarBox : public SparklingReward {
 public:
-    void SetTargetPositionAndActionStart(Ref<Sprite> /*target*/, int leads) {
-        Global::GetInstance().AddTotalLife(leads);
-        Destroy();
-    }
+    /// The flight follows the template's path, whatever the target.
+    void SetTargetPositionAndActionStart(Ref<Sprite> target, int leads);
+
+private:
+    enum class Step { eIdle = 0, eFlying = 10, eShrinking = 20, eFading = 200 };
+
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+    void Fly();
+    void Grant();
+
+    Ref<Sprite> m_LeadIcon;
+    Ref<Spline> m_LinePath;
+    Ref<Object> m_Trail;
+    Ref<PathFollower> m_ControlPath;  ///< Carries the trail.
+    Ref<PathFollower> m_contoller;    ///< Carries the icon.
+    Step m_ProductSeq = Step::eIdle;
+    float m_ProductCount = 0;
+    float m_Speed = 0.001f;  ///< In fractions of the path per tick.
+    int addLife = 1;
 };
 
 }  // namespace fluffin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "home/effects/FlyingPrize.h"
+
+namespace fluffin {
+
+/// A free pet ticket on its way to the pet shop's button.
+class MagicPetFreeTicket : public FlyingPrize {
+public:
+    static constexpr int kTicketFrame = 29;
+};
+
+}  // namespace fluffin
