@@ -4,14 +4,29 @@
 
 namespace fluffin {
 
-/// The capsule that the pet fetches.
+class Animation;
+class MeshRenderer;
+
+/// The prize capsule that the pet bites open. The pet's action starts its three clips in turn.
 class PetActionCapsel : public Component {
 public:
-    void i_SetTexture(int /*index*/) {}
-    void SetAction(bool /*isCat*/) {}
-    void SecondAction() {}
-    void ThirdAction() {}
-    bool isEndAnimation() const { return true; }
+    static constexpr int kColours = 11;
+
+    /// Paints it in a colour of the capsule machine.
+    void i_SetTexture(int index);
+    /// Rolls in.
+    void SetAction(bool isCat);
+    void SecondAction() { Play("Bite_Cap"); }
+    void ThirdAction() { Play("Cap_out"); }
+    bool isEndAnimation() const;
+
+private:
+    void Bind(Fields& fields) override;
+    void Play(std::string_view action);
+
+    Ref<MeshRenderer> m_MeshOne, m_MeshTwo;
+    Ref<Animation> m_Anim;
+    bool m_isCat = false;
 };
 
 }  // namespace fluffin

@@ -1,0 +1,93 @@
+#include "shops/pets/PetCarousel.h"
+
+#include "frame/Consts.h"
+#include "frame/TimeManager.h"
+#include "pet/data/CommonPetData.h"
+#include "shops/pets/PetInfomationThreeD.h"
+
+namespace fluffin {
+namespace {
+
+constexpr int kLateBreeds = 2;
+constexpr float kTableTurnOffset = 120;
+
+/// The last breeds of the table came to the shop in the summer of 2016.
+int OfferedBreeds() {
+    const bool haveAllArrived = TimeManager::GetInstance().m_Time >= DateTime(2016, 7, 1);
+    return haveAllArrived ? Consts::kBreedCount : Consts::kBreedCount - kLateBreeds;
+}
+
+/// Angle 0 is the front of the ring, nearest the camera.
+Vec3 RingPosition(int degrees) {
+    return {-SinDegrees(degrees) * Consts::ROT_RADIUS, 0,
+            Consts::PETSELECT_BASE_Z - CosDegrees(degrees) * Consts::ROT_RADIUS};
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PetCarousel);
+
+void PetCarousel::Bind(Fields& fields) {
+    BIND(m_PetsHanger, m_RootingTable);
+}
+
+void PetCarousel::OnCreate() {
+    for (int breed = 0; breed < OfferedBreeds(); ++breed) {
+        const auto pet = Object::Create("Pet", m_PetsHanger)->Add<PetInfomationThreeD>();
+        pet->CreatePetInfomationModel(breed);
+        (pet->isCat() ? m_Cats : m_Dogs).push_back(pet);
+    }
+    PlacePets();
+    Hide();
+}
+
+void PetCarousel::ShowPets(auto isShown) {
+    for (const Ring* ring : {&m_Dogs, &m_Cats}) {
+        for (const auto& pet : *ring) pet->SetVisible(isShown(*pet));
+    }
+}
+
+void PetCarousel::ShowKind(bool isCat) {
+    m_isCatShown = isCat;
+    m_RootingTable->SetActive(true);
+    ShowPets([=](const PetInfomationThreeD& pet) { return pet.isCat() == isCat; });
+}
+
+void PetCarousel::ShowAlone(int PetID) {
+    ShowPets([=](const PetInfomationThreeD& pet) { return pet.PetID() == PetID; });
+}
+
+void PetCarousel::Hide() {
+    m_RootingTable->SetActive(false);
+    ShowPets([](const PetInfomationThreeD&) { return false; });
+}
+
+void PetCarousel::Turn() {
+    if (Input::isPressed()) {
+        m_Dial.Press(Input::Position().x);
+    } else if (Input::isReleased()) {
+        m_Dial.Release(std::ssize(ShownRing()));
+    } else if (Input::isHeld()) {
+        m_Dial.Drag(Input::Position().x);
+    } else {
+        m_Dial.Settle();
+    }
+    PlacePets();
+}
+
+int PetCarousel::FrontBreed() const {
+    return ShownRing().at(m_Dial.FrontSlot(std::ssize(ShownRing())))->PetID();
+}
+
+void PetCarousel::PlacePets() {
+    const int angle = static_cast<int>(m_Dial.Angle());
+    for (const Ring* ring : {&m_Dogs, &m_Cats}) {
+        const int slots = std::ssize(*ring);
+        for (int slot = 0; slot < slots; ++slot) {
+            ring->at(slot)->SetPosition(RingPosition(angle + slot * CarouselDial::SlotAngle(slots)));
+        }
+    }
+    m_RootingTable->SetLocalAngles({0, angle + kTableTurnOffset, 0});
+}
+
+}  // namespace fluffin

@@ -1,0 +1,36 @@
+#include "shops/pets/PetInfomationThreeD.h"
+
+#include "frame/Consts.h"
+#include "pet/data/CommonPetData.h"
+
+namespace fluffin {
+namespace {
+
+constexpr Vec3 kFacingPlayer{0, 180, 0};
+constexpr Vec3 kJustAboveFloor{0, 0.01f, 0};
+
+void Hang(Ref<Object> model, Ref<Object> parent, Vec3 position, Vec3 angles, float scale) {
+    model->SetParent(parent);
+    model->SetLocalPosition(position);
+    model->SetLocalAngles(angles);
+    model->SetLocalScale(Vec3(scale));
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PetInfomationThreeD);
+
+void PetInfomationThreeD::CreatePetInfomationModel(int PetID) {
+    const PersonalDate& breed = CommonPetData::getInstance().Breed(PetID);
+    m_PetID = PetID;
+    m_isCat = breed.isCat;
+
+    m_shadow.DestroyModel();
+    m_PetModel.DestroyModel();
+    m_PetModel.CreateModel(Consts::PETS_PATH_ARRAY.at(PetID)[0], true);
+    m_shadow.CreateModel(Consts::ShadowModelPath, false);
+    Hang(m_PetModel.GetTransform(), Owner(), Vec3(0), kFacingPlayer, 1);
+    Hang(m_shadow.GetTransform(), m_PetModel.GetTransform(), kJustAboveFloor, Vec3(0), breed.m_ShadowScale[0]);
+}
+
+}  // namespace fluffin

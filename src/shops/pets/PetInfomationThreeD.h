@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pet/model/ModelBase.h"
+
+namespace fluffin {
+
+/// A young pet on display, with its shadow.
+class PetInfomationThreeD : public Component {
+public:
+    /// The model hangs under this object, facing the player, and goes with it.
+    void CreatePetInfomationModel(int PetID);
+    void SetVisible(bool isVisible) { m_PetModel.SetVisible(isVisible); }
+    /// From its parent.
+    void SetPosition(Vec3 position) { Owner().SetLocalPosition(position); }
+
+    int PetID() const { return m_PetID; }
+    bool isCat() const { return m_isCat; }
+
+private:
+    ModelBase m_PetModel;
+    ModelBase m_shadow;
+    bool m_isCat = false;
+    int m_PetID = 0;
+};
+
+}  // namespace fluffin
