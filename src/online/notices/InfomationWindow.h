@@ -2,18 +2,35 @@
 
 #include <vector>
 
+#include "frame/ui/WindowAttachment.h"
 #include "online/notices/InfomationData.h"
 #include "platform/scene/Component.h"
 
 namespace fluffin {
 
-/// Keeps the run's notices and answers the other screens' questions about campaigns (InfomationWindowCampaigns.cpp).
-class InfomationWindow : public Component {
+/// Shows the downloaded notices one after another; its owner polls the buttons. The class also keeps the run's notices
+/// and answers the other screens' questions about campaigns (InfomationWindowCampaigns.cpp).
+class InfomationWindow : public WindowAttachment {
 public:
     enum class eINFOMATION_TYPE {
         eNoPrintCheckMode,  ///< The notices that are not hidden for today.
         eAbslutePrintMode,  ///< The notices in their period.
     };
+
+    /// With `isCheck` it has the box that hides a notice for today, and leaves out those so hidden.
+    void SetWindowOpen(bool isCheck);
+    /// Moves on to the mode's next notice, if there is one.
+    bool isNextInfomation(eINFOMATION_TYPE type);
+    /// One frame of turning to that notice; true when it is shown.
+    bool SetUpNextInfomatin();
+    void SetWindowClose();
+    void SetWindowCloseAndAutoDelete();
+    /// False until the window is open, because it could not close before.
+    bool TouchCloseButton();
+    /// Toggles the player's flag for this notice, and shows the tick by it.
+    bool TouchCheckMark();
+    void SetCheckMarkVisible(bool isVis) { m_CheckBoxMark->SetVisible(isVis); }
+    void SetFieldAlphaVisible(bool vis) { m_FieldAlpha->SetVisible(vis); }
 
     /// Takes over the downloaded notices, once there are any.
     static void InfomationLoad();
@@ -38,7 +55,26 @@ public:
     static inline std::vector<InfomationData> m_InfomationsList;
 
 private:
+    enum class Step { eIdle = 0, eOpening = 10, eClosing = 20, eClosingToDestroy = 99, eDestroyed = 100 };
+    enum class TurnStep { eShrink = 0, eLoad = 1, eGrow = 2 };
+
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+    void i_SetNowIndexInfoamtion();
     static bool isShownIn(eINFOMATION_TYPE type, const InfomationData& notice);
+
+    Ref<TextSprite> m_WindowTitleText;
+    Ref<TextSprite> m_WindowText;
+    Ref<Sprite> m_CloseButton;
+    Ref<Sprite> m_CheckBox;
+    Ref<Sprite> m_CheckBoxMark;
+    Ref<Sprite> m_FieldAlpha;
+    Ref<Sprite> m_InfomationBanner;
+    Ref<Sprite> m_InfomationBannerSecond;
+    Step m_Sequence = Step::eIdle;
+    TurnStep SetUpSequence = TurnStep::eShrink;
+    int InfomationIndex = 0;
 };
 
 }  // namespace fluffin

@@ -1,0 +1,110 @@
+#include "online/notices/InfomationWindow.h"
+
+#include "frame/Controls.h"
+#include "frame/Global.h"
+#include "online/notices/InfomationDownloader.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(InfomationWindow);
+
+void InfomationWindow::Bind(Fields& fields) {
+    WindowAttachment::Bind(fields);
+    BIND(m_WindowTitleText, m_WindowText, m_CloseButton, m_CheckBox, m_CheckBoxMark, m_FieldAlpha, m_InfomationBanner,
+         m_InfomationBannerSecond);
+}
+
+void InfomationWindow::OnCreate() {
+    i_SetNowIndexInfoamtion();
+    BaseSizeSet();
+    WindowMinimumSizeSet();
+    SetFieldAlphaVisible(false);
+}
+
+void InfomationWindow::OnUpdate() {
+    switch (m_Sequence) {
+    case Step::eOpening:
+        if (WindowAugMent()) m_Sequence = Step::eIdle;
+        break;
+    case Step::eClosing:
+        if (WindowContract()) m_Sequence = Step::eIdle;
+        break;
+    case Step::eClosingToDestroy:
+        if (!WindowContract()) break;
+        Destroy();
+        m_Sequence = Step::eDestroyed;
+        break;
+    case Step::eIdle:
+    case Step::eDestroyed:
+        break;
+    }
+}
+
+void InfomationWindow::SetWindowOpen(bool isCheck) {
+    m_CheckBox->SetVisible(isCheck);
+    InfomationIndex = -1;
+    isNextInfomation(isCheck ? eINFOMATION_TYPE::eNoPrintCheckMode : eINFOMATION_TYPE::eAbslutePrintMode);
+    i_SetNowIndexInfoamtion();
+    if (m_Sequence == Step::eIdle) m_Sequence = Step::eOpening;
+}
+
+bool InfomationWindow::isNextInfomation(eINFOMATION_TYPE type) {
+    for (int index = InfomationIndex + 1; index < std::ssize(m_InfomationsList); ++index) {
+        if (!isShownIn(type, m_InfomationsList[index])) continue;
+        InfomationIndex = index;
+        return true;
+    }
+    return false;
+}
+
+bool InfomationWindow::SetUpNextInfomatin() {
+    switch (SetUpSequence) {
+    case TurnStep::eShrink:
+        if (WindowContract()) SetUpSequence = TurnStep::eLoad;
+        return false;
+    case TurnStep::eLoad:
+        i_SetNowIndexInfoamtion();
+        SetCheckMarkVisible(false);
+        SetUpSequence = TurnStep::eGrow;
+        return false;
+    case TurnStep::eGrow:
+        if (WindowAugMent()) SetUpSequence = TurnStep::eShrink;
+        break;
+    }
+    return SetUpSequence == TurnStep::eShrink;
+}
+
+void InfomationWindow::SetWindowClose() {
+    if (m_Sequence == Step::eIdle) m_Sequence = Step::eClosing;
+}
+
+void InfomationWindow::SetWindowCloseAndAutoDelete() {
+    if (m_Sequence == Step::eIdle) m_Sequence = Step::eClosingToDestroy;
+}
+
+bool InfomationWindow::TouchCloseButton() {
+    return m_Sequence == Step::eIdle && TintButton(m_CloseButton, kSoundNo);
+}
+
+bool InfomationWindow::TouchCheckMark() {
+    if (!isReleasedOver(m_CheckBox)) return false;
+    auto& hiddenToday = Global::GetInstance().isTodayInfomationNoPrintArray_Two;
+    if (InfomationIndex < std::ssize(hiddenToday)) {
+        bool& isHidden = hiddenToday.at(InfomationIndex);
+        isHidden = !isHidden;
+        SetCheckMarkVisible(isHidden);
+    }
+    return true;
+}
+
+void InfomationWindow::i_SetNowIndexInfoamtion() {
+    const InfomationData& notice = m_InfomationsList.at(InfomationIndex);
+    m_WindowTitleText->SetText(notice.m_InfomationTitle);
+    m_WindowText->SetText(notice.m_InfomationText);
+    m_InfomationBanner->SetFrame(notice.m_InfomationBannerIndex);
+    const auto& downloads = InfomationDownloader::m_InfomationDataList;
+    m_InfomationBannerSecond->SetTexture(InfomationIndex < std::ssize(downloads) ? downloads[InfomationIndex].m_banner
+                                                                                 : nullptr);
+}
+
+}  // namespace fluffin
