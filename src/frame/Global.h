@@ -76,6 +76,8 @@ public:
     bool StrokeRecoveryLife();
     /// Whether the pet should ask to be stroked for a lead.
     bool CheckStrokeRecoveryLife() const;
+    /// In server time.
+    DateTime NextTimedStrokeLead() const;
     /// The wait for the next stroke lead, as in "0:5:9".
     std::string GetNextStrokeTime() const;
     /// Makes a stroke lead due at once.
@@ -155,6 +157,7 @@ public:
     int m_StrokeLimitCount = 0;                  ///< Stroke leads that need no wait.
     int m_StrokeLimitTimerCount = 2;             ///< Timed stroke leads left today.
     DateTime m_StrokeLimitTimer = Clock::Now();  ///< The last stroke lead, in server time.
+    bool m_isStrokeLesson = false;               ///< A stroke lead needs no server time. Not saved.
 
     int CarePoint = 0;
     bool m_isStepUpNow = false;                             ///< A step item arrived while none was held. Not saved.
@@ -243,7 +246,6 @@ private:
     static std::vector<int> Global::*StockOf(Consts::eItemTypes type);
     bool isInStockTable(Consts::eItemTypes type, int code) const;
     void FitStocks();
-    DateTime NextTimedStrokeLead() const;
     bool isStrokeLeadDue() const;
 
     void FillLineUp();

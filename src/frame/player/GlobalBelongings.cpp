@@ -32,7 +32,7 @@ DateTime Global::NextTimedStrokeLead() const {
 }
 
 bool Global::isStrokeLeadDue() const {
-    if (!MyMobileBackEnd::isServerTimeGet()) return false;
+    if (!MyMobileBackEnd::isServerTimeGet() && !m_isStrokeLesson) return false;
     return m_StrokeLimitCount > 0 || (m_StrokeLimitTimerCount > 0 && ServerNow() >= NextTimedStrokeLead());
 }
 
