@@ -1,0 +1,7 @@
+#include "shops/pets/PetCheckWindow.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(PetCheckWindow);
+
+}  // namespace fluffin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/Controls.h"
+#include "frame/ui/WindowAttachment.h"
+
+namespace fluffin {
+
+/// `FrameButton`, which also darkens the caption while it is held.
+inline bool CaptionedFrameButton(Ref<Sprite> button, int restFrame, int heldFrame) {
+    SetButtonTint(button, isHeldOver(button) ? Consts::TOUCH_COLOR : Consts::DEFAULT_COLOR);
+    button->SetTint(Consts::DEFAULT_COLOR);
+    return FrameButton(button, restFrame, heldFrame);
+}
+
+/// The base of the pet shop's windows, which all wait shut in its template until it opens them.
+class PetShopWindow : public WindowAttachment {
+protected:
+    /// The frames of a back or close button.
+    static constexpr int kBackFrame = 13;
+    static constexpr int kBackHeldFrame = 14;
+
+    void OnCreate() override {
+        BaseSizeSet();
+        WindowMinimumSizeSet();
+    }
+};
+
+}  // namespace fluffin

@@ -1,0 +1,7 @@
+#include "shops/room/GachaponBall.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(GachaponBall);
+
+}  // namespace fluffin
