@@ -19,10 +19,10 @@
 #include "platform/graphics/Camera.h"
 #include "shops/items/ChargeWindow.h"
 #include "shops/room/RoomLayoutManager.h"
-#include "walk/MapItemManager.h"
-#include "walk/Maze.h"
-#include "walk/PlayerManager.h"
-#include "walk/WallManager.h"
+#include "walk/field/MapItemManager.h"
+#include "walk/field/PlayerManager.h"
+#include "walk/field/WallManager.h"
+#include "walk/rules/Maze.h"
 
 namespace fluffin {
 namespace {
@@ -96,9 +96,8 @@ void MainManager::CreateFirstMaze() {
     m_maze = std::make_unique<Maze>(Consts::MAP_WIDTH, Consts::MAP_HEIGHT);
     m_maze->Display();
     m_WallManager = std::make_unique<WallManager>();
-    m_WallManager->m_ChangedTop = m_maze->m_TopWall;
-    m_WallManager->m_ChangedLeft = m_maze->m_LeftWall;
-    m_WallManager->Initialize(RoundNum, false);
+    m_PlayerManager = std::make_unique<PlayerManager>();
+    m_ItemManager = std::make_unique<MapItemManager>();
 }
 
 void MainManager::OnStart() {

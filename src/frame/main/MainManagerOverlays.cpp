@@ -12,7 +12,7 @@
 #include "pet/PetModelManager.h"
 #include "pet/data/VideoAdsDataChunk.h"
 #include "shops/items/ChargeWindow.h"
-#include "walk/MazeMenu.h"
+#include "walk/windows/MazeMenu.h"
 
 namespace fluffin {
 namespace {

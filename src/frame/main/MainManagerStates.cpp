@@ -14,13 +14,13 @@
 #include "minigames/selection/StateStroke.h"
 #include "shops/pets/StatePetShopZwei.h"
 #include "shops/room/StateLayoutChange.h"
-#include "walk/StateGoal.h"
-#include "walk/StateMapScrool.h"
-#include "walk/StateMazeRoundMove.h"
-#include "walk/StateMove.h"
-#include "walk/StateReborn.h"
-#include "walk/StateStart.h"
-#include "walk/StateTutorialMaze.h"
+#include "walk/states/StateGoal.h"
+#include "walk/states/StateMapScrool.h"
+#include "walk/states/StateMazeRoundMove.h"
+#include "walk/states/StateMove.h"
+#include "walk/states/StateReborn.h"
+#include "walk/states/StateStart.h"
+#include "walk/states/StateTutorialMaze.h"
 
 namespace fluffin {
 

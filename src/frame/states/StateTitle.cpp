@@ -17,7 +17,7 @@
 #include "platform/net/ServiceSettings.h"
 #include "shops/room/RoomLayoutManager.h"
 #include "talk/CalenderEvent.h"
-#include "walk/WallManager.h"
+#include "walk/field/WallManager.h"
 
 namespace fluffin {
 namespace {

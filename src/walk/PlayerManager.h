@@ -1,8 +1,0 @@
-#pragma once
-
-namespace fluffin {
-
-/// The piece that walks the maze.
-class PlayerManager {};
-
-}  // namespace fluffin

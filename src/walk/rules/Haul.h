@@ -1,0 +1,30 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "walk/rules/WalkItems.h"
+
+namespace fluffin {
+
+/// What has been picked up on a walk. It becomes the player's only at the goal.
+class Haul {
+public:
+    void SetItemResult(eItemCode code) { ++m_GetItemInfoList[code]; }
+    void AddGift(Prize gift) { m_Gifts.push_back(gift); }
+
+    int CountOf(eItemCode code) const;
+    /// What the coins and diamonds are worth.
+    int GetCoinNum() const;
+    /// The kinds of step item, however many there are of each.
+    int SpecialItemCount() const;
+    bool hasFish() const { return CountOf(eItemCode::eITEM_FISH) > 0; }
+    /// In the order in which they were found.
+    const std::vector<Prize>& Gifts() const { return m_Gifts; }
+
+private:
+    std::map<eItemCode, int> m_GetItemInfoList;
+    std::vector<Prize> m_Gifts;
+};
+
+}  // namespace fluffin

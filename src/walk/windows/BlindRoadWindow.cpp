@@ -1,0 +1,91 @@
+#include "walk/windows/BlindRoadWindow.h"
+
+#include "frame/Controls.h"
+#include "frame/Global.h"
+#include "online/notices/InfomationWindow.h"
+#include "walk/rules/Haul.h"
+
+namespace fluffin {
+namespace {
+
+using enum Consts::eItemCode;
+
+constexpr int kFootprintSilhouette = 4;
+constexpr int kBrushSilhouette = 5;
+constexpr int kClose = 13;
+constexpr int kCloseHeld = 14;
+
+}  // namespace
+
+REGISTER_COMPONENT(BlindRoadWindow);
+
+void BlindRoadWindow::Bind(Fields& fields) {
+    BIND(m_Window, m_OneMoreButton, m_GiveupButton);
+    BIND(m_GoldCoinText, m_SilverCoinText, m_CoinText, m_DiamondText, m_DiaMondSilhouette);
+    BIND(m_PresentBoxs, m_PresentBoxSilhouettes, m_SpecialItem, m_SpecialItemSilhouette);
+    BIND(m_LeadEmptyWindow, m_LeadEmptyNumText, m_LeadEmptyCloseButton, m_LeadEmptyBackHomeButton);
+}
+
+void BlindRoadWindow::OnCreate() {
+    m_LeadEmptyWindow->WindowMinimumSizeSet();
+    BaseSizeSet();
+    WindowMinimumSizeSet();
+}
+
+void BlindRoadWindow::OnUpdate() {
+    m_LeadEmptyNumText->SetText(Global::GetInstance().GetNextStrokeTime());
+    if (!m_isLeaving) return;
+    const bool isPanelShut = EmptyWindowContract();
+    if (WindowContract() && isPanelShut) Destroy();
+}
+
+void BlindRoadWindow::SetGiftBoxs(const Haul& haul) {
+    ShowCoins(haul);
+    for (size_t slot = 0; slot < haul.Gifts().size(); ++slot) {
+        m_PresentBoxs.at(slot)->SetFrame(haul.Gifts()[slot].GiftFrame());
+        m_PresentBoxs.at(slot)->SetVisible(true);
+        m_PresentBoxSilhouettes.at(slot)->SetVisible(false);
+    }
+    ShowStepItem(haul.SpecialItemCount() > 0);
+}
+
+void BlindRoadWindow::ShowCoins(const Haul& haul) {
+    const auto countText = [&](eItemCode code) { return fmt::format("x{}", haul.CountOf(code)); };
+    m_GoldCoinText->SetText(countText(eITEM_MEGACOIN));
+    m_SilverCoinText->SetText(countText(eITEM_BIGCOIN));
+    m_CoinText->SetText(countText(eITEM_COIN));
+    m_DiamondText->SetText(countText(eITEM_DIAMOND));
+
+    // Diamonds come only with campaigns, so they stay a secret while there is no news.
+    const bool isDiamondKnown =
+        haul.CountOf(eITEM_DIAMOND) > 0 ||
+        InfomationWindow::CheckInfomationPrintLimit(InfomationWindow::eINFOMATION_TYPE::eNoPrintCheckMode);
+    m_DiaMondSilhouette->SetVisible(!isDiamondKnown);
+    m_DiamondText->SetVisible(isDiamondKnown);
+}
+
+void BlindRoadWindow::ShowStepItem(bool isFound) {
+    const eItemCode code = NowStepItemCode();
+    m_SpecialItem->SetFrame(ItemFrameOf(code));
+    m_SpecialItem->SetVisible(isFound);
+    m_SpecialItemSilhouette->SetFrame(code == eITEM_STEP ? kFootprintSilhouette : kBrushSilhouette);
+    m_SpecialItemSilhouette->SetVisible(!isFound);
+}
+
+bool BlindRoadWindow::TouchOneMoreButton() {
+    return TintButton(m_OneMoreButton, kSoundYes);
+}
+
+bool BlindRoadWindow::TouchGiveupButton() {
+    return TintButton(m_GiveupButton, kSoundNo);
+}
+
+bool BlindRoadWindow::TouchCloseButton() {
+    return FrameButton(m_LeadEmptyCloseButton, kClose, kCloseHeld, kSilent);
+}
+
+bool BlindRoadWindow::TouchBackHomeButton() {
+    return TintButton(m_LeadEmptyBackHomeButton, kSilent);
+}
+
+}  // namespace fluffin
