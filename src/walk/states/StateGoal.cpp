@@ -238,7 +238,8 @@ void StateGoal::WalkAgain() {
 void StateGoal::GoFishing() {
     m_FishingGame = MainResourceManager::CreateComponent<FishingGame>("Main/Component/FishingGame");
     m_FishingGame->Initialize(Main().Pet().GetID(), m_Catch->type, m_Catch->code, m_Catch->Info().Name());
-    m_FishingGame->GrimmWorld(m_Result->GetFishingIconPosition());
+    const Vec2 icon = m_Result->GetFishingIconPosition();
+    m_FishingGame->GrimmWorld(icon.x, icon.y);
     SceneManager::GetInstance().ClearFade();
     seq = Step::eFishing;
 }

@@ -33,7 +33,7 @@ void PopUp(eItemCode code, Vec2 position) {
     // A quick drag can use up the whole pool.
     const auto effect = EffectManager::GetInstance().CreateEffectTypePopupEnd("ItemEffect", "ItemEffect", position,
                                                                               position + kPopUpRise);
-    if (effect) effect->SetFrame(ItemFrameOf(code));
+    if (effect) effect->sprite->SetFrame(ItemFrameOf(code));
 }
 
 }  // namespace

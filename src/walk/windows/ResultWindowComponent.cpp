@@ -88,7 +88,6 @@ ResultWindowComponent::Find& ResultWindowComponent::AddFind(const Prize& prize, 
     find.icon = CreateInRow(kIconPrototypes.at(ToInt(prize.type)), x, kIconSize);
     find.icon->SetFrame(prize.code);
     find.icon->SetDepth(kIconDepth);
-    for (const Ref<TextSprite>& count : find.icon->Owner().GetAllBelow<TextSprite>()) count->SetText("");
     find.seat = CreateInRow("ItemSeat", x, kSeatSize);
     find.name = find.seat->Owner().Find("ItemName")->Get<TextSprite>();
     find.name->SetText(prize.Info().Name());
