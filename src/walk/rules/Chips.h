@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cmath>
 #include <vector>
 
 #include "frame/Consts.h"
@@ -41,12 +40,6 @@ constexpr int ChipBeyond(int chip, Side side) {
 inline Vec2 ChipCentre(int chip) {
     const Vec2 cell(chip % Consts::MAP_WIDTH, chip / Consts::MAP_WIDTH);
     return Vec2(Consts::FIRST_POSITION_X, Consts::FIRST_POSITION_Y) + (cell + 0.5f) * Vec2(kChipSize, -kChipSize);
-}
-
-/// The chip under a point. A boundary belongs to the chip on its right, or below it.
-inline int NowNumberGet(Vec2 point) {
-    return ChipAt(static_cast<int>(std::abs(point.x - Consts::FIRST_POSITION_X) / kChipSize),
-                  static_cast<int>(std::abs(point.y - Consts::FIRST_POSITION_Y) / kChipSize));
 }
 
 /// A random entry. Throws when there is none.
