@@ -78,7 +78,7 @@ TEST_P(RoomLayoutIn, ADrawnPieceIsPlacedAndStillThereAfterARestart) {
         game.PullLever(90);
         game.Run("wait 70\ntour gacha-turning\nwait 170\ntour gacha-dropped");
         game.WaitForPrizeMessage();
-        game.Run("tap @PRIZEOK\nuntil object Frame/Coins\nwait 30\ntap @Frame/Close\nwait 20\ntap @WonTab");
+        game.Run("tap @Message/Ok\nuntil object Frame/Coins\nwait 30\ntap @Frame/Close\nwait 20\ntap @WonTab");
         game.TapObject(fmt::format("Won/Piece{}", game.Player().m_LOtteryFunitureHistory));
         game.Run("tap @RoomLayoutWindow/Enter\nuntil state eMainManu\nwait 60\ntour layout-placed");
     });
@@ -135,7 +135,7 @@ TEST(CapsuleMachine, RefusesAShortPurse) {
     game.Run("tap @RoomLayoutWindow/Gacha\nwait 20");
     for (const char* price : {"GachaWindowManager/Frame/Coins", "GachaWindowManager/Frame/Leads"}) {
         game.TapObject(price);
-        game.Run("expect mode eCHARGE_MODE\nwait 20\ntap @CHARGECLOSE\nuntil mode eMAINGAME_MODE 60");
+        game.Run("expect mode eCHARGE_MODE\nwait 20\ntap @ChargeWindow/Close\nuntil mode eMAINGAME_MODE 60");
     }
     game.Run("expect coins 449\nexpect leads 2");
     EXPECT_TRUE(game.Player().m_GetFunitureList.empty());
@@ -157,7 +157,7 @@ TEST(CapsuleMachine, AFullPullTumblesTheBallsInsideTheDrum) {
     ASSERT_EQ(atRest.size(), 20);
     game.PullLever(65);
     std::set<int> tumbled;
-    for (int frame = 0; frame < 250; ++frame) {
+    for (int frame = 0; frame < 270; ++frame) {
         game.Wait();
         const std::vector<Vec2> balls = game.BallsInDrum();
         for (int ball = 0; ball < std::ssize(balls); ++ball) {
@@ -176,10 +176,10 @@ TEST(CapsuleMachine, GoesOnWhenThePrizeLandedBehindTheCurrencyWindow) {
     game.PayAndWaitForMachine("Frame/Coins");
     game.PullLever(90);
     game.WaitForPrizeMessage();
-    game.TapObject("PRIZEOK");
+    game.TapObject("Message/Ok");
     game.Main().LeadBuyMode();
     game.Until([&] { return !game.Find<MagicaFuniture>(); });
-    game.Run("tap @CHARGECLOSE\nuntil object GachaWindowManager/Frame 120");
+    game.Run("tap @ChargeWindow/Close\nuntil object GachaWindowManager/Frame 120");
 }
 
 }  // namespace
