@@ -9,7 +9,9 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -ffp-contr
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
 if(FLUFFIN_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # The counters let the fuzzers share this build.
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+        -fsanitize-coverage=inline-8bit-counters,pc-table)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -41,5 +43,7 @@ function(precompile_common target)
         <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
     if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
         target_compile_options(${target} PRIVATE -fpch-preprocess)
+    else()
+        target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
     endif()
 endfunction()
