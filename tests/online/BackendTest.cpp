@@ -94,7 +94,7 @@ TEST(Analytics, EventsFlowOnceTheTitleHasBeenLeft) {
     EXPECT_EQ(hits[1]["cd6"], "16:00");
     EXPECT_EQ(hits[1]["cd7"], "Milk,20");
     EXPECT_EQ(hits[1]["cm8"], "3");
-    EXPECT_EQ(hits[2]["cd"], "Zelbo");
+    EXPECT_EQ(hits[2]["cd"], "Fluffin");
     EXPECT_TRUE(hits[3]["cd5"].get<std::string>().ends_with(",フレンド人数_0"));
     EXPECT_TRUE(hits[3].contains("cd12") && !hits[3].contains("cm15"));
     EXPECT_EQ(hits[4]["cm15"], "1");

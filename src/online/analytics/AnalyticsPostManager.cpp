@@ -14,7 +14,7 @@ using Dimension = Consts::eCustomDimension;
 using Metric = Consts::eCustomMetric;
 using enum ePostMessageType;
 
-constexpr const char* VIEW_NAME = "Zelbo";
+constexpr const char* VIEW_NAME = "Fluffin";
 
 /// What sets one type of event apart from the others.
 struct Report {
