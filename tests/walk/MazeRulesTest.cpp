@@ -63,8 +63,8 @@ TEST_F(MazeRulesTest, TheTutorialsMazeHasOneRoute) {
 
     maze.m_LeftWall.at(57 + 57 / 7) = 0;
     const MazeRoutes withShortcut(maze, layout.m_Start, layout.m_Goal);
-    EXPECT_THAT(withShortcut.DrawDetour(), ElementsAre(49, 42, 43, 50));
-    EXPECT_EQ(withShortcut.DrawAnswerRoute().size(), 31);
+    EXPECT_THAT(withShortcut.i_RootSearch(), ElementsAre(49, 42, 43, 50));
+    EXPECT_EQ(withShortcut.i_SameRootChecker().size(), 31);
 }
 
 TEST_F(MazeRulesTest, EveryMazeOffersAChoiceAndHoldsItsItems) {

@@ -104,6 +104,7 @@ TEST_P(WalkTest, TheTutorialKeepsThePieceOnItsRouteAndPaysWhatItPromises) {
         game.TourShot(lesson);
         game.TapObject("Push");
     }
+    game.Wait(30);
     game.TourShot("walk-lesson-route");
     walker.Follow({56, 57, 58});
     EXPECT_EQ(Piece().Chip(), 56);
@@ -111,6 +112,7 @@ TEST_P(WalkTest, TheTutorialKeepsThePieceOnItsRouteAndPaysWhatItPromises) {
     const Chips route = Walker::RouteToGoal();
     const auto fork = std::ranges::find(route, 8);
     walker.Follow({route.begin(), fork + 1});
+    game.TourShot("walk-lesson-walking");
     walker.Follow({8, 15});
     EXPECT_EQ(Piece().Chip(), 8);
     walker.Follow({fork, route.end()});
@@ -157,7 +159,7 @@ TEST_P(WalkTest, ThreeMazesAreBookedOnceAtTheGoal) {
     Tap(TID_MAZE_005);
     walker.AwaitMaze();
     EXPECT_EQ(game.Main().RoundNum, 0);
-    EXPECT_EQ(Piece().m_Haul.GetCoinNum(), 0);
+    EXPECT_EQ(Piece().m_Haul.GetCoinNumNoRemove(), 0);
     EXPECT_TRUE(game.FindText("x 0"));
 
     walker.Follow({Walker::RouteToGoal().at(0), Walker::RouteToGoal().at(1)});
@@ -167,7 +169,7 @@ TEST_P(WalkTest, ThreeMazesAreBookedOnceAtTheGoal) {
     Tap(TID_COMMON_001);
     EXPECT_EQ(Piece().Chip(), Walker::RouteToGoal().at(1));
     game.TapObject("Bar/Settings");
-    game.Run("expect mode eOPTION_MODE\nwait 30\ntour walk-options\ntap @Close\nuntil mode eMAINGAME_MODE");
+    game.Run("expect mode eOPTION_MODE\nwait 30\ntour walk-options\ntap @CloseOptions\nuntil mode eMAINGAME_MODE");
     game.TapObject("Bar/Stop");
     game.Wait(12);
     Tap(TID_COMMON_000);
@@ -180,14 +182,14 @@ TEST_P(WalkTest, ADeadEndCostsALeadOrEverything) {
     Arrange(Walker::RouteToDeadEnd(), {NowStepItemCode()}, true, false);
     WalkIntoDeadEnd();
     game.TourShot("walk-dead-end");
-    const int coins = Piece().m_Haul.GetCoinNum();
+    const int coins = Piece().m_Haul.GetCoinNumNoRemove();
     Tap(TID_MAZE_012);
     walker.AwaitMaze();
     EXPECT_EQ(game.Player().TotalLife(), 0);
     EXPECT_EQ(Piece().Chip(), Walker::Layout().m_Start);
 
     WalkIntoDeadEnd();
-    EXPECT_EQ(Piece().m_Haul.GetCoinNum(), coins);
+    EXPECT_EQ(Piece().m_Haul.GetCoinNumNoRemove(), coins);
     EXPECT_EQ(Piece().m_Haul.Gifts().size(), 1);
     Tap(TID_MAZE_012);
     game.TourShot("walk-no-leads");
@@ -231,12 +233,16 @@ TEST_P(WalkTest, TheFastestDragLosesNoCoinAndAResultNeedsNoGiftBox) {
     for (int round = 0; round < kRoundCount; ++round) {
         walker.AwaitMaze();
         const Chips route = Arrange(Walker::RouteToGoal(), {}, false, false);
-        walker.Follow(route, 1);
         coins += std::ssize(route) - 2;
         const auto isBusy = [](const Ref<Effect>& effect) { return effect->IsAlive; };
-        mostPopUps = std::max<size_t>(mostPopUps, std::ranges::count_if(game.All<Effect>(), isBusy));
+        game.Down(ChipCentre(route.front()));
+        for (const int chip : route) {
+            game.Move(ChipCentre(chip));
+            mostPopUps = std::max<size_t>(mostPopUps, std::ranges::count_if(game.All<Effect>(), isBusy));
+        }
+        game.Up();
     }
-    EXPECT_GE(mostPopUps, 9);
+    EXPECT_EQ(mostPopUps, 10);
     walker.AwaitResult();
     game.TourShot("walk-result-plain");
 
@@ -245,11 +251,19 @@ TEST_P(WalkTest, TheFastestDragLosesNoCoinAndAResultNeedsNoGiftBox) {
     Tap(TID_COMMON_000);
     Tap(TID_MAZE_006);
     game.Until([&] {
-        if (game.FindObject("Close")) game.TapObject("Close");
+        if (game.FindObject("AdClose")) game.TapObject("AdClose");
         return game.Main().m_eGameState == eMainManu;
     });
     ExpectHomeWith(kCoins + coins, 0);
     EXPECT_EQ(ItemsOwned(), itemsAtFirst);
+}
+
+TEST(WalkScriptTest, TheFirstRunsScriptSolvesTheTutorial) {
+    PreparedGame game({.coins = 0});
+    game.Enter();
+    game.Player().m_FirstTimeTutorialFlags &= ~Global::NEW_OSAMPO_TUTORIAL;
+    game.Enter(eTutorialMaze);
+    game.Run("include parts/tutorial-walk.play\nexpect coins 65");
 }
 
 TEST(WalkPieceTest, ItStepsAlongTheStrongerPullThatIsOpen) {

@@ -31,7 +31,7 @@ float TutorialArrowWindow::GetAlphaNum() {
 
 void TutorialArrowWindow::SetPosition(Vec2 position, const std::vector<Ref<Sprite>>& targets, bool isUsePush) {
     m_Window->SetPosition(position);
-    m_WindowText->SetPosition(position);
+    m_WindowText->SetPosition(position - Vec2(isUsePush ? kPushButtonRoom / 2 : 0, 0));
     m_PushButton->SetVisible(isUsePush);
     DestroyAll(m_ArrowsList);
     for (const Ref<Sprite>& target : targets) PointAt(*target);

@@ -7,7 +7,7 @@ int Haul::CountOf(eItemCode code) const {
     return entry == m_GetItemInfoList.end() ? 0 : entry->second;
 }
 
-int Haul::GetCoinNum() const {
+int Haul::GetCoinNumNoRemove() const {
     int coins = 0;
     for (const auto& [code, count] : m_GetItemInfoList) coins += count * CoinValueOf(code);
     return coins;

@@ -13,9 +13,12 @@ public:
     void SetItemResult(eItemCode code) { ++m_GetItemInfoList[code]; }
     void AddGift(Prize gift) { m_Gifts.push_back(gift); }
 
-    int CountOf(eItemCode code) const;
+    int MiniCoinCount() const { return CountOf(eItemCode::eITEM_COIN); }
+    int NormalCoinCount() const { return CountOf(eItemCode::eITEM_BIGCOIN); }
+    int BigCoinCount() const { return CountOf(eItemCode::eITEM_MEGACOIN); }
+    int DiamondCount() const { return CountOf(eItemCode::eITEM_DIAMOND); }
     /// What the coins and diamonds are worth.
-    int GetCoinNum() const;
+    int GetCoinNumNoRemove() const;
     /// The kinds of step item, however many there are of each.
     int SpecialItemCount() const;
     bool hasFish() const { return CountOf(eItemCode::eITEM_FISH) > 0; }
@@ -23,6 +26,8 @@ public:
     const std::vector<Prize>& Gifts() const { return m_Gifts; }
 
 private:
+    int CountOf(eItemCode code) const;
+
     std::map<eItemCode, int> m_GetItemInfoList;
     std::vector<Prize> m_Gifts;
 };

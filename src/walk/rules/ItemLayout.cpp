@@ -40,9 +40,9 @@ ItemLayout ItemLayout::Draw(Maze& maze, int round, const ItemStages& stages, boo
         layout.i_SettingItemCorrect(round, stages);
         layout.m_Gift = Prize::DrawGift(isCat);
         layout.m_GiftChip = layout.PutOnAnyCoin(eITEM_NONE);
-        const Chips detour = routes.DrawDetour();
+        const Chips detour = routes.i_RootSearch();
         layout.SetVirusInitialize(detour.empty() ? maze.i_GetSanpoWallCheck() : detour);
-        layout.SpecialItemAnsewerRootCheck(routes.DrawAnswerRoute());
+        layout.SpecialItemAnsewerRootCheck(routes.i_SameRootChecker());
         return layout;
     }
 }

@@ -12,17 +12,17 @@ bool Passes(const Chips& route, int chip) {
 }  // namespace
 
 MazeRoutes::MazeRoutes(const MazeWalls& walls, int start, int goal) {
-    Explore(walls, start, goal);
+    i_WantBeHappy(walls, start, goal);
 }
 
-void MazeRoutes::Explore(const MazeWalls& walls, int chip, int goal) {
+void MazeRoutes::i_WantBeHappy(const MazeWalls& walls, int chip, int goal) {
     if (Passes(m_PassingList, chip)) return;
     m_PassingList.push_back(chip);
     if (chip == goal) {
         m_PassingListList.push_back(m_PassingList);
     } else {
         for (const Side side : kSides) {
-            if (!walls.isWall(chip, side)) Explore(walls, ChipBeyond(chip, side), goal);
+            if (!walls.isWall(chip, side)) i_WantBeHappy(walls, ChipBeyond(chip, side), goal);
         }
     }
     m_PassingList.pop_back();
@@ -40,13 +40,13 @@ std::pair<Chips, Chips> MazeRoutes::DrawPair() const {
     return routes;
 }
 
-Chips MazeRoutes::DrawDetour() const {
+Chips MazeRoutes::i_RootSearch() const {
     std::pair routes = DrawPair();
     std::erase_if(routes.first, [&](int chip) { return Passes(routes.second, chip); });
     return routes.first;
 }
 
-Chips MazeRoutes::DrawAnswerRoute() const {
+Chips MazeRoutes::i_SameRootChecker() const {
     return DrawPair().first;
 }
 

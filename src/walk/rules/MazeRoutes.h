@@ -17,12 +17,12 @@ public:
     bool hasChoice() const { return m_PassingListList.size() >= 2; }
 
     /// Draws two routes and gives the chips that only the longer one passes. Empty without a choice.
-    Chips DrawDetour() const;
+    Chips i_RootSearch() const;
     /// Draws two routes and gives the longer one. Empty without a choice.
-    Chips DrawAnswerRoute() const;
+    Chips i_SameRootChecker() const;
 
 private:
-    void Explore(const MazeWalls& walls, int chip, int goal);
+    void i_WantBeHappy(const MazeWalls& walls, int chip, int goal);
     /// The longer comes first.
     std::pair<Chips, Chips> DrawPair() const;
 

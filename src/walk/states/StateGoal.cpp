@@ -71,8 +71,8 @@ void StateGoal::Settle() {
         PostAnalytics(ePostMessageType::ePICKUP_COUNT, kPickUpPrefixes.at(ToInt(gift.type)) + gift.Info().Name());
     }
     for (int virus = 0; virus < Main().VirusCount; ++virus) PostAnalytics(ePostMessageType::ePICKUP_COUNT);
-    PostAnalytics(ePostMessageType::eSAMPO_RESULT, fmt::format("獲得ゴールド:{}", haul.GetCoinNum()));
-    PostAnalytics(ePostMessageType::ePET_RESULT_GOLD_ADDER, "", haul.GetCoinNum());
+    PostAnalytics(ePostMessageType::eSAMPO_RESULT, fmt::format("獲得ゴールド:{}", haul.GetCoinNumNoRemove()));
+    PostAnalytics(ePostMessageType::ePET_RESULT_GOLD_ADDER, "", haul.GetCoinNumNoRemove());
 
     isTutorial = !player.IsFirstTimeTutorial(Global::NEW_OSAMPO_TUTORIAL);
     player.SetFirstTimeTutotial(Global::NEW_OSAMPO_TUTORIAL);
@@ -159,7 +159,7 @@ void StateGoal::CreateResult() {
 
 void StateGoal::PayCoins() {
     Global& player = Global::GetInstance();
-    player.Coin += Piece().m_Haul.GetCoinNum();
+    player.Coin += Piece().m_Haul.GetCoinNumNoRemove();
     Main().Hud().SetCalcCoinUpdater(player.Coin);
     seq = Step::eRevealing;
 }
@@ -171,7 +171,7 @@ void StateGoal::Offer() {
         return;
     }
     m_TutorialWindow = MainResourceManager::CreateComponent<TutorialArrowWindow>("Main/Component/TutorialArrowWindow");
-    m_TutorialWindow->SetPosition(kBalloonPosition, {m_Result->ReturnHomeButton()}, false);
+    m_TutorialWindow->SetPosition(kBalloonPosition, {m_Result->GuideTarget()}, false);
     m_TutorialWindow->SetText(Text(TID_TUTORIAL_014));
     seq = Step::eGuidingHome;
 }
@@ -246,6 +246,7 @@ void StateGoal::GoFishing() {
 
 void StateGoal::LeavePond() {
     m_Result->AddFishingItem(*m_Catch);
+    m_Result->FishingIconStamp();
     m_Catch.reset();
     m_FishingGame.Destroy();
     SceneManager::GetInstance().StartFadeOut();

@@ -53,6 +53,7 @@ void WalkState::BeginWalk(int firstRound) {
     main.m_MazeMenu->Initialize();
     main.m_MainBack->SetFrame(kBackLawn);
     main.m_MainBack->SetVisible(true);
+    main.m_MainBack->SetPictureVisible(false);  // The scenery covers all of it.
     main.Hud().SetAllVisible(false);
     main.Pet().AffectionBreak();
     main.Pet().SetPetModelVisible(false);
@@ -86,7 +87,7 @@ bool WalkState::Walk(const PlayerManager::WallTest& isWall) {
         PlaySe("BIG_GET");
         haul.AddGift(Items().Layout().m_Gift);
     }
-    Main().m_MazeMenu->SetCoinText(haul.GetCoinNum());
+    Main().m_MazeMenu->SetCoinText(haul.GetCoinNumNoRemove());
     Main().m_MazeMenu->SetItemText(std::ssize(haul.Gifts()));
 
     if (chip != Items().Layout().m_Goal) return false;
@@ -140,6 +141,7 @@ void WalkState::i_ReturnDogHome() {
     Piece().SetPleyerVisible(false);
     Main().m_WallManager->WallActivateSwitch(false);
     Floor().MapChipActivateSwtich(false);
+    Main().m_MainBack->SetPictureVisible(true);
     Main().i_ChangeState(eGameState::eMainManu);
 }
 

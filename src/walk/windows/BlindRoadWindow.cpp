@@ -8,12 +8,14 @@
 namespace fluffin {
 namespace {
 
-using enum Consts::eItemCode;
-
 constexpr int kFootprintSilhouette = 4;
 constexpr int kBrushSilhouette = 5;
 constexpr int kClose = 13;
 constexpr int kCloseHeld = 14;
+
+std::string CountText(int count) {
+    return fmt::format("x{}", count);
+}
 
 }  // namespace
 
@@ -50,16 +52,14 @@ void BlindRoadWindow::SetGiftBoxs(const Haul& haul) {
 }
 
 void BlindRoadWindow::ShowCoins(const Haul& haul) {
-    const auto countText = [&](eItemCode code) { return fmt::format("x{}", haul.CountOf(code)); };
-    m_GoldCoinText->SetText(countText(eITEM_MEGACOIN));
-    m_SilverCoinText->SetText(countText(eITEM_BIGCOIN));
-    m_CoinText->SetText(countText(eITEM_COIN));
-    m_DiamondText->SetText(countText(eITEM_DIAMOND));
+    m_GoldCoinText->SetText(CountText(haul.BigCoinCount()));
+    m_SilverCoinText->SetText(CountText(haul.NormalCoinCount()));
+    m_CoinText->SetText(CountText(haul.MiniCoinCount()));
+    m_DiamondText->SetText(CountText(haul.DiamondCount()));
 
     // Diamonds come only with campaigns, so they stay a secret while there is no news.
-    const bool isDiamondKnown =
-        haul.CountOf(eITEM_DIAMOND) > 0 ||
-        InfomationWindow::CheckInfomationPrintLimit(InfomationWindow::eINFOMATION_TYPE::eNoPrintCheckMode);
+    const bool isDiamondKnown = haul.DiamondCount() > 0 || InfomationWindow::CheckInfomationPrintLimit(
+                                                               InfomationWindow::eINFOMATION_TYPE::eNoPrintCheckMode);
     m_DiaMondSilhouette->SetVisible(!isDiamondKnown);
     m_DiamondText->SetVisible(isDiamondKnown);
 }
@@ -68,7 +68,7 @@ void BlindRoadWindow::ShowStepItem(bool isFound) {
     const eItemCode code = NowStepItemCode();
     m_SpecialItem->SetFrame(ItemFrameOf(code));
     m_SpecialItem->SetVisible(isFound);
-    m_SpecialItemSilhouette->SetFrame(code == eITEM_STEP ? kFootprintSilhouette : kBrushSilhouette);
+    m_SpecialItemSilhouette->SetFrame(code == eItemCode::eITEM_STEP ? kFootprintSilhouette : kBrushSilhouette);
     m_SpecialItemSilhouette->SetVisible(!isFound);
 }
 

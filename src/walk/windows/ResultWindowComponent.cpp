@@ -42,11 +42,12 @@ REGISTER_COMPONENT(ResultWindowComponent);
 
 void ResultWindowComponent::Bind(Fields& fields) {
     BIND(m_Window, m_ResultCoinTextValue, m_ResultGetItemTitleText, m_GetVirusText, m_ResultGetSpecialText);
-    BIND(m_NoItemInfo, m_Pet, m_ResultButton, m_GetVirus, m_SpecialItem, m_SpecialItemText, m_FishingIcon);
+    BIND(m_NoItemInfo, m_Pet, m_ResultButton, m_GuideTarget);
+    BIND(m_GetVirus, m_SpecialItem, m_SpecialItemText, m_FishingIcon);
 }
 
 void ResultWindowComponent::SetGetItemInfo(const Haul& haul, int virusCount, int breed) {
-    GetCoin = haul.GetCoinNum();
+    GetCoin = haul.GetCoinNumNoRemove();
     VirusCount = virusCount;
     SpecialItemCount = haul.SpecialItemCount();
     m_isFishing = haul.hasFish();
@@ -195,6 +196,9 @@ void ResultWindowComponent::AddFishingItem(const Prize& prize) {
         }
     }
     NoItemVisible(false);
+}
+
+void ResultWindowComponent::FishingIconStamp() {
     m_FishingIcon->SetTint(Consts::DONT_TOUCH_COLOR);
 }
 

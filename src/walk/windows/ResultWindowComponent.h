@@ -25,13 +25,16 @@ public:
     /// One frame of the fish's wriggling.
     bool FishIconProduct();
     Vec2 GetFishingIconPosition() const { return m_FishingIcon->Position(); }
-    /// Adds the catch to the row of items and greys out the fish.
+    /// Adds the catch to the row of items.
     void AddFishingItem(const Prize& prize);
+    /// Greys out the fish.
+    void FishingIconStamp();
 
     void RESULT_SetButtonVisible(bool isVisible);
     /// A `Button`, or `kNoButton`.
     int TouchResultButton();
-    Ref<Sprite> ReturnHomeButton() const { return m_ResultButton[kReturnHome]; }
+    /// The middle of the return-home button, for a guide arrow to stand beside.
+    Ref<Sprite> GuideTarget() const { return m_GuideTarget; }
 
 private:
     enum class Reveal { eStart = 0, eWrapped = 5, eUnwrapping = 10, eSpecials = 12, eViruses = 15, eDone = 20 };
@@ -60,6 +63,7 @@ private:
     Ref<TextSprite> m_ResultGetSpecialText;
     Ref<Sprite> m_NoItemInfo;
     Ref<Sprite> m_Pet;
+    Ref<Sprite> m_GuideTarget;
     std::array<Ref<Sprite>, 2> m_ResultButton;
     std::vector<Ref<Sprite>> m_GetVirus;
     Ref<Sprite> m_SpecialItem;
