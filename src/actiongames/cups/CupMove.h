@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+namespace fluffin {
+
+/// A cup's way to the place of another.
+struct CupMove {
+    enum class Kind { eLiner, eRoll, eRollReverse };
+
+    static constexpr float LINER_PRODUCT_FRAME = 20;
+    static constexpr float ROTATION_PRODUCT_FRAME = 30;
+
+    bool isOver() const { return progress >= (kind == Kind::eLiner ? LINER_PRODUCT_FRAME : ROTATION_PRODUCT_FRAME); }
+    Vec2 Position() const;
+
+    Kind kind = Kind::eLiner;
+    Vec2 from{0}, to{0};
+    float progress = 0;
+};
+
+}  // namespace fluffin
