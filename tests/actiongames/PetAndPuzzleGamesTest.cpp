@@ -65,7 +65,7 @@ TEST_F(PetAndPuzzleGames, ExchangeIsWonByLastingAndLostByOverflowing) {
             if (move == 3) driver.TourShot("ExChanger-play");
             driver.Wait(90);
         }
-        AwaitResult();
+        driver.Wait(2);
         EXPECT_TRUE(game.CheckSucccess());
     });
     EXPECT_GE(score, 200);
@@ -91,7 +91,8 @@ TEST_F(PetAndPuzzleGames, CupsMultiplyWithHitsAndAMissEndsThePlay) {
         }
         AwaitStep(kGuessing);
         driver.Tap(game.ActiveCups()[(game.Bingo() + 1) % 4].Cup().Position());
-        AwaitResult();
+        AwaitStep(101);
+        driver.Wait(2);
         EXPECT_FALSE(game.CheckSucccess());
     });
     EXPECT_EQ(score, 500);
@@ -141,14 +142,19 @@ TEST_F(PetAndPuzzleGames, EscapeScoresTheTurnsSavedUnlessThePetGetsAway) {
 
 constexpr float kSnakeScale = 62.5f;
 
-Vec2 NearestPellet(Vec2 head) {
+/// A point given from the head, which looks along +x.
+Vec2 Ahead(const SnakeHead& head, Vec2 offset) {
+    return head.Position() + Rotated(offset, head.Get<Sprite>()->Rotation());
+}
+
+/// Leaves out pellets inside the snake's turning circles, which it would orbit for ever.
+Vec2 NearestPellet(const SnakeHead& head) {
     Vec2 nearest(100);
     for (const Ref<Energy>& pellet : EnergyManager::Instance->Pellets()) {
         const Vec2 position = pellet->Owner().Position();
-        if (pellet->isEaten() || position.y > 5) continue;
-        // Nearer than this, the snake could only circle it.
-        const auto cost = [&](Vec2 point) { return std::abs(glm::distance(point, head) - 1); };
-        if (cost(position) < cost(nearest)) nearest = position;
+        const auto isCircled = [&](float side) { return glm::distance(position, Ahead(head, {0, side})) < 0.6f; };
+        if (pellet->isEaten() || position.y > 5 || isCircled(1) || isCircled(-1)) continue;
+        if (glm::distance(position, head.Position()) < glm::distance(nearest, head.Position())) nearest = position;
     }
     return nearest;
 }
@@ -167,7 +173,7 @@ TEST_F(SnakeGames, TheSnakeEatsAndGrowsUntilTheTimeIsUp) {
         driver.Down({0, 0});
         while (isInPlay()) {
             RemoveRivals();
-            driver.Move(NearestPellet(head.Position()) * kSnakeScale);
+            driver.Move(NearestPellet(head) * kSnakeScale);
             if (head.Score() < 21) {
                 ASSERT_EQ(head.BodyCount(), 3 + (head.Score() >= 6) + (head.Score() >= 13));
             }
@@ -182,7 +188,7 @@ TEST_F(SnakeGames, AHeadOnCrashKillsBothAndTheScoreOutlivesTheSnake) {
     Start(eSnakeGame);
     const Ref<SnakeHead> head = World().PlayerHead();
     driver.Down({0, 0});
-    for (int frame = 0; frame < 330; ++frame) driver.Move(NearestPellet(head->Position()) * kSnakeScale);
+    for (int frame = 0; frame < 330; ++frame) driver.Move(NearestPellet(*head) * kSnakeScale);
     driver.TourShot("SnakeGame-play");
     driver.Up();
     RemoveRivals();
@@ -190,15 +196,20 @@ TEST_F(SnakeGames, AHeadOnCrashKillsBothAndTheScoreOutlivesTheSnake) {
     // Two rivals on one spot don't harm each other.
     const Vec2 farOff(head->Position().x > 0 ? -3 : 3, head->Position().y > 0 ? -5 : 4);
     const Ref<SnakeEnemy> rival = World().CreateEnemy(farOff);
-    World().CreateEnemy(farOff);
+    const Ref<SnakeEnemy> twin = World().CreateEnemy(farOff);
     driver.Wait(5);
     EXPECT_FALSE(rival->Head().isDying());
 
-    rival->Head().Owner().SetPosition(head->Position());
+    twin->Destroy();
+    const auto countPellets = [] {
+        return std::ranges::count(EnergyManager::Instance->Pellets(), false, &Energy::isEaten);
+    };
+    const auto pellets = countPellets();
+    rival->Head().Owner().SetPosition(Ahead(*head, {0.45f, 0}));
     driver.Wait(3);
     EXPECT_TRUE(head->isDying());
     EXPECT_TRUE(rival->Head().isDying());
-    EXPECT_GE(EnergyManager::Instance->Pellets().size(), 17u);
+    EXPECT_EQ(countPellets(), pellets + 8);
     const int score = head->Score() * 10;
     EXPECT_GT(score, 0);
     EXPECT_EQ(AwaitResult(), score);

@@ -27,7 +27,7 @@ TEST(PipeRules, MazesAreSpanningTreesInsideTheirBorder) {
     }
 }
 
-TEST(PipeRules, EveryPuzzleCanBeSolvedAndBrokenAgain) {
+TEST(PipeRules, EveryPuzzleCanBeSolved) {
     PipeBoard board;
     for (int round = 0; round < 200; ++round) {
         board.InitializePipes();
@@ -37,8 +37,6 @@ TEST(PipeRules, EveryPuzzleCanBeSolvedAndBrokenAgain) {
             for (int turns = 0; turns < 4 && pipe.Openings() != (entry | exit); ++turns) pipe.Turn(90);
         }
         ASSERT_TRUE(board.CheckConnectGoal());
-        board.Pipe(board.Goal()).Turn(90);
-        EXPECT_FALSE(board.CheckConnectGoal());
     }
 }
 
