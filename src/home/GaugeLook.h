@@ -2,10 +2,14 @@
 
 #include <array>
 
+#include "pet/record/PetRecord.h"
+
 namespace fluffin {
 
 /// Fullness, happiness, cleanliness and health, in the order of the care buttons. Each runs from 0 to 100.
-using CareGauges = std::array<float, 4>;
+inline std::array<float, 4> CareGaugesOf(const PetRecord& pet) {
+    return {pet.GetNowHangryPoint(), pet.GetNowHappyPoint(), pet.GetNowPurityPoint(), pet.GetNowHealthPoint()};
+}
 
 /// The frame of a gauge's bar, whose colour tells how the pet is doing.
 constexpr int GaugeFrame(float points) {

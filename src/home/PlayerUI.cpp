@@ -126,8 +126,7 @@ void PlayerUI::UpdatePet() {
     const PetModelManager& pet = *m_PetModelManager;
     m_WindowGrowNumText->SetText(std::to_string(pet.GetBreedingDates()));
 
-    const CareGauges gauges = {pet.GetNowHangryPoint(), pet.GetNowHappyPoint(), pet.GetNowPurityPoint(),
-                               pet.GetNowHealthPoint()};
+    const std::array gauges = CareGaugesOf(pet);
     for (size_t index = 0; index < gauges.size(); ++index) {
         m_CategoryColor.at(index)->SetFrame(GaugeFrame(gauges.at(index)));
         m_CategoryColor.at(index)->SetClipRect({0, 0, 1, GaugeFill(gauges.at(index))});

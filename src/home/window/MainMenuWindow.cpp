@@ -99,8 +99,7 @@ void MainMenuWindow::SetPopPosition() {
 }
 
 void MainMenuWindow::GaugeInitialize(const PetRecord& pet) {
-    const CareGauges gauges = {pet.GetNowHangryPoint(), pet.GetNowHappyPoint(), pet.GetNowPurityPoint(),
-                               pet.GetNowHealthPoint()};
+    const std::array gauges = CareGaugesOf(pet);
     for (int index = 0; index < kCareButtonCount; ++index) {
         const float points = gauges.at(index);
         m_Gauge.at(index)->SetFrame(GaugeFrame(points));

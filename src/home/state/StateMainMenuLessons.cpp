@@ -1,0 +1,139 @@
+#include "frame/Controls.h"
+#include "home/MainMenuWindow.h"
+#include "home/PlayerUI.h"
+#include "home/StateMainMenu.h"
+#include "home/state/StrokeHand.h"
+#include "home/tutorial/TutorialArrowWindow.h"
+#include "pet/PetModelManager.h"
+
+namespace fluffin {
+namespace {
+
+constexpr Vec2 kAbovePet{0, 75};
+constexpr Vec2 kAtPetsFeet{0, -140};
+constexpr int kMostStrokeLeads = 5;
+
+}  // namespace
+
+/// The lesson that takes the place of the arrival. A new pet first introduces itself, and one that is back from its
+/// first walk first says that it is hungry.
+std::optional<StateMainMenu::Step> StateMainMenu::DueLesson() {
+    const eGameState from = Main().m_ePrevGameState;
+    const bool hasWalked = Player().IsFirstTimeTutorial(Global::NEW_OSAMPO_TUTORIAL);
+    const bool hasEaten = Player().IsFirstTimeTutorial(Global::NEW_EAT_TUTORIAL);
+    const bool hasPlayed = Player().IsFirstTimeTutorial(Global::GAMECENTER_TUTORIAL);
+
+    if (!hasWalked && from != eGameState::eTutorial) return Step::eStartStrokeLesson;
+    if (hasWalked && !hasEaten && from != eGameState::eGoal) return Step::eStartMealLesson;
+    if (hasEaten && !hasPlayed) return Step::eStartArcadeLesson;
+    return std::nullopt;
+}
+
+void StateMainMenu::StartLesson(Step lesson) {
+    Pet().SetDefaultPositon();
+    Hud().SetNormalPosition();
+    Hud().SetBottomUIHidePosition();
+    m_MainWindow->SetPopPosition();
+    mySeq = lesson;
+
+    if (lesson != Step::eStartStrokeLesson) return;
+    Player().DirectLifeSet(PlayerBeginDate::Load().BeginLead);
+    Player().SetStaticStorokeTime();
+    Hud().SetNoChargeMode(true);
+}
+
+void StateMainMenu::ExecLesson(Step step) {
+    switch (step) {
+    case Step::eStartStrokeLesson:
+        Create(m_StokeHand, "Main/Component/StrokeHand");
+        PointAt(m_StokeHand->GetStrokeHandSprite(), kAbovePet, Text(TID_TUTORIAL_008, {{"[NUM]", kMostStrokeLeads}}));
+        mySeq = Step::eStrokeLesson;
+        break;
+    case Step::eStrokeLesson:
+        RunStrokeLesson();
+        break;
+    case Step::eStartWalkLesson:
+        m_StokeHand.Destroy();
+        Main().i_PetTouchStaticOut();
+        PointAt(m_MainWindow->m_SanpoButton, kAtPetsFeet, Text(TID_TUTORIAL_009));
+        mySeq = Step::eWalkLesson;
+        break;
+    case Step::eWalkLesson:
+        RunWalkLesson();
+        break;
+    case Step::eEndWalkLesson:
+        Fade().StartFadeIn();
+        Dismiss(m_TutoArrowSWindow, Step::eToTutorialWalk);
+        break;
+    case Step::eToTutorialWalk:
+        if (Fade().IsFinishFade()) LeaveForWalk(eGameState::eTutorialMaze);
+        break;
+    case Step::eStartMealLesson:
+        PointAt(m_MainWindow->GetEatButton(), kAbovePet, Text(TID_TUTORIAL_015));
+        mySeq = Step::eMealLesson;
+        break;
+    case Step::eMealLesson:
+        RunMealLesson();
+        break;
+    case Step::eStartArcadeLesson:
+        PointAt(m_MainWindow->m_GameButton, kAbovePet, Text(TID_TUTORIAL_017));
+        mySeq = Step::eArcadeLesson;
+        break;
+    case Step::eArcadeLesson:
+        RunArcadeLesson();
+        break;
+    default:
+        break;
+    }
+}
+
+void StateMainMenu::PointAt(Ref<Sprite> target, Vec2 position, std::string_view text) {
+    if (!m_TutoArrowSWindow) Create(m_TutoArrowSWindow, "Main/Component/TutorialArrowWindow");
+    m_TutoArrowSWindow->SetPosition(position, {target}, false);
+    m_TutoArrowSWindow->SetText(text);
+}
+
+/// One frame of blinking the balloon's arrow. Gives the alpha, for what it points at.
+float StateMainMenu::Blink(TutorialArrowWindow& balloon) {
+    TutorialArrowWindow::AlphaCount();
+    balloon.SetArrowsAlpha(TutorialArrowWindow::GetAlphaNum());
+    return TutorialArrowWindow::GetAlphaNum();
+}
+
+void StateMainMenu::RunStrokeLesson() {
+    Blink(*m_TutoArrowSWindow);
+    if (Input::isPressed()) m_StokeHand.Destroy();
+
+    // Only this lead ends the lesson, so it must not depend on the server.
+    Player().m_isStrokeLesson = true;
+    Main().i_PetNadeCheck();
+    Player().m_isStrokeLesson = false;
+
+    if (Player().GetNormalLife() <= PlayerBeginDate::m_StaticBeginLead) return;
+    m_MainWindow->SetHandIconAlphaNum(1);
+    mySeq = Step::eStartWalkLesson;
+}
+
+void StateMainMenu::RunWalkLesson() {
+    Main().i_PetTouchStaticOut();
+    m_MainWindow->SetSampoButtonAlphaNum(Blink(*m_TutoArrowSWindow));
+    if (!m_MainWindow->TouchSanpoButton()) return;
+    m_MainWindow->SetSampoButtonAlphaNum(1);
+    mySeq = Step::eEndWalkLesson;
+}
+
+void StateMainMenu::RunMealLesson() {
+    m_MainWindow->SetEatButtonAlpha(Blink(*m_TutoArrowSWindow));
+    if (m_MainWindow->TouchCategoryButton() != ToInt(MainMenuWindow::eMainButtonState::eMeal)) return;
+    m_MainWindow->SetEatButtonAlpha(1);
+    Main().i_ChangeState(eGameState::eMeal);
+}
+
+void StateMainMenu::RunArcadeLesson() {
+    m_MainWindow->SetGameButtonAlpha(Blink(*m_TutoArrowSWindow));
+    if (!m_MainWindow->TouchGameButton()) return;
+    m_MainWindow->SetGameButtonAlpha(1);
+    Main().i_ChangeState(eGameState::eStroke);
+}
+
+}  // namespace fluffin
