@@ -51,6 +51,7 @@ void StateGotoBed::Enter() {
     pet.SetRoomModelVisible(false);
     pet.SetDefaultPositon();
     pet.SetBedInPosition();
+    pet.LieLow();
 
     m_ProductCount = kTicksPerSnore - kTicksToFirstSnore;
     seq = Step::eStart;
