@@ -19,7 +19,6 @@ namespace fluffin {
 namespace {
 
 using Present = CalenderEvent::eGET_ITEM_ID;
-using Chip = WheelManager::eLOTTEY_ITEMINFO;
 
 constexpr int kLongAbsenceDays = 7;
 constexpr int kWelcomeBackCoins = 300;
@@ -31,19 +30,6 @@ constexpr int kRescueMostCoins = 100;
 constexpr float kRescueLowGauge = 40;
 
 constexpr int kRoulettePresentDepth = -300;
-
-Consts::eItemTypes ItemTypeOf(Chip chip) {
-    switch (chip) {
-    case Chip::eFOOD:
-        return Consts::eItemTypes::eFOOD;
-    case Chip::eBATH:
-        return Consts::eItemTypes::eBATH;
-    case Chip::eDRUG:
-        return Consts::eItemTypes::eDRUG;
-    default:
-        return Consts::eItemTypes::eTOYS;
-    }
-}
 
 }  // namespace
 
@@ -165,13 +151,12 @@ void StateMainMenu::StartRoulette() {
 
 void StateMainMenu::GiveRoulettePrize() {
     const WheelManager::ItemInfo& prize = m_WheelManager->GetItemInfo();
-    if (prize.m_Type == Chip::eLEAD) {
+    if (prize.isLead()) {
         SendLeads(1);
         PostAnalytics(ePostMessageType::eFREE_LEAD, "ホイールでゲット");
         mySeq = Step::eRouletteLead;
     } else {
-        ThrowPresent(ItemTypeOf(prize.m_Type), prize.m_ItemIndex, kRoulettePresentDepth,
-                     m_WheelManager->GetEmblemPositon());
+        ThrowPresent(prize.ItemType(), prize.m_ItemIndex, kRoulettePresentDepth, m_WheelManager->GetEmblemPositon());
         mySeq = Step::eRouletteItem;
     }
     m_WheelManager->StartResultAction();
