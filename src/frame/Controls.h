@@ -41,6 +41,11 @@ bool TintButton(Ref<Sprite> button, std::string_view sound = kSoundYes);
 bool TintButton(Ref<Sprite> button, Ref<Sprite> label, std::string_view sound = kSoundYes);
 /// Shows another frame of the button's sheet while it is held.
 bool FrameButton(Ref<Sprite> button, int restFrame, int heldFrame, std::string_view sound = kSoundYes);
+/// For Widgets/CloseButton and Widgets/BackButton.
+inline bool CloseButton(Ref<Sprite> button) {
+    constexpr int kRestFrame = 13;
+    return FrameButton(button, kRestFrame, kRestFrame + 1, kSoundNo);
+}
 
 /// `TintButton` for a list: the index of the first one released over, or `kNoButton`.
 int TintButtons(const auto& buttons, std::string_view sound = kSoundYes) {

@@ -71,6 +71,11 @@ Image Pet::Portrait(int size) const {
     return Photograph(model, pose, 42, 1.35f, size);
 }
 
+Image Pet::Snapshot(const std::string& clipName, int size) const {
+    const Clip& clip = model.FindClip(clipName);
+    return Photograph(model, model.PoseAt(clip, clip.Length() / 2), -35, 1.35f, size);
+}
+
 Image Pet::Face(int size) const {
     Pose pose = model.PoseAt(model.FindClip(kDefaultClip), 0);
     pose[model.FindNode("face")].rotation = EulerDegrees({-9, 0, 0});

@@ -10,6 +10,8 @@ struct Pet {
 
     /// The whole pet in a pose, and its head alone, as square pictures.
     Image Portrait(int size) const;
+    /// Halfway through a clip, turned to the right.
+    Image Snapshot(const std::string& clipName, int size) const;
     Image Face(int size) const;
 
     Breed breed;

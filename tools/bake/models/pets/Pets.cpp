@@ -33,6 +33,11 @@ void BakePet(const fs::path& breedFile, const fs::path& out) {
     pet.asleep.WritePng(textures / (pet.breed.skin + "_2B.png"));
     pet.Portrait(kPortraitSize).WritePng(out / fmt::format("renders/Breeds/{}.png", pet.breed.number));
     pet.Face(kFaceSize).WritePng(out / fmt::format("renders/Faces/{}.png", pet.breed.number));
+    // By the pond: waiting for a bite, and cheering the catch.
+    int frame = 2 * pet.breed.number;
+    for (const char* clip : {"Idle_Sit_N", "Beg"}) {
+        pet.Snapshot(clip, kPortraitSize).WritePng(out / fmt::format("renders/Anglers/{}.png", frame++));
+    }
 }
 
 Image Shoot(const Model& model, const Clip& clip, float time, float yaw, const Camera& camera, int size) {

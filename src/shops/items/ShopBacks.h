@@ -1,0 +1,94 @@
+#pragma once
+
+#include <list>
+#include <vector>
+
+#include "frame/ui/Scroller.h"
+#include "shops/items/ItemInfoWindow.h"
+
+namespace fluffin {
+
+class ScroolBar;
+
+/// The item shop of a care screen: a tab of what the player owns and a tab of what is on sale.
+/// The care screen polls it, takes the payment and destroys it.
+class ShopBacks : public Component {
+public:
+    // The possession tab
+
+    void OpenPossessionTab(Consts::eItemTypes type, bool isCat);
+    void OwnerItemScroolCheck();
+    /// The code of the item that was tapped, or -1.
+    int TouchItem();
+    void OwnerItemFinalize() { RemoveScroolBar(); }
+
+    // The shop tab
+
+    void OpenShopTab(Consts::eItemTypes type, bool isCat, float scrollDistance);
+    void ScroolCheck();
+    float GetScroolDistance() const { return m_ListScroller.Distance(); }
+    void TouchAddButtonNum();
+    void TouchDegButtonNum();
+    /// These two show their total as well.
+    int UpdateAllBuyPrice();
+    int GetAllBuyLeadPrice();
+    /// Silent, since the sound depends on whether the player can pay.
+    bool TouchAllItemBuyButton();
+    /// Hands the chosen numbers over to the player.
+    void SetAllItemAndReset(Consts::eItemTypes type);
+    void OwnerNumItemUpdate();
+    void BuyFinalize();
+
+    // Both tabs
+
+    bool TouchCloseButton();
+    bool TouchPossesionButton();
+    bool TouchBuyGoButton();
+    bool TouchADDButton() { return TouchBuyGoButton(); }
+    void AllFinalize();
+
+private:
+    /// The box of an owned item.
+    struct InnerItems {
+        Ref<Sprite> sprite;
+        Ref<Sprite> ItemInfosSprite;
+        int m_itemCode;
+        Vec2 BasePosition;
+    };
+
+    void Bind(Fields& fields) override;
+
+    void AddBox(Consts::eItemTypes type, const ItemInfo& item, int stock);
+    void SetBoxesVisible(bool isVisible);
+    void PlaceArticles();
+    void ShowTab(Consts::eItemTypes type, bool isPossessionTab);
+    void ResetScroolBar(const Scroller& scroller, Vec2 position);
+    void RemoveScroolBar();
+    bool isReachable(const Scroller& scroller) const;
+    bool TouchCountButton(Ref<Sprite> button, std::string_view sound);
+
+    Ref<Sprite> m_CloseButton;
+    Ref<Sprite> m_PossesionButton;
+    Ref<Sprite> m_BuyGoButton;
+    Ref<TextSprite> m_PossesionButtonText;
+    Ref<TextSprite> m_BuyGoButtonText;
+    Ref<Sprite> m_WindowTabOne;
+    Ref<Sprite> m_WindowTabTwo;
+    Ref<TextSprite> m_ShopTitleText;
+    Ref<ClipArea> m_ShopField;
+    /// The awning, whose frame is the item type.
+    Ref<Sprite> m_ShopBG;
+    /// Holds the totals and the buy button.
+    Ref<Sprite> m_Checkout;
+    Ref<Sprite> m_AllBuyButton;
+    Ref<TextSprite> m_AllPriceButtonNumTxt;
+    Ref<TextSprite> m_AllPriceButtonLeadNumTxt;
+
+    std::vector<InnerItems> m_ItemList;
+    std::list<ItemInfoWindow> m_ShopArticleList;
+    Scroller m_GridScroller{Scroller::kLongGlide};
+    Scroller m_ListScroller{Scroller::kShortGlide};
+    Ref<ScroolBar> m_ScroolBar;
+};
+
+}  // namespace fluffin
