@@ -1,15 +1,22 @@
 #pragma once
 
-#include "frame/IState.h"
+#include "home/care/StateHandOver.h"
 
 namespace fluffin {
 
-/// The medicine screen.
-class StateCure : public IState {
+/// The pharmacy.
+class StateCure : public StateHandOver {
 public:
-    void Enter() override {}
-    void Exec() override {}
-    void Exit() override {}
+    StateCure();
+
+    void Exit() override;
+
+private:
+    float Gauge() const override;
+    void ApplyEffect() override;
+    void StartAction() override;
+    void ContinueAction() override;
+    void FinishAction() override;
 };
 
 }  // namespace fluffin

@@ -1,15 +1,32 @@
 #pragma once
 
-#include "frame/IState.h"
+#include "home/care/StateHandOver.h"
 
 namespace fluffin {
 
-/// The meal screen.
-class StateMeal : public IState {
+class TutorialArrowWindow;
+
+/// The kitchen. The first meal is a part of the first run, so its lesson shuts the other ways out.
+class StateMeal : public StateHandOver {
 public:
-    void Enter() override {}
-    void Exec() override {}
-    void Exit() override {}
+    StateMeal();
+
+    void Enter() override;
+    void Exec() override;
+    void Exit() override;
+
+private:
+    float Gauge() const override;
+    void ApplyEffect() override;
+    void StartAction() override;
+    void ContinueAction() override;
+    void FinishAction() override;
+    bool ExecUse() override;
+    void PointTheWayHome();
+    bool ExecWayHome();
+
+    Ref<TutorialArrowWindow> m_TutorialArrowWindow;
+    bool isEatTutotorial = false;  ///< This is the meal after the first walk.
 };
 
 }  // namespace fluffin

@@ -1,15 +1,23 @@
 #pragma once
 
-#include "frame/IState.h"
+#include "home/care/StateHandOver.h"
 
 namespace fluffin {
 
-/// The toy screen.
-class StateMiniGame : public IState {
+/// The toy room. The mini games are elsewhere.
+class StateMiniGame : public StateHandOver {
 public:
-    void Enter() override {}
-    void Exec() override {}
-    void Exit() override {}
+    StateMiniGame();
+
+    void Enter() override;
+
+private:
+    float Gauge() const override;
+    void ApplyEffect() override;
+    void StartAction() override;
+    void ContinueAction() override;
+    void FinishAction() override;
+    void Rest() override;
 };
 
 }  // namespace fluffin

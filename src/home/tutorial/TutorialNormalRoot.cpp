@@ -20,8 +20,8 @@ void TutorialNormalRoot::Bind(Fields& fields) {
 
 void TutorialNormalRoot::Initialize(Consts::eItemTypes type, int code) {
     m_Icon = m_ItemSprites.at(ToInt(type));
-    m_Icon->SetVisible(code >= 0);
-    m_Icon->SetFrame(std::max(code, 0));
+    m_Icon->SetVisible(true);
+    m_Icon->SetFrame(code);
     m_Finger->SetVisible(true);
     m_Route = {FirstPoint, EndPoint};
     if (type == Consts::eItemTypes::eBATH) m_Route.insert(m_Route.end(), {LeftPoint, RightPoint, LeftPoint, EndPoint});

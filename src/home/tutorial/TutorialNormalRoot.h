@@ -8,7 +8,6 @@ namespace fluffin {
 /// A finger that shows, again and again, how to carry an item to the pet.
 class TutorialNormalRoot : public Component {
 public:
-    /// Without an item (a negative code) the finger goes alone.
     void Initialize(Consts::eItemTypes type, int code);
 
 private:

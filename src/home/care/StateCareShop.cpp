@@ -1,0 +1,104 @@
+#include "frame/Controls.h"
+#include "frame/Global.h"
+#include "frame/MainManager.h"
+#include "frame/MainResourceManager.h"
+#include "home/PlayerUI.h"
+#include "home/care/StateCare.h"
+#include "online/analytics/AnalyticsManager.h"
+#include "pet/PetModelManager.h"
+#include "shops/items/ChargeWindow.h"
+#include "shops/items/ShopBacks.h"
+
+namespace fluffin {
+
+ShopBacks& StateCare::Shop() {
+    if (!m_ShopS) m_ShopS = MainResourceManager::CreateComponent<ShopBacks>("Main/Component/ShopBacks");
+    return *m_ShopS;
+}
+
+bool StateCare::ExecShopStep() {
+    switch (Sequence) {
+    case Step::eOpenPossessions:
+        Shop().OpenPossessionTab(m_Kind.type, Pet().isCat());
+        Sequence = Step::ePossessions;
+        return false;
+    case Step::ePossessions:
+        return ExecPossessions();
+    case Step::eOpenShop:
+        Shop().OpenShopTab(m_Kind.type, Pet().isCat(), m_AddScrool);
+        Sequence = Step::eShop;
+        return false;
+    case Step::eShop:
+        return ExecShop();
+    default:
+        m_ShopS.Destroy();
+        Sequence = Step::eIdle;
+        return false;
+    }
+}
+
+bool StateCare::ExecPossessions() {
+    Shop().OwnerItemScroolCheck();
+    if (Shop().TouchADDButton()) {
+        Sequence = Step::eOpenShop;
+        return true;
+    }
+    const bool closesByItsTab = m_Kind.type != Consts::eItemTypes::eFOOD;
+    if (!Shop().TouchCloseButton() && !(closesByItsTab && Shop().TouchPossesionButton())) {
+        const int code = Shop().TouchItem();
+        if (code == OwnedItems::kNone) return false;
+        Select(code);
+    }
+    Shop().OwnerItemFinalize();
+    Sequence = Step::eCloseShop;
+    return true;
+}
+
+bool StateCare::ExecShop() {
+    Shop().ScroolCheck();
+    m_AddScrool = Shop().GetScroolDistance();
+    const bool isTabChanged = Shop().TouchPossesionButton();
+    if (isTabChanged || Shop().TouchCloseButton()) {
+        Shop().BuyFinalize();
+        Sequence = isTabChanged ? Step::eOpenPossessions : Step::eCloseShop;
+        return true;
+    }
+    Shop().TouchAddButtonNum();
+    Shop().TouchDegButtonNum();
+    const int coins = Shop().UpdateAllBuyPrice();
+    const int leads = Shop().GetAllBuyLeadPrice();
+    if ((coins <= 0 && leads <= 0) || !Shop().TouchAllItemBuyButton()) return false;
+    Purchase(coins, leads);
+    return true;
+}
+
+void StateCare::Purchase(int coins, int leads) {
+    MainManager& main = MainManager::GetInstance();
+    Global& player = Global::GetInstance();
+    if (player.TotalLife() < leads) {
+        PlaySe(kSoundNo);
+        main.LeadBuyMode();
+        return;
+    }
+    if (player.Coin < coins) {
+        PlaySe(kSoundNo);
+        main.m_ChargeWindow->SetActive(true);
+        main.m_ChargeWindow->SetCoinEmptyModeAndOpenActionSet();
+        main.m_eGameModeState = eMODE_STATE::eCHARGE_MODE;
+        return;
+    }
+
+    for (int i = 0; i < leads; ++i) player.MinusTotalLife();
+    player.Coin -= coins;
+    PostAnalytics(ePostMessageType::eUSE_GOLD_COUNTER, m_Kind.purchaseText, coins);
+    Hud().SetCalcCoinUpdater(player.Coin);
+    PlaySe("ITEM_BUY");
+    Shop().SetAllItemAndReset(m_Kind.type);
+    Shop().OwnerNumItemUpdate();
+    ItemHaveUpdate();
+    Select(m_Owned.First());
+    Shop().BuyFinalize();
+    Sequence = Step::eCloseShop;
+}
+
+}  // namespace fluffin

@@ -1,0 +1,63 @@
+#include "home/care/StateHandOver.h"
+
+#include "frame/MainManager.h"
+#include "frame/ParticleManager.h"
+#include "home/PlayerUI.h"
+#include "home/care/UseItemUI.h"
+#include "pet/PetModelManager.h"
+
+namespace fluffin {
+
+void StateHandOver::ShowRoom() {
+    const Ref<Sprite> backdrop = MainManager::GetInstance().m_MainBack;
+    backdrop->SetFrame(kBackRoom);
+    backdrop->SetVisible(false);
+    Pet().SetRoomModelVisible(true, m_Room);
+}
+
+void StateHandOver::Exit() {
+    StateCare::Exit();
+    MainManager::GetInstance().m_MainBack->SetVisible(true);
+}
+
+bool StateHandOver::ExecOffer() {
+    if (hasSelection() && Tray().ExecCatchItem() && isPointerOnPet()) {
+        Drop();
+        return true;
+    }
+    if (!Tray().CheckCatchItem() && !MainManager::GetInstance().i_PetNadeCheck()) Rest();
+    return false;
+}
+
+void StateHandOver::Rest() {
+    Pet().Osuwari();
+}
+
+void StateHandOver::Drop() {
+    MainManager::GetInstance().i_PetTouchStaticOut();
+    if (!isAcceptable()) return Refuse();
+
+    Pet().ActionStart();
+    StartAction();
+    Pet().AffectionBreak();
+    Accept();
+    Tray().SetItemVisible(false);
+    Hud().MenuModeLimit(true);
+    Sequence = Step::eTaking;
+}
+
+bool StateHandOver::ExecUse() {
+    ContinueAction();
+    if (Pet().ActionEnd()) {
+        UseUp();
+        Hud().MenuModeLimit(false);
+        FinishAction();
+    }
+    return false;
+}
+
+void StateHandOver::ShowHappiness() {
+    ParticleManager::GetInstance().Create(ParticleManager::ePaticle::Happiness, Vec2(0), 0);
+}
+
+}  // namespace fluffin

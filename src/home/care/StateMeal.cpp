@@ -1,0 +1,95 @@
+#include "home/care/StateMeal.h"
+
+#include "frame/Controls.h"
+#include "frame/Global.h"
+#include "frame/MainManager.h"
+#include "frame/MainResourceManager.h"
+#include "home/PlayerUI.h"
+#include "home/tutorial/TutorialArrowWindow.h"
+#include "pet/PetModelManager.h"
+
+namespace fluffin {
+namespace {
+
+constexpr Vec2 kAdvicePosition{0, 75};
+
+bool isDrink(int code) {
+    return code == 0 || code == 10;
+}
+
+}  // namespace
+
+StateMeal::StateMeal()
+    : StateHandOver(
+          {Consts::eItemTypes::eFOOD, Global::FOOD_TUTORIAL | Global::NEW_EAT_TUTORIAL, "FOOD_", "アイテム購入(Food)"},
+          eROOM_TYPE::eROOM_KITCHEN) {}
+
+void StateMeal::Enter() {
+    StateHandOver::Enter();
+    isEatTutotorial = false;
+    if (isLesson()) Hud().MenuModeLimit(true);
+}
+
+void StateMeal::Exec() {
+    if (isLesson() || isEatTutotorial) Hud().SetNoChargeMode(true);
+    StateHandOver::Exec();
+}
+
+void StateMeal::Exit() {
+    StateHandOver::Exit();
+    Pet().SetRedDishVisible(false);
+    Pet().SetDefaultPositon();
+    Hud().GetHomeButton()->SetAlpha(1);
+    m_TutorialArrowWindow.Destroy();
+}
+
+float StateMeal::Gauge() const {
+    return Pet().GetNowHangryPoint();
+}
+
+void StateMeal::ApplyEffect() {
+    Pet().SetFoodItemEffect(SelectedItem());
+}
+
+void StateMeal::StartAction() {
+    using enum Consts::eVOICE_TIMING;
+    isEatTutotorial = isLesson() && !Global::GetInstance().IsFirstTimeTutorial(Global::NEW_EAT_TUTORIAL);
+    Pet().SetRedDishVisible(true);
+    Pet().ACT_FoodEat();
+    Pet().PlayVoiceAction(isDrink(m_UseItemCode) ? eDRINKING : eFOOD_EATING);
+}
+
+void StateMeal::ContinueAction() {
+    Pet().ACT_FoodEat();
+}
+
+void StateMeal::FinishAction() {
+    Pet().SetRedDishVisible(false);
+    ShowHappiness();
+    Pet().SetDefaultPositon();
+    if (isEatTutotorial) PointTheWayHome();
+}
+
+bool StateMeal::ExecUse() {
+    return Sequence == Step::eAfterUse ? ExecWayHome() : StateHandOver::ExecUse();
+}
+
+void StateMeal::PointTheWayHome() {
+    Hud().MenuModeLimit(true);
+    m_TutorialArrowWindow =
+        MainResourceManager::CreateComponent<TutorialArrowWindow>("Main/Component/TutorialArrowWindow");
+    m_TutorialArrowWindow->SetPosition(kAdvicePosition, {Hud().GetHomeButton()}, false);
+    m_TutorialArrowWindow->SetText(Text(TID_TUTORIAL_016));
+    Sequence = Step::eAfterUse;
+}
+
+bool StateMeal::ExecWayHome() {
+    TutorialArrowWindow::AlphaCount();
+    m_TutorialArrowWindow->SetArrowsAlpha(TutorialArrowWindow::GetAlphaNum());
+    Hud().GetHomeButton()->SetAlpha(TutorialArrowWindow::GetAlphaNum());
+    if (!isReleasedOver(Hud().GetHomeButton())) return false;
+    MainManager::GetInstance().i_ChangeState(eGameState::eMainManu);
+    return true;
+}
+
+}  // namespace fluffin

@@ -1,0 +1,204 @@
+#include "home/tutorial/StateTutorial.h"
+
+#include "frame/Controls.h"
+#include "frame/Global.h"
+#include "frame/MainManager.h"
+#include "frame/MainResourceManager.h"
+#include "frame/SceneManager.h"
+#include "frame/ui/NameEntry.h"
+#include "home/PlayerUI.h"
+#include "home/tutorial/TimedWindow.h"
+#include "home/tutorial/Tutorial.h"
+#include "pet/PetModelManager.h"
+
+namespace fluffin {
+namespace {
+
+constexpr float kTicksAfterPaying = 30;
+
+PlayerUI& Hud() {
+    return MainManager::GetInstance().Hud();
+}
+
+void i_BeginningSetItem() {
+    using enum Consts::eItemTypes;
+    for (const Consts::eItemTypes type : {eFOOD, eTOYS, eDRUG, eBATH}) {
+        const ItemTable& items = CommonPetData::getInstance().Items(type);
+        for (int code = 0; code < items.Count(); ++code) {
+            Global::GetInstance().AddItemNum(type, code, items.At(code).m_BeginnigItem);
+        }
+    }
+}
+
+}  // namespace
+
+void StateTutorial::Enter() {
+    const PlayerBeginDate purse = PlayerBeginDate::Load();
+    Global::GetInstance().Coin = purse.BeginCoin;
+    Global::GetInstance().DirectLifeSet(purse.BeginLead);
+    MainManager::GetInstance().Pet().FirstMeetTime = Clock::Now();
+    Hud().SetDirectCoinTextUpdater(purse.BeginCoin);
+    Hud().SetDontTouchModeChargeButton();
+    m_Sequence = Step::eCover;
+}
+
+void StateTutorial::Exec() {
+    SceneManager& screen = SceneManager::GetInstance();
+    switch (m_Sequence) {
+    case Step::eCover:
+        screen.StartFadeIn();
+        m_Sequence = Step::eBuild;
+        break;
+    case Step::eBuild:
+        if (screen.IsFinishFade()) Build();
+        break;
+    case Step::eUncover:
+        if (!screen.IsFinishFade()) break;
+        screen.ClearFade();
+        m_Sequence = Step::eOpenKindWindow;
+        break;
+    case Step::eOpenKindWindow:
+        if (m_Tutorial->WindowAugMent()) m_Sequence = Step::eChooseKind;
+        break;
+    case Step::eChooseKind:
+        ChooseKind();
+        break;
+    case Step::eCloseKindWindow:
+        if (m_Tutorial->WindowContract()) ShowTurntable();
+        break;
+    case Step::eChooseBreed:
+        ChooseBreed();
+        break;
+    case Step::eTooDear:
+        if (!m_Tutorial->TouchInfomationWndowYesButton()) break;
+        m_Tutorial->SetInfomationWindowVisible(false);
+        m_Sequence = Step::eChooseBreed;
+        break;
+    case Step::eOpenCheck:
+        if (m_Tutorial->m_CheckWindow->Open()) m_Sequence = Step::eCheck;
+        break;
+    case Step::eCheck:
+        Check();
+        break;
+    case Step::eBackToBreeds:
+        if (m_Tutorial->m_CheckWindow->Close()) m_Sequence = Step::eChooseBreed;
+        break;
+    case Step::eCloseCheck:
+        if (m_Tutorial->m_CheckWindow->Close()) m_Sequence = Step::eOpenName;
+        break;
+    case Step::eOpenName:
+        if (!m_Tutorial->m_NameInputWindow->Open()) break;
+        m_Tutorial->m_NameInputField->KeyboardOpen();
+        m_Sequence = Step::eName;
+        break;
+    case Step::eName:
+        Name();
+        break;
+    case Step::eBackToCheck:
+        if (m_Tutorial->m_NameInputWindow->Close()) m_Sequence = Step::eOpenCheck;
+        break;
+    case Step::ePaying:
+        m_ProductCount = 0;
+        if (Hud().CheckEndCalcCoinUpdate()) m_Sequence = Step::ePaid;
+        break;
+    case Step::ePaid:
+        if (CountTicks(m_ProductCount, kTicksAfterPaying)) m_Sequence = Step::eLeave;
+        break;
+    case Step::eLeave:
+        screen.StartFadeIn();
+        m_Sequence = Step::eAdopt;
+        break;
+    case Step::eAdopt:
+        if (screen.IsFinishFade()) Adopt();
+        break;
+    }
+}
+
+void StateTutorial::Build() {
+    m_Tutorial = MainResourceManager::CreateComponent<Tutorial>("Main/Component/Tutorial");
+    MainManager::GetInstance().Pet().SetPetModelVisible(false);
+    Hud().SetAllVisible(true);
+    Hud().SetPopAction();
+    SceneManager::GetInstance().StartFadeOut();
+    m_Sequence = Step::eUncover;
+}
+
+void StateTutorial::ChooseKind() {
+    m_isCat = m_Tutorial->TouchSelectSectDogButton();
+    if (m_isCat || m_Tutorial->TouchSelectSectCatButton()) m_Sequence = Step::eCloseKindWindow;
+}
+
+void StateTutorial::ShowTurntable() {
+    m_Tutorial->WindowMinimumSizeSet();
+    m_Tutorial->ChangeModels(m_isCat);
+    m_Tutorial->SetPetTouchModeVisible(true);
+    m_Sequence = Step::eChooseBreed;
+}
+
+void StateTutorial::ChooseBreed() {
+    if (m_Tutorial->TouchChangeButton()) {
+        m_Tutorial->SetPetTouchModeVisible(false);
+        m_Sequence = Step::eOpenKindWindow;
+        return;
+    }
+    m_Tutorial->ExecPetSelectRotate();
+    const int breed = m_Tutorial->TouchPet();
+    if (breed == Tutorial::kNoBreed) return;
+
+    SetIdNum = breed;
+    if (Global::GetInstance().Coin < Price()) {
+        m_Tutorial->SetInfomationWindowVisible(true);
+        m_Sequence = Step::eTooDear;
+    } else {
+        m_Tutorial->Modelfocus(breed);
+        m_Sequence = Step::eOpenCheck;
+    }
+}
+
+void StateTutorial::Check() {
+    if (m_Tutorial->TouchCheckYesButton()) {
+        m_Sequence = Step::eCloseCheck;
+    } else if (m_Tutorial->TouchCheckNoButton()) {
+        m_Tutorial->ChangeModels(m_isCat);
+        m_Sequence = Step::eBackToBreeds;
+    }
+}
+
+void StateTutorial::Name() {
+    m_Tutorial->m_NameInputField->Exec();
+    if (m_Tutorial->TouchNameInputLeftButton()) {
+        PlaySe("ITEM_BUY");
+        Hud().SetCalcCoinUpdater(Global::GetInstance().Coin - Price());
+        m_Sequence = Step::ePaying;
+    } else if (m_Tutorial->TouchNameInputNoButton()) {
+        m_Sequence = Step::eBackToCheck;
+    }
+}
+
+void StateTutorial::Adopt() {
+    using enum Consts::eTUTORIAL_FLAG;
+    Global& player = Global::GetInstance();
+    if (player.m_TutrialFlag == eTUTORIAL_PET_SELECT) player.m_TutrialFlag = eTUTORIAL_TUTORIAL_END;
+    i_BeginningSetItem();
+
+    PetModelManager& pet = MainManager::GetInstance().Pet();
+    pet.SetFirstContactNum();
+    pet.SetPetName(m_Tutorial->m_NameInputField->Name());
+    pet.SetFirstPetModel(SetIdNum);
+    pet.RequestItemFirstRottery();
+    player.Coin -= Price();
+
+    Hud().SetDirectCoinTextUpdater(player.Coin);
+    Hud().DefaultMode();
+    Hud().SetHidePosition();
+    m_Tutorial.Destroy();
+    Hud().SetAllVisible(true);
+    SceneManager::GetInstance().StartFadeOut();
+    MainManager::GetInstance().i_ChangeState(eGameState::eMainManu);
+}
+
+int StateTutorial::Price() const {
+    return CommonPetData::getInstance().Breed(SetIdNum).m_Value;
+}
+
+}  // namespace fluffin

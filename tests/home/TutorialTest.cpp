@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include "frame/ui/NameEntry.h"
+#include "home/tutorial/NameInputWindow.h"
+#include "home/tutorial/TutorialArrowWindow.h"
+#include "home/tutorial/TutorialLayoutWindow.h"
+#include "pet/PetModelManager.h"
+#include "support/PreparedGame.h"
+
+namespace fluffin {
+namespace {
+
+TEST(Tutorial, EveryStepOfTheAdoptionCanBeTakenBack) {
+    Driver game;
+    game.Run(R"(until text START
+        wait 5
+        tap @TouchStart
+        until object Kind/Cat
+        wait 10
+        tap @Kind/Cat
+        until text "American Shorthair" 10
+        tap @Change
+        wait 10
+        tap @Kind/Dog
+        until text Dalmatian 10
+        wait 5
+        expect object SwipeHand)");
+
+    Global& player = Global::GetInstance();
+    const int price = CommonPetData::getInstance().Breed(0).m_Value;
+    player.Coin = price - 1;
+    game.Run("tap 0 -120\nexpect no object SwipeHand\ntour adoption-too-dear\ntap @TooDear/Yes");
+    player.Coin = price;
+    game.Run(R"(tap 0 -120
+        wait 10
+        tap @Check/No
+        wait 10
+        tap 0 -120
+        wait 10
+        tap @Check/Yes
+        wait 15
+        tap @Naming/Yes
+        wait 120
+        expect state eTutorial
+        tap @Naming/Field
+        type "Biscuitina"
+        tap @Naming/No
+        wait 15
+        tap @Check/Yes
+        wait 15
+        tap @Naming/Yes
+        until state eMainManu
+        expect coins 0)");
+
+    EXPECT_EQ(MainManager::GetInstance().Pet().GetPetName(), "Biscuiti");
+    for (const FoodInfo& food : CommonPetData::getInstance().m_ItemFoodData.ItemList) {
+        EXPECT_EQ(player.FoodItems.at(food.m_ItemCode), food.m_BeginnigItem);
+    }
+}
+
+TEST(Tutorial, RenamingKeepsWholeCharactersAndNeedsAName) {
+    PreparedGame game;
+    const auto rename = [&](const std::string& typed, const std::string& button) {
+        Ref<NameInputWindow> window = Templates::Instantiate<NameInputWindow>("Main/Component/NameInputWindow");
+        window->SetPetModelManager(game.Pet());
+        window->StartTask([](NameInputWindow& open) -> Task {
+            for (;; co_await NextFrame()) open.ExecUpdate();
+        }(*window));
+        game.Wait(10);
+        while (!game.Find<NameEntry>()->Name().empty()) game.Run("key backspace\nwait 1");
+        game.Type(typed);
+        game.Run("key enter\nwait 2\ntap @Frame/" + button + "\nwait 10");
+        const bool hasClosed = window->isEnd();
+        window.Destroy();
+        game.Wait();
+        return hasClosed;
+    };
+    EXPECT_TRUE(rename("abcdefg🐶", "Yes"));
+    EXPECT_EQ(game.Pet().GetPetName(), "abcdefg");
+    EXPECT_TRUE(rename("Rex", "No"));
+    EXPECT_FALSE(rename("", "Yes"));
+    EXPECT_EQ(game.Pet().GetPetName(), "abcdefg");
+}
+
+TEST(Tutorial, ABalloonFitsItsTextPointsInwardsAndFadesAway) {
+    PreparedGame game;
+    const auto balloon = Templates::Instantiate<TutorialArrowWindow>("Main/Component/TutorialArrowWindow");
+    const Ref<Sprite> frame = balloon->Owner().Find("Balloon")->Get<Sprite>();
+    const auto target = Templates::Instantiate<Sprite>("Widgets/CloseButton");
+    target->SetPosition({200, 30});
+    balloon->SetPosition({0, 100}, {target}, true);
+    balloon->SetText("ab\nいぬとねこ");
+    EXPECT_EQ(frame->Size(), Vec2(10 * 12 + 45, 2 * 38));
+    const Ref<Sprite> arrow = game.FindObject("GuideArrow").value().sprite;
+    EXPECT_EQ(arrow->Position(), Vec2(200 - 56, 30));
+    EXPECT_EQ(arrow->Rotation(), 180);
+    balloon->SetText(std::string(60, 'w'));
+    EXPECT_FLOAT_EQ(frame->Size().x, 478);
+
+    balloon->AlphaOutMode();
+    game.Wait(216);
+    balloon->SetArrowsAlpha(1);
+    EXPECT_NEAR(arrow->Alpha(), 0.5f, 0.02f);
+    game.Wait(45);
+    EXPECT_FALSE(balloon);
+}
+
+class DecorationHelp : public testing::TestWithParam<const char*> {};
+
+TEST_P(DecorationHelp, ScrollsDownToItsButton) {
+    PreparedGame game({.options{.settings{.language = GetParam()}}});
+    const auto page = Templates::Instantiate<TutorialLayoutWindow>("Main/Component/TutorialLayoutWindow");
+    page->StartTask([](TutorialLayoutWindow& open) -> Task {
+        for (;; co_await NextFrame()) open.MoveWindow();
+    }(*page));
+    game.Run("tour decoration-help\nexpect no object Page/Enter\nexpect no object TutorialLayoutWindow/Back");
+    game.Run("drag 20 0 -300 0 300\nexpect object Page/Enter\ntour decoration-help-end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, DecorationHelp, testing::Values("en", "ja"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace fluffin
