@@ -50,8 +50,9 @@ public:
         Move({0, -160});
         for (int i = 0; i < strokes; ++i) Move({0, i % 2 ? 40 : -60});
     }
+    bool isPetIdle() const { return Pet().ProductSeq == IdleStep::eWaitForPlayer; }
     void UntilActionEnds() {
-        Until([&] { return Pet().ActionEnd(); });
+        Until([&] { return isPetIdle(); });
         Wait(15);
     }
 };
@@ -111,7 +112,7 @@ TEST(Care, AWishIsTakenAtOnceAndTheLastOfAnItemMakesWayForTheNext) {
 
     game.WishFor(4);
     game.Drop({150, 0});
-    EXPECT_TRUE(game.Pet().ActionEnd()) << "the edge is outside";
+    EXPECT_TRUE(game.isPetIdle()) << "the edge is outside";
     for (int helping = 0; helping < 2; ++helping) {
         game.WishFor(4);
         game.Drop();

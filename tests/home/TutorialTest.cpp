@@ -19,17 +19,18 @@ TEST(Tutorial, EveryStepOfTheAdoptionCanBeTakenBack) {
         wait 10
         tap @Kind/Cat
         until text "American Shorthair" 10
+        until object SwipeHand 10
         tap @Change
         wait 10
         tap @Kind/Dog
         until text Dalmatian 10
         wait 5
-        expect object SwipeHand)");
+        expect no object SwipeHand)");
 
     Global& player = Global::GetInstance();
     const int price = CommonPetData::getInstance().Breed(0).m_Value;
     player.Coin = price - 1;
-    game.Run("tap 0 -120\nexpect no object SwipeHand\ntour adoption-too-dear\ntap @TooDear/Yes");
+    game.Run("tap 0 -120\ntour adoption-too-dear\ntap @TooDear/Yes");
     player.Coin = price;
     game.Run(R"(tap 0 -120
         wait 10
