@@ -11,12 +11,15 @@ inline std::array<float, 4> CareGaugesOf(const PetRecord& pet) {
     return {pet.GetNowHangryPoint(), pet.GetNowHappyPoint(), pet.GetNowPurityPoint(), pet.GetNowHealthPoint()};
 }
 
-/// The frame of a gauge's bar, whose colour tells how the pet is doing.
+/// How the pet is doing: 0 critical, 1 low, 2 fine or 3 full.
+constexpr int GaugeLevel(float points) {
+    return (points >= 20) + (points >= 40) + (points >= 100);
+}
+
+/// The frame of a gauge's bar, whose colour tells its level.
 constexpr int GaugeFrame(float points) {
-    enum { kCritical = 16, kLow, kFine, kFull };
-    if (points >= 100) return kFull;
-    if (points >= 40) return kFine;
-    return points >= 20 ? kLow : kCritical;
+    constexpr int kCriticalFrame = 16;
+    return kCriticalFrame + GaugeLevel(points);
 }
 
 /// How much of its bar a gauge fills.

@@ -1,6 +1,7 @@
 #include "home/care/UseItemUI.h"
 
 #include "frame/Controls.h"
+#include "home/GaugeLook.h"
 
 namespace fluffin {
 namespace {
@@ -17,16 +18,10 @@ constexpr std::array<Look, ToInt(Consts::eItemTypes::eMax)> kLookByItemType = {{
     {"Items/Bath", TID_MAIN_MENU_011, TID_SHOWER_000},
 }};
 
-constexpr float kFullGauge = 100;
 constexpr float STEP_FRAME = 10;  // The ticks that a slide of the gauge takes.
 
-enum GaugeFrame { kGaugeEmpty = 4, kGaugeLow = 23, kGaugeGood = 24, kGaugeFull = 25 };
+constexpr std::array kGaugeFrames = {4, 23, 24, 25};  // By `GaugeLevel`.
 
-GaugeFrame GaugeFrameOf(float value) {
-    if (value >= kFullGauge) return kGaugeFull;
-    if (value >= 40) return kGaugeGood;
-    return value >= 20 ? kGaugeLow : kGaugeEmpty;
-}
 
 }  // namespace
 
@@ -60,8 +55,8 @@ void UseItemUI::Show(Sprite& icon, TextSprite& stock, int code, int count) {
 }
 
 void UseItemUI::GaugeSet(float value) {
-    m_Gauge->SetFrame(GaugeFrameOf(value));
-    m_Gauge->SetClipRect({0, 0, value / kFullGauge, 1});
+    m_Gauge->SetFrame(kGaugeFrames.at(GaugeLevel(value)));
+    m_Gauge->SetClipRect({0, 0, GaugeFill(value), 1});
     m_GaugePercentText->SetText(fmt::format("{}%", static_cast<int>(value)));
 }
 
