@@ -15,6 +15,7 @@ namespace {
 
 /// Above the result's buttons.
 constexpr Vec2 kHarmlessSpot{0, 300};
+constexpr int kPondFrames = 120;
 
 MainManager& Main() {
     return MainManager::GetInstance();
@@ -64,6 +65,8 @@ void Walker::AwaitResult() {
     m_Driver.Run("until object ResultWindowComponent/Frame/Home");
     if (!Main().m_PlayerManager->m_Haul.hasFish()) return;
     m_Driver.Until([&] { return static_cast<bool>(m_Driver.Find<FishingGame>()); });
+    m_Driver.Wait(kPondFrames);
+    m_Driver.TourShot("walk-fishing");
     while (m_Driver.Find<FishingGame>()) m_Driver.Tap(kHarmlessSpot);
     m_Driver.Until([] { return SceneManager::GetInstance().IsFinishFade(); });
     m_Driver.Wait(2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "frame/SceneManager.h"
 #include "home/effects/Effect.h"
 #include "pet/PetModelManager.h"
 #include "pet/data/ItemInfo.h"
@@ -68,7 +69,9 @@ protected:
 
     void ExpectHomeWith(int coins, int leads) {
         game.UntilState(eMainManu);
-        game.Wait(30);
+        game.Wait(60);
+        game.TourShot("walk-back-home");
+        EXPECT_EQ(SceneManager::GetInstance().FadeAlpha(), 0);
         EXPECT_EQ(game.Player().Coin, coins);
         EXPECT_EQ(game.Player().TotalLife(), leads);
         for (const char* part : {"MapChip", "Wall", "MazeSubUI", "MapItems", "MazeItem", "Player/Face", "Bar/Stop",
@@ -130,8 +133,14 @@ TEST_P(WalkTest, TheTutorialKeepsThePieceOnItsRouteAndPaysWhatItPromises) {
 }
 
 TEST_P(WalkTest, ThreeMazesAreBookedOnceAtTheGoal) {
-    game.Enter(eStart);
-    game.Wait(50);
+    game.Enter();
+    game.Player().AddTotalLife(1);
+    game.Wait(120);
+    game.TapObject("Walk");
+    game.Wait(12);
+    game.TourShot("walk-confirm");
+    Tap(TID_COMMON_000);
+    game.Run("until object Telop\nwait 30");
     game.TourShot("walk-start");
     int coins = 0;
     int items = 0;
