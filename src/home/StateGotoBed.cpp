@@ -51,13 +51,15 @@ void StateGotoBed::Enter() {
     pet.SetRoomModelVisible(false);
     pet.SetDefaultPositon();
     pet.SetBedInPosition();
-    pet.LieLow();
 
     m_ProductCount = kTicksPerSnore - kTicksToFirstSnore;
     seq = Step::eStart;
 }
 
 void StateGotoBed::Exec() {
+    const bool isAwake = seq >= Step::eDawn && seq <= Step::eToHome;
+    if (!isAwake) Pet().LieLow();
+
     switch (seq) {
     case Step::eStart:
         Start();

@@ -35,6 +35,7 @@ void MainMenuWindow::SetGrowUpPositionAndAction(eStepProductPattern pattern) {
     m_GameButton->Actions().Run("GAME_HIDE");
     m_LayoutButton->Actions().Run("LAYOUT_HIDE");
     m_HandIconBase->Actions().Run("HANDICON_HIDE");
+    m_FriendSubWindow->SetVisible(false);
 }
 
 void MainMenuWindow::SetGrowUpProduction(int stage, float points) {

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include "frame/TimeManager.h"
+#include "home/DogTouchInterface.h"
+#include "home/PlayerUI.h"
+#include "home/StateGotoBed.h"
+#include "home/StateMainMenu.h"
+#include "online/backend/MyMobileBackEnd.h"
+#include "pet/PetModelManager.h"
+#include "platform/net/Http.h"
+#include "support/PreparedGame.h"
+
+namespace fluffin {
+namespace {
+
+constexpr int kDay = 24 * 60 * 60;
+
+class HomeGame : public PreparedGame {
+public:
+    using PreparedGame::PreparedGame;
+
+    bool isIdle() const {
+        return Main().m_eGameState == eGameState::eMainManu && Main().m_eGameModeState == eMODE_STATE::eMAINGAME_MODE &&
+               Main().StateAs<StateMainMenu>(eGameState::eMainManu).isIdle();
+    }
+    void UntilIdle() {
+        Until([this] { return isIdle(); }, 2 * kPatience, "the idle home screen");
+        Wait(40);
+    }
+    void GoHome() {
+        Enter();
+        UntilIdle();
+    }
+
+    /// Waits for a window's button, lets the window open, and taps it.
+    void Answer(const std::string& button, const std::string& shot = "") {
+        Until([&] { return FindObject(button).has_value(); }, kPatience, button);
+        Wait(40);
+        if (!shot.empty()) TourShot(shot);
+        TapObject(button);
+    }
+    void ChooseFromMenu(const std::string& entry) {
+        TapObject("SubMenu");
+        Answer("Buttons/" + entry, "home-menu");
+    }
+    void CloseNotices() {
+        Answer("NoticeClose", "home-notice");
+        Answer("NoticeClose");
+    }
+
+    void WakePet() {
+        Wait(60);
+        TourShot("home-asleep");
+        Run("tap 0 -40\nwait 90");
+        EXPECT_TRUE(Main().StateAs<StateGotoBed>(eGameState::eGotoBed).isAsleep()) << "one tap is not enough";
+        Run("tap 0 -40\ntap 0 -40");
+    }
+    /// Starts on a morning without news and skips the getting up.
+    void GetUp() {
+        TapObject("TouchStart");
+        Answer("HouseAdClose");
+        WakePet();
+        Answer("Skip");
+        UntilState(eGameState::eMainManu);
+    }
+
+    /// Taps now and then, as the morning's windows ask, away from any button.
+    void TapUntil(const std::function<bool()>& isDone, const std::string& shot = "") {
+        for (int taps = 0; !isDone(); ++taps) {
+            ASSERT_LT(taps, 40) << "the morning does not end";
+            Tap(Vec2(0, -215));
+            Wait(120);
+            if (!shot.empty()) TourShot(fmt::format("{}-{:02}", shot, taps));
+        }
+    }
+    void TapUntilIdle(const std::string& shot = "") {
+        TapUntil([this] { return isIdle(); }, shot);
+        Wait(200);
+    }
+
+    std::string TextOf(const std::string& object) const { return FindObject(object).value().text; }
+    std::string ShownCoins() const { return TextOf("Coins/Number"); }
+};
+
+void SetGauges(PetModelManager& pet, float points) {
+    pet.fHangryPoint = pet.fHappyPoint = pet.fPurityPoint = pet.fHealthPoint = points;
+}
+
+class HomeInBothLanguages : public testing::TestWithParam<const char*> {
+protected:
+    static SavedGame Save() {
+        SavedGame save{.breed = GetParam() == std::string("ja") ? kCat : kDog, .leads = 2};
+        save.options.settings.language = GetParam();
+        return save;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(, HomeInBothLanguages, testing::Values("en", "ja"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(HomeInBothLanguages, ShowsTheGaugesAndLeadsToEveryScreen) {
+    HomeGame game(Save());
+    game.Pet().fHangryPoint = 53;
+    game.Pet().fHappyPoint = 100;
+    game.Pet().fPurityPoint = 39.9f;
+    game.Pet().fHealthPoint = 19.99f;
+    game.GoHome();
+    game.TourShot("home");
+    for (const auto& [button, percent, frame] : {std::tuple{"Food", "53%", 18}, std::tuple{"Toys", "100%", 19},
+                                                 std::tuple{"Bath", "39%", 17}, std::tuple{"Health", "19%", 16}}) {
+        EXPECT_EQ(game.TextOf(fmt::format("{}/Percent", button)), percent);
+        EXPECT_EQ(game.FindObject(fmt::format("{}/Gauge", button))->sprite->Frame(), frame);
+    }
+
+    using enum eGameState;
+    const std::pair<const char*, eGameState> doors[] = {
+        {"Care/Food", eMeal}, {"Care/Toys", eMiniGame},  {"Care/Bath", eShower},   {"Care/Health", eCure},
+        {"Arcade", eStroke},  {"Layout", eLayoutChange}, {"PetShop", ePetShopZwei}};
+    for (const auto& [button, screen] : doors) {
+        game.TapObject(button);
+        game.UntilState(screen, 60);
+        game.Wait(70);
+        game.TourShot(fmt::format("home-leads-to-{}", ToInt(screen)));
+        game.GoHome();
+    }
+}
+
+TEST_P(HomeInBothLanguages, TheSubMenuOpensEachOfItsWindows) {
+    HomeGame game(Save());
+    game.GetUp();
+    game.TapUntilIdle();
+
+    game.ChooseFromMenu("Notices");
+    game.CloseNotices();
+    game.UntilIdle();
+    game.ChooseFromMenu("Guide");
+    game.Answer("Back");
+    game.UntilIdle();
+    game.ChooseFromMenu("Tricks");
+    game.Answer("Frame/Back");
+    game.UntilIdle();
+    game.TapObject("SubMenu");
+    game.Answer("CloseMenu");
+    game.UntilIdle();
+
+    game.ChooseFromMenu("Rename");
+    game.Answer("NameInputWindow/Frame/Field");
+    game.Run("type \"ta\"\nkey enter");
+    game.Answer("NameInputWindow/Frame/Yes", "home-rename");
+    game.UntilIdle();
+    EXPECT_EQ(game.TextOf("Top/Name/Text"), "Mochita");
+
+    game.ChooseFromMenu("Options");
+    game.Answer("Music/Switch");
+    game.Wait(10);
+    game.TourShot("home-options");
+    EXPECT_TRUE(game.Player().isBGMMuteFlg);
+    EXPECT_FALSE(game.Player().isSFXMuteFlg);
+    EXPECT_EQ(game.FindObject("Effects/Switch/Knob")->rect.x - game.FindObject("Music/Switch/Knob")->rect.x, 100);
+
+    game.TapObject("ToTitle");
+    game.UntilState(eGameState::eTitle);
+    game.Answer("TouchStart");
+    game.UntilIdle();
+    EXPECT_TRUE(game.FindObject("Care/Food"));
+    EXPECT_FALSE(game.FindObject("ToTitle"));
+}
+
+TEST_P(HomeInBothLanguages, TheNextMorningBringsNewsAGreetingAndPresents) {
+    SavedGame save = Save();
+    save.adjust = [](Global& player, PetModelManager&) { player.m_SpecialItemWindowPrintCount = 4; };
+    HomeGame game(save);
+    game.Run(fmt::format("clock +{}", kDay));  // A Tuesday, which has the roulette.
+
+    game.Answer("TouchStart");
+    game.Answer("SpecialItemInfomationWindow/Frame/Close", "morning-special-items");
+    game.CloseNotices();
+    game.Answer("HouseAdClose");
+    game.WakePet();
+    game.Run("wait 90\nexpect object Skip");
+    game.TourShot("morning-getting-up");
+    game.UntilState(eGameState::eMainManu);
+    game.Until([&] { return game.Pet().m_Affection->isNowTalkTime(); });
+    game.Wait(40);
+    game.TourShot("morning-greeting");
+
+    const DateTime today = TimeManager::GetInstance().GetLagMixTime().Date();
+    EXPECT_TRUE(game.Player().CheckWheelGamePlay(today));
+    game.TapUntilIdle("morning-event");
+    EXPECT_FALSE(game.Player().CheckWheelGamePlay(today));
+    EXPECT_GT(game.Player().Coin, save.coins) << "the first day of a streak";
+    EXPECT_EQ(game.ShownCoins(), std::to_string(game.Player().Coin));
+}
+
+TEST(HomeMorning, ALongAbsenceAndTheFirstAnniversaryArePaidAndShown) {
+    HomeGame game({.leads = 0, .adjust = [](Global& player, PetModelManager&) {
+                       player.m_LastLoginCheckTime = player.m_LastLoginCheckTime.AddDays(-7);
+                       player.m_PlayStartDate = player.m_PlayStartDate.AddDays(-365);
+                       player.m_MonthbyMonthLoginMemory.clear();
+                   }});
+    game.GetUp();
+    game.TapUntilIdle("morning-present");
+    EXPECT_EQ(game.Player().TotalLife(), 3);
+    EXPECT_GE(game.Player().Coin, 1000 + 300 + 500);
+    EXPECT_EQ(game.ShownCoins(), std::to_string(game.Player().Coin));
+}
+
+TEST(HomeMorning, TheReviewIsAskedForAfterAWeekAndPaidForOnReturn) {
+    HomeGame game({.leads = 0, .adjust = [](Global& player, PetModelManager&) {
+                       player.m_LastLoginCheckTime = player.m_LastLoginCheckTime.AddDays(-7).AddMinutes(60);
+                       player.m_PlayStartDate = player.m_PlayStartDate.AddDays(-14);
+                       player.m_isTodayReviews = false;
+                   }});
+    game.GetUp();
+    game.TapUntil([&] { return game.Main().m_eGameModeState == eMODE_STATE::eREVIEW_MODE; });
+    const int coins = game.Player().Coin;
+    game.Answer("Frame/Review", "morning-review");
+    game.UntilIdle();
+    EXPECT_EQ(game.Player().Coin, coins + 300);
+    EXPECT_EQ(game.Player().TotalLife(), 0) << "an hour short of a long absence";
+}
+
+TEST(HomeMorning, TheFirstOfAMonthOpensOneBox) {
+    SavedGame save{.adjust = [](Global& player, PetModelManager&) { player.m_LoginBonusMemory.clear(); }};
+    save.options.clock = {2026, 9, 1, 9, 0, 0};
+    HomeGame game(save);
+    game.TapObject("TouchStart");
+    game.Run("until object LoginBonus/Frame\nwait 200\ntap @Frame/0\nwait 300\ntap @Frame/Close");
+    game.Answer("HouseAdClose");
+    EXPECT_FALSE(game.Player().CheckTodayLoginBonusGet(save.options.clock));
+    EXPECT_EQ(game.ShownCoins(), std::to_string(game.Player().Coin));
+}
+
+struct Growth {
+    const char* name;
+    int stepsTaken;
+    int pattern;
+    int leads;
+    int furniture;
+};
+
+class HomeGrowth : public testing::TestWithParam<Growth> {};
+INSTANTIATE_TEST_SUITE_P(, HomeGrowth,
+                         testing::Values(Growth{"GaugesOnly", 2, GrowthResult::eWaitsForStepItem, 0, 0},
+                                         Growth{"ItemOnly", 7, GrowthResult::eStepItemArrived, 0, 0},
+                                         Growth{"GaugesLast", 0, GrowthResult::eGrew, 1, 0},
+                                         Growth{"ItemLast", 5, GrowthResult::eGrewAfterWaiting, 1, 0},
+                                         Growth{"Both", 4, GrowthResult::eGrewWithNewStepItem, 1, 0},
+                                         Growth{"Furniture", 7, GrowthResult::eGrew, 1, 1}),
+                         [](const auto& info) { return info.param.name; });
+
+void TakeSteps(Global& player, int count) {
+    for (int step = 0; step < count; ++step) {
+        player.AddCarePoint(5);
+        player.CarePresentDisplace();
+    }
+    player.m_PetFreeTicket = 0;
+}
+
+void ArrangeGrowth(HomeGame& game, int pattern) {
+    Global& player = game.Player();
+    const bool areGaugesFull = pattern != GrowthResult::eStepItemArrived && pattern != GrowthResult::eGrewAfterWaiting;
+    SetGauges(game.Pet(), areGaugesFull ? 100 : 60);
+    game.Pet().m_InvalidGrowTime = Clock::Now();
+    player.m_isFullChargeFlag = pattern == GrowthResult::eGrewAfterWaiting;
+    player.SetStepItemNum(pattern == GrowthResult::eWaitsForStepItem ? 0 : 1);
+    if (pattern == GrowthResult::eGrew) player.m_isStepUpNow = false;
+}
+
+void OpenCapsule(HomeGame& game) {
+    game.Run("until object Lever\nwait 40");
+    game.TourShot("growth-machine");
+    const Vec2 lever = game.FindObject("Lever")->rect.Centre();
+    game.Drag(20, {lever, lever - Vec2(0, 120)});
+    game.Answer("Message/Ok", "growth-prize");
+}
+
+TEST_P(HomeGrowth, BringsItsPresentAndReturnsTheButtons) {
+    const Growth& growth = GetParam();
+    HomeGame game(
+        {.leads = 0, .adjust = [&](Global& player, PetModelManager&) { TakeSteps(player, growth.stepsTaken); }});
+    game.GoHome();
+    const int furniture = game.Player().GetFunitureOwnerNum();
+
+    game.Enter(eGameState::eMeal);
+    ArrangeGrowth(game, growth.pattern);
+    game.Enter();
+    for (const int frames : {70, 50, 60}) {
+        game.Wait(frames);
+        game.TourShot(fmt::format("growth-{}-{}", growth.name, frames));
+    }
+    if (growth.furniture > 0) OpenCapsule(game);
+    game.UntilIdle();
+    game.Wait(200);
+    game.TourShot(fmt::format("growth-{}-done", growth.name));
+
+    EXPECT_EQ(game.Player().TotalLife(), growth.leads);
+    EXPECT_EQ(game.Player().GetFunitureOwnerNum(), furniture + growth.furniture);
+    EXPECT_TRUE(game.FindObject("Arcade") && game.FindObject("Layout"));
+    EXPECT_FALSE(game.FindObject("Message"));
+}
+
+TEST(HomeGrowthPrize, AFreeTicketLeadsToThePetShop) {
+    HomeGame game({.adjust = [](Global& player, PetModelManager&) {
+        TakeSteps(player, 3);
+        player.m_FirstTimeTutorialFlags &= ~Global::FREE_PET_TICKET_2;
+    }});
+    ArrangeGrowth(game, GrowthResult::eGrew);
+    game.Player().m_PetFreeTicket = 1;
+    game.Enter();
+    OpenCapsule(game);
+    game.UntilState(eGameState::ePetShopZwei);
+}
+
+TEST(HomeLessons, GrowthDoesNotCarryAwayTheArcadeButton) {
+    HomeGame game({.adjust = [](Global& player, PetModelManager&) {
+        player.m_FirstTimeTutorialFlags &= ~Global::GAMECENTER_TUTORIAL;
+    }});
+    ArrangeGrowth(game, GrowthResult::eGrew);
+    game.Enter();
+    game.Wait(60);
+    game.Answer("Arcade", "lesson-arcade");
+    EXPECT_EQ(game.Main().m_eGameState, eGameState::eStroke);
+    EXPECT_EQ(game.Player().NowCarePointUpCount(), 1);
+}
+
+TEST(HomeLessons, StrokingEarnsItsLeadWithoutTheServerAndTheWalkIsFree) {
+    HomeGame game({.hasSeenLessons = false});
+    Http::SetOffline(true);
+    game.Run("pause\nresume\nwait 5");
+    ASSERT_FALSE(MyMobileBackEnd::isServerTimeGet());
+
+    game.Down({0, -100});
+    game.Enter();
+    game.TourShot("lesson-stroke");
+    const int leads = game.Player().TotalLife();
+    for (int frame = 0; frame < Driver::kPatience && !game.FindText("You got a leash!"); ++frame) {
+        game.Move({40 * SinDegrees(8.f * static_cast<float>(frame)), -100});
+    }
+    game.Up();
+    EXPECT_FALSE(game.FindObject("CirclingHand"));
+
+    game.Answer("Walk", "lesson-walk");
+    game.UntilState(eGameState::eTutorialMaze);
+    EXPECT_EQ(game.Player().TotalLife(), leads + 1);
+}
+
+TEST(HomeButtons, AWalkCostsALeadOnlyOnceItIsConfirmed) {
+    HomeGame game({.leads = 1});
+    game.GoHome();
+    game.TapObject("Walk");
+    game.Answer("SanpoGoCheckWindow/Frame/No", "home-walk-question");
+    game.UntilIdle();
+    EXPECT_EQ(game.Player().TotalLife(), 1);
+
+    game.TapObject("Walk");
+    game.Answer("SanpoGoCheckWindow/Frame/Yes");
+    game.UntilState(eGameState::eStart);
+    EXPECT_EQ(game.Player().TotalLife(), 0);
+}
+
+TEST(HomeButtons, WithoutALeadAFriendIsSuggestedAndThereIsNoWalk) {
+    HomeGame game({.leads = 0});
+    game.Player().m_StrokeLimitCount = 0;
+    game.Player().m_StrokeLimitTimer = TimeManager::GetInstance().GetLagMixTime();
+    game.GoHome();
+    game.TourShot("home-without-leads");
+    EXPECT_TRUE(game.FindObject("FriendHint"));
+    EXPECT_TRUE(game.FindObject("StrokeHint/Free"));
+
+    game.TapObject("Walk");
+    EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eCHARGE_MODE);
+}
+
+TEST(HiddenSequences, GrantOnlyAfterTenRightPressesInARow) {
+    using enum HiddenSequences::eCHEAT_TAG;
+    using enum HiddenSequences::Grant;
+    HiddenSequences memory;
+    const auto press = [&](const std::vector<HiddenSequences::eCHEAT_TAG>& tags) {
+        HiddenSequences::Grant last = eNone;
+        for (const auto tag : tags) last = memory.Push(tag);
+        return last;
+    };
+    EXPECT_EQ(press({eO, eO, eS, eS, eFuniture, eO, eS, eO, eS, eFuniture}), eLeads);
+    EXPECT_EQ(press(std::vector(9, eFriend)), eNone);
+    EXPECT_EQ(press({eO, eFriend}), eNone);
+    EXPECT_EQ(press(std::vector(9, eFriend)), eCoins);
+}
+
+TEST(StatusBar, CountsCoinsInThirtyFramesAndStopsAtTheValueShown) {
+    HomeGame game({.coins = 0});
+    game.GoHome();
+    PlayerUI& bar = game.Main().Hud();
+
+    bar.SetCalcCoinUpdater(300);
+    game.Wait(10);
+    EXPECT_EQ(game.ShownCoins(), "100");
+    bar.SetCalcCoinUpdater(100);
+    game.Wait(40);
+    EXPECT_EQ(game.ShownCoins(), "100");
+
+    bar.SetCalcCoinUpdater(7);
+    game.Wait(31);
+    EXPECT_EQ(game.ShownCoins(), "7");
+    EXPECT_TRUE(bar.CheckEndCalcCoinUpdate());
+}
+
+TEST(PullUpMenu, SlidesUpAndIgnoresItsFirstButtonWithoutALead) {
+    HomeGame game({.leads = 0});
+    const auto menu = Templates::Instantiate<DogTouchInterface>("Main/Component/DogTouchInterface");
+    menu->SetPullupAnim();
+    game.Wait(5);
+    EXPECT_TRUE(menu->isEndAnimation());
+
+    const auto releaseOver = [&](const std::string& button) {
+        game.Down(game.FindObject("Buttons/" + button)->rect.Centre());
+        game.Up();
+        return menu->TouchSelectMenuButton();
+    };
+    EXPECT_EQ(releaseOver("Walk"), -1);
+    EXPECT_EQ(releaseOver("Toys"), 2);
+}
+
+}  // namespace
+}  // namespace fluffin
