@@ -167,7 +167,10 @@ TEST_P(HomeInBothLanguages, TheSubMenuOpensEachOfItsWindows) {
 
 TEST_P(HomeInBothLanguages, TheNextMorningBringsNewsAGreetingAndPresents) {
     SavedGame save = Save();
-    save.adjust = [](Global& player, PetModelManager&) { player.m_SpecialItemWindowPrintCount = 4; };
+    save.adjust = [](Global& player, PetModelManager&) {
+        player.m_SpecialItemWindowPrintCount = 4;
+        player.isTodayInfomationNoPrintArray_Two.fill(false);
+    };
     HomeGame game(save);
     game.Run(fmt::format("clock +{}", kDay));  // A Tuesday, which has the roulette.
 
