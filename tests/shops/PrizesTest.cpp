@@ -85,9 +85,13 @@ TEST_P(Prizes, FiveDaysInARowPayCoinsAndTheSixthSpinsTheRoulette) {
 
 TEST_P(Prizes, TheLoginBoxOpensOnceAndOnlyThenLetsThePlayerGo) {
     SavedGame save = Save();
-    save.adjust = [](Global& player, auto&) { player.m_LoginBonusMemory.clear(); };
+    save.adjust = [](Global& player, auto&) {
+        player.m_LoginBonusMemory.clear();
+        player.isTodayInfomationNoPrintArray_Two.at(0) = false;
+    };
     PreparedGame game(save);
-    game.Run("tap @TouchStart\nuntil object Cover\nwait 90\ntap @Frame/Close\nwait 10\ntour login-boxes");
+    game.Run("tap @TouchStart\nuntil object NoticeClose\nwait 40\ntap @NoticeClose");
+    game.Run("until object Cover\nwait 90\ntap @Frame/Close\nwait 10\ntour login-boxes");
     game.Run("tap @Frame/3\ntap @Frame/1\nwait 40\nexpect coins 1000");
     EXPECT_TRUE(game.Player().CheckTodayLoginBonusGet(kMonday));
     game.Run("wait 30\ntour login-box-open\ntap @Frame/1\ntap @Frame/Close\nuntil no object Cover 10");
