@@ -308,6 +308,20 @@ TEST_F(BilliardsGame, TheFourthLostCueBallOrTheClockEndsThePlay) {
     EXPECT_EQ(Ending(), eTimeUp);
 }
 
+TEST_F(BilliardsGame, ACueBallThatDropsDuringAPauseIsTakenAfterIt) {
+    Start(eBilliards);
+    Aim({166, 0}, 35);
+    driver.Up();
+    Pause();
+    driver.Wait(120);
+    EXPECT_EQ(CueBall().Position(), Vec2(166, 0));
+    EXPECT_TRUE(Game().isStopGame());
+
+    driver.TapObject("PauseWindow/Resume");
+    driver.Until([&] { return !driver.FindObject("Reserve/Third"); }, 300);
+    EXPECT_EQ(CueBall().Position(), Vec2(0));
+}
+
 /// Shoots at the nearest pair of the loaded colour, or else at the nearest ball.
 void ShootAtChain(Driver& driver, const BallChain& chain, const std::string& tourShot = {}) {
     const PuzzLoopShooter& cannon = driver.Find<ChainTrack>()->Shooter();

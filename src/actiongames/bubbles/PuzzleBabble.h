@@ -39,7 +39,7 @@ private:
     void PutShotAway();
     void CheckDrop();
     bool CheckEndGame();
-    /// Adds or takes a bubble's worth for each of `bubbles`, and shows it there.
+    /// Adds the worth of so many bubbles, or takes it for a negative number, and shows it there.
     void AddScore(Vec2 position, int bubbles);
     void ShowField();
 

@@ -61,7 +61,7 @@ void GemPuzzle::Build() {
 void GemPuzzle::StartPlay() {
     m_Trace->Clear();
     DestroyAll(m_Gems);
-    for (int i = 0; i < kFirstGems; ++i) CreateGem(kDropY + kFirstPairsApart * (i / 2));
+    for (int i = 0; i < kFirstGems; ++i) FirstCreate(i);
     DeletePuzzleCount = 0;
 }
 
@@ -95,6 +95,11 @@ void GemPuzzle::CreateGem(float y) {
     const int lastX = PrevXPoint;
     while (std::abs(PrevXPoint - lastX) <= kDropsApart) PrevXPoint = Random::Range(-kWidestDropX, kWidestDropX);
     m_Gems.emplace_back(Spawn(original, m_GemsRoot))->Owner().SetPosition(Vec2(PrevXPoint, y));
+}
+
+void GemPuzzle::FirstCreate(int index) {
+    const int pair = index / 2;
+    CreateGem(kDropY + kFirstPairsApart * pair);
 }
 
 void GemPuzzle::RandomCreate() {

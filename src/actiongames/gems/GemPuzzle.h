@@ -26,6 +26,7 @@ private:
 
     bool CheckEndGame();
     void CreateGem(float y);
+    void FirstCreate(int index);
     void RandomCreate();
     void Shuffle();
     void WatchGems();

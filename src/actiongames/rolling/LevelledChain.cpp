@@ -27,14 +27,14 @@ constexpr std::array kColorsByLevel = {2, 3, 3, 4, 4, 5};
 
 }  // namespace
 
-LevelledChain::LevelledChain() : BallChain(kSpacing, MOVE_SPEED) {}
-
-void LevelledChain::i_LevelCalc(int vanishedBalls) {
-    m_Level = std::min<int>(vanishedBalls / kBallsPerLevel, kColorsByLevel.size() - 1);
+LevelledChain::LevelledChain() : BallChain(kSpacing, MOVE_SPEED) {
+    i_LevelCalc(0);
 }
 
-int LevelledChain::ColorCount() const {
-    return kColorsByLevel.at(m_Level);
+void LevelledChain::i_LevelCalc(int vanishedBalls) {
+    const int level = std::min<int>(vanishedBalls / kBallsPerLevel, kColorsByLevel.size() - 1);
+    Add_TOPSPEED = level * kSpeedPerLevel;
+    HuriwakeMax = kColorsByLevel.at(level);
 }
 
 void LevelledChain::Feed(Ref<PuzzLoopObject> view) {
@@ -45,7 +45,7 @@ void LevelledChain::Feed(Ref<PuzzLoopObject> view) {
 float LevelledChain::NextSpeed() const {
     const float head = Balls().front().position;
     if (head >= kCruiseFrom && head < kCrawlFrom) {
-        const float cruise = MOVE_SPEED + m_Level * kSpeedPerLevel;
+        const float cruise = MOVE_SPEED + Add_TOPSPEED;
         return Speed() >= cruise ? Slower(cruise, TOP_SPEED) : Faster(kAcceleration * cruise, TOP_SPEED);
     }
     if (head >= kCrawlFrom && Speed() >= kCrawlSpeed) return Slower(kCrawlSpeed, TOP_SPEED);
@@ -53,7 +53,7 @@ float LevelledChain::NextSpeed() const {
 }
 
 float LevelledChain::PullSpeed() const {
-    return kPullRate * (TOP_SPEED + m_Level * kSpeedPerLevel);
+    return kPullRate * (TOP_SPEED + Add_TOPSPEED);
 }
 
 float LevelledChain::SpeedAfterImpact(bool isInRearSegment) const {

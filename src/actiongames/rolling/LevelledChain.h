@@ -10,7 +10,7 @@ public:
     LevelledChain();
 
     void i_LevelCalc(int vanishedBalls);
-    int ColorCount() const override;
+    int ColorCount() const override { return HuriwakeMax; }
     void Feed(Ref<PuzzLoopObject> view) override;
 
 private:
@@ -18,7 +18,8 @@ private:
     float PullSpeed() const override;
     float SpeedAfterImpact(bool isInRearSegment) const override;
 
-    int m_Level = 0;
+    float Add_TOPSPEED = 0;  ///< What the level adds to the speeds.
+    int HuriwakeMax = 0;
 };
 
 }  // namespace fluffin
