@@ -70,7 +70,7 @@ TEST(Tutorial, RenamingKeepsWholeCharactersAndNeedsAName) {
         game.Wait(10);
         while (!game.Find<NameEntry>()->Name().empty()) game.Run("key backspace\nwait 1");
         game.Type(typed);
-        game.Run("key enter\nwait 2\ntap @Frame/" + button + "\nwait 10");
+        game.Run("key enter\nwait 2\ntour rename\ntap @Frame/" + button + "\nwait 10");
         const bool hasClosed = window->isEnd();
         window.Destroy();
         game.Wait();
