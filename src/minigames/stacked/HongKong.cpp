@@ -1,0 +1,7 @@
+#include "minigames/stacked/HongKong.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(HongKong);
+
+}  // namespace fluffin

@@ -1,0 +1,7 @@
+#include "minigames/stacked/PokeTwo.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(PokeTwo);
+
+}  // namespace fluffin
