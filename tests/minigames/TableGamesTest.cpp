@@ -51,7 +51,6 @@ protected:
 
     void TapTile(const TileStack& stack, int tile) { driver.Tap(stack.Tiles().at(tile).place.home); }
 
-    /// Takes pairs until the end, and shuffles with a tile selected when there is none.
     void PlayStacked(eMiniGameIDs id) {
         int expected = 0;
         const int score = PlayThrough<StackedTileGame>(id, [&](StackedTileGame& game) {
@@ -60,13 +59,11 @@ protected:
             int pairs = 1;
             while (isInPlay()) {
                 const auto pair = stack.FindFreePair();
-                TapTile(stack, pair ? pair->first : stack.FreeTiles().front());
-                ASSERT_TRUE(driver.FindObject("Cursor"));
                 if (!pair) {
                     Shuffle();
-                    ASSERT_FALSE(driver.FindObject("Cursor"));
                     continue;
                 }
+                TapTile(stack, pair->first);
                 if (pairs == 1) {
                     driver.Wait(30);
                     driver.TourShot(fmt::format("{}-play", MiniGameEntryOf(id).className));
@@ -74,7 +71,7 @@ protected:
                 TapTile(stack, pair->second);
                 ASSERT_EQ(game.ShownScore(), 20 * ++pairs);
             }
-            AwaitResult();
+            driver.Wait();
             EXPECT_EQ(game.CheckSucccess(), stack.isEmpty());
             expected = 20 * pairs + 10 * static_cast<int>(game.TimeLeft() / 60);
         });
@@ -163,6 +160,36 @@ TEST_F(TableGames, StackedTilesGoInPairs) {
 
 TEST_F(TableGames, StackedCardsGoInPairs) {
     PlayStacked(ePokeTwo);
+}
+
+TEST_F(TableGames, TheShuffleWorksOnlyWhenStuckAndDropsTheSelection) {
+    std::string sixTowers;
+    for (int i = 0; i < 108; ++i) sixTowers += fmt::format("{},0,{}\n", i % 6 * 70 - 190, i / 6);
+    ReplaceResource("MiniGameData/PokeTwo/stage1.txt", sixTowers);
+    ReplaceResource("MiniGameData/PokeTwo/stage2.txt", sixTowers);
+    Start(ePokeTwo);
+    AwaitStep(0);
+    const TileStack& stack = Game<StackedTileGame>().Stack();
+    driver.TapObject("Shuffle");
+    EXPECT_EQ(Game().CurrentStep(), 0);
+
+    while (stack.FindFreePair()) Game<StackedTileGame>().CheatPaiDelete();
+    TapTile(stack, stack.FreeTiles().front());
+    EXPECT_TRUE(driver.FindObject("Cursor"));
+    Shuffle();
+    EXPECT_FALSE(driver.FindObject("Cursor"));
+    EXPECT_TRUE(stack.FindFreePair());
+}
+
+TEST_F(TableGames, EasyModeDimsTheCoveredTiles) {
+    const std::string path = "Main/Component/HongKong.yaml";
+    ReplaceResource(path, Strings::ReplaceAll(Resources::Read(path).value(), "isEasyMode: false", "isEasyMode: true"));
+    Start(eHongKong);
+    const auto isBrightTile = [](const Ref<Sprite>& sprite) {
+        return sprite->Owner().Name() == "Tile" && sprite->Tint() == Color();
+    };
+    EXPECT_EQ(std::ranges::count_if(driver.All<Sprite>(), isBrightTile),
+              std::ssize(Game<StackedTileGame>().Stack().FreeTiles()));
 }
 
 TEST_F(TableGames, ABadStageEndsThePlayWithNothing) {

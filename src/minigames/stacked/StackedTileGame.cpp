@@ -23,6 +23,7 @@ constexpr int kShuffleFrame = 75;
 constexpr int kShuffleBlinkFrame = 76;
 constexpr float SHUFFLE_BUTTON_ANIM_SPEED = 5;
 constexpr float kBlinkCycle = 60;
+constexpr float kIdleButtonAlpha = 0.35f;
 
 }  // namespace
 
@@ -72,7 +73,6 @@ MiniGameBase::Outcome StackedTileGame::FinishPlay() {
 
 void StackedTileGame::StartDrop() {
     Select(std::nullopt);
-    DimButton(m_ShuffleButton);
     ShowTiles();
     ShowDrop(0);
     GoTo(eDropping);
@@ -105,10 +105,7 @@ void StackedTileGame::Play() {
 }
 
 bool StackedTileGame::TouchShuffleButton() {
-    if (!isShuffle) {
-        DimButton(m_ShuffleButton);
-        return false;
-    }
+    if (!isShuffle) return false;
     float& count = m_ShuffleButtonAnimationCount;
     count = Repeat(count + Ticks() * SHUFFLE_BUTTON_ANIM_SPEED, kBlinkCycle);
     m_ShuffleButton->SetFrame(count < kBlinkCycle / 2 ? kShuffleFrame : kShuffleBlinkFrame);
@@ -158,6 +155,8 @@ void StackedTileGame::ShowTiles() {
         sprite->SetTint(isDimmed ? Consts::DONT_TOUCH_COLOR : Consts::DEFAULT_COLOR);
     }
     isShuffle = !m_Stack.isEmpty() && !m_Stack.FindFreePair();
+    SetButtonTint(m_ShuffleButton, isShuffle ? Consts::DEFAULT_COLOR : Consts::DONT_TOUCH_COLOR);
+    m_ShuffleButton->SetAlphaWithChildren(isShuffle ? 1 : kIdleButtonAlpha);
 }
 
 }  // namespace fluffin
