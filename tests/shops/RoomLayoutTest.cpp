@@ -123,6 +123,24 @@ TEST(RoomLayout, TheLastPieceOfTheCatalogueCanBePlaced) {
     EXPECT_EQ(game.Player().m_SettingFunitureID.at(4), 4);
 }
 
+TEST(RoomLayout, ASpecialReleaseDressesUpOnlyTheFirstSeries) {
+    PreparedGame game({.adjust = [](Global& player, auto&) { player.m_SettingFunitureID.at(kPlantPoint) = 11; }});
+    FurnitureInfo& special = CommonPetData::getInstance().m_FurnitureData.m_Furintures.at(18);
+    special.m_isSpecialRelease = true;
+    special.m_isSpecialReleaseEnddate = DateTime(2030, 1, 1);
+
+    const Ref<Object> walls = ModelAt(0);
+    const Ref<Object> plant = ModelAt(kPlantPoint);
+    game.Main().m_RoomLayoutManager->CheckSpecialFunitures();
+    game.Enter(eGameState::eLayoutChange);
+    game.Wait(30);
+    EXPECT_FALSE(walls);
+    EXPECT_TRUE(plant);
+
+    game.Run("expect no text \"Natural Style\"\ntap Bonsai");
+    EXPECT_EQ(game.Player().m_SettingFunitureID.at(kPlantPoint), 5);
+}
+
 TEST(RoomLayout, TheFirstVisitOpensTheHelpPage) {
     LayoutVisit game({.hasSeenLessons = false});
     game.Run("expect no object TutorialLayoutWindow/Back\ndrag 20 0 -350 0 350\ntap @Page/Enter");
