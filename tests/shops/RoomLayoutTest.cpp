@@ -153,7 +153,7 @@ TEST(CapsuleMachine, RefusesAShortPurse) {
     game.Run("tap @RoomLayoutWindow/Gacha\nwait 20");
     for (const char* price : {"GachaWindowManager/Frame/Coins", "GachaWindowManager/Frame/Leads"}) {
         game.TapObject(price);
-        game.Run("expect mode eCHARGE_MODE\nwait 20\ntap @ChargeWindow/Close\nuntil mode eMAINGAME_MODE 60");
+        game.Run("expect mode eCHARGE_MODE\nwait 20\ntap @ChargeWindow/Message/Yes\nuntil mode eMAINGAME_MODE 60");
     }
     game.Run("expect coins 449\nexpect leads 2");
     EXPECT_TRUE(game.Player().m_GetFunitureList.empty());
@@ -197,7 +197,7 @@ TEST(CapsuleMachine, GoesOnWhenThePrizeLandedBehindTheCurrencyWindow) {
     game.TapObject("Message/Ok");
     game.Main().LeadBuyMode();
     game.Until([&] { return !game.Find<MagicaFuniture>(); });
-    game.Run("tap @ChargeWindow/Close\nuntil object GachaWindowManager/Frame 120");
+    game.Run("tap @ChargeWindow/Message/Yes\nuntil object GachaWindowManager/Frame 120");
 }
 
 }  // namespace
