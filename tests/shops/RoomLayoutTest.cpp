@@ -137,7 +137,7 @@ TEST(RoomLayout, ASpecialReleaseDressesUpOnlyTheFirstSeries) {
     EXPECT_FALSE(walls);
     EXPECT_TRUE(plant);
 
-    game.Run("expect no text \"Natural Style\"\ntap Bonsai");
+    game.Run("expect no text \"Natural Style\"\ntap \"Bonsai\"");
     EXPECT_EQ(game.Player().m_SettingFunitureID.at(kPlantPoint), 5);
 }
 

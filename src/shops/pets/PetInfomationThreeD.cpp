@@ -2,6 +2,8 @@
 
 #include "frame/Consts.h"
 #include "pet/data/CommonPetData.h"
+#include "pet/model/Clip.h"
+#include "platform/models/Animation.h"
 
 namespace fluffin {
 namespace {
@@ -31,6 +33,10 @@ void PetInfomationThreeD::CreatePetInfomationModel(int PetID) {
     m_shadow.CreateModel(Consts::ShadowModelPath, false);
     Hang(m_PetModel.GetTransform(), Owner(), Vec3(0), kFacingPlayer, 1);
     Hang(m_shadow.GetTransform(), m_PetModel.GetTransform(), kJustAboveFloor, Vec3(0), breed.m_ShadowScale[0]);
+
+    // Or a row of pets would breathe and blink as one.
+    ClipState& idle = m_PetModel.GetTransform()->Get<Animation>()->State(Clip::kStand);
+    idle.time = idle.length * PetID / Consts::kBreedCount;
 }
 
 }  // namespace fluffin
