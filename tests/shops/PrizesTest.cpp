@@ -48,19 +48,20 @@ void WakeUpToStreak(PreparedGame& game, int day) {
 
 class Prizes : public testing::TestWithParam<std::string> {
 protected:
-    static SavedGame Save(DateTime clock = kMonday) {
+    static SavedGame Save() {
         SavedGame save{.breed = GetParam() == "ja" ? kCat : kDog};
         save.options.settings.language = GetParam();
-        save.options.clock = clock;
+        save.options.clock = kMonday;
         return save;
     }
 };
 INSTANTIATE_TEST_SUITE_P(, Prizes, testing::Values("en", "ja"), [](const auto& info) { return info.param; });
 
-TEST_P(Prizes, FiveDaysInARowPayCoinsAndTheSixthSpinsTheRoulette) {
+TEST(Streak, FiveDaysInARowPayCoinsAndTheSixthSpinsTheRoulette) {
     const auto folder = Driver::ScratchFolder();
     const auto saveOn = [&](int day) {
-        SavedGame save = Save(kMonday.AddDays(day - 1));
+        SavedGame save;
+        save.options.clock = kMonday.AddDays(day - 1);
         save.options.settings.dataFolder = folder;
         return save;
     };
