@@ -61,6 +61,7 @@ TEST(Tutorial, EveryStepOfTheAdoptionCanBeTakenBack) {
 
 TEST(Tutorial, RenamingKeepsWholeCharactersAndNeedsAName) {
     PreparedGame game;
+    game.Enter();
     const auto rename = [&](const std::string& typed, const std::string& button) {
         Ref<NameInputWindow> window = Templates::Instantiate<NameInputWindow>("Main/Component/NameInputWindow");
         window->SetPetModelManager(game.Pet());
