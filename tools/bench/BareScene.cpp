@@ -152,7 +152,7 @@ void Run(int frames) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         sprites.Draw(program, flat, glm::vec4(1));
-        smooth.CopyTo(picture);
+        smooth.CopyTo(picture, {-1, -1, 2, 2});
         glFinish();
         return 4;
     };

@@ -63,12 +63,39 @@ Target::~Target() {
     glDeleteRenderbuffers(2, m_Buffers);
 }
 
+void Target::CopyTo(const Target& other, const Rect& area) const {
+    Blit(other.m_Framebuffer, PixelsOf(area), {0, 0});
+}
+
 void Target::CopyTo(GLuint framebuffer, glm::ivec2 corner) const {
+    Blit(framebuffer, {0, 0, m_Size}, corner);
+}
+
+void Target::Blit(GLuint framebuffer, glm::ivec4 pixels, glm::ivec2 offset) const {
+    const glm::ivec4 to = pixels + glm::ivec4(offset, offset);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, m_Size.x, m_Size.y, corner.x, corner.y, corner.x + m_Size.x, corner.y + m_Size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(pixels.x, pixels.y, pixels.z, pixels.w, to.x, to.y, to.z, to.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Target::Scissor(const Rect& area) const {
+    const glm::ivec4 pixels = PixelsOf(area);
+    // Clearing is much cheaper without one.
+    pixels == glm::ivec4(0, 0, m_Size) ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, pixels.y, pixels.z - pixels.x, pixels.w - pixels.y);
+}
+
+Rect Target::Widened(const Rect& area) const {
+    const glm::ivec4 limits(m_Size, m_Size);
+    const glm::ivec4 pixels = glm::clamp(PixelsOf(area) + glm::ivec4(-2, -2, 2, 2), glm::ivec4(0), limits);
+    const glm::vec4 edges = glm::vec4(pixels) / glm::vec4(limits) * 2.f - 1.f;
+    return {edges.x, edges.y, edges.z - edges.x, edges.w - edges.y};
+}
+
+glm::ivec4 Target::PixelsOf(const Rect& area) const {
+    const glm::vec4 edges(area.Left(), area.Bottom(), area.Right(), area.Top());
+    return glm::round((edges + 1.f) / 2.f * glm::vec4(m_Size, m_Size));
 }
 
 }  // namespace fluffin::Gl

@@ -23,11 +23,20 @@ public:
 
     glm::ivec2 Size() const { return m_Size; }
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer); }
-    /// Copies the colours into another target of the same size.
-    void CopyTo(const Target& other) const { CopyTo(other.m_Framebuffer, {0, 0}); }
+    /// Copies the colours of an area of clip space into another target of the same size.
+    void CopyTo(const Target& other, const Rect& area) const;
     void CopyTo(GLuint framebuffer, glm::ivec2 corner) const;
 
+    /// Confines drawing to an area of clip space.
+    void Scissor(const Rect& area) const;
+    /// The area with some pixels to spare on each side, on whole pixels.
+    Rect Widened(const Rect& area) const;
+
 private:
+    /// Left, bottom, right and top.
+    glm::ivec4 PixelsOf(const Rect& area) const;
+    void Blit(GLuint framebuffer, glm::ivec4 pixels, glm::ivec2 offset) const;
+
     glm::ivec2 m_Size;
     GLuint m_Framebuffer = 0;
     GLuint m_Buffers[2] = {};

@@ -1,6 +1,7 @@
 #include "platform/graphics/Renderer.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "platform/graphics/Gui.h"
 #include "platform/graphics/Screen.h"
@@ -24,71 +25,111 @@ void Clear(Color color, GLbitfield buffers) {
     glClear(buffers);
 }
 
+/// Readies an area of a target for drawing.
+Pass Open(const Gl::Target& target, const Rect& changed, bool isCleared) {
+    const Rect area = target.Widened(changed);
+    target.Bind();
+    target.Scissor(area);
+    if (isCleared) Clear({0, 0, 0}, GL_COLOR_BUFFER_BIT);
+    return {.area = area, .target = &target};
+}
+
+void DrawBackground(Color color, bool hasMeshes, const Pass& pass) {
+    if (pass.target) {
+        pass.target->Scissor(pass.area);
+        Clear(color, (color.a > 0 ? GL_COLOR_BUFFER_BIT : 0) | (hasMeshes ? GL_DEPTH_BUFFER_BIT : 0));
+    } else if (color.a > 0) {
+        Footprint footprint;
+        footprint.Digest(color, pass.area, pass.cameraDepth);
+        pass.tracker->Note(footprint.Look(), pass.area);
+    }
+}
+
+bool isEmpty(const Rect& area) {
+    return area.width <= 0 || area.height <= 0;
+}
+
 }  // namespace
 
 const Gl::Target& Renderer::Draw(glm::ivec2 size) {
-    if (!m_Picture || m_Picture->Size() != size) {
-        m_Picture.emplace(size, 0);
-        m_Smooth.reset();
-    }
     m_Batch.SetPixelsPerUnit(Screen::VirtualViewport().height * size.y / kVirtualSize.y);
+    glViewport(0, 0, size.x, size.y);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
-    DrawOnce();
-    if (GlyphAtlas::Get().ResetIfFull()) DrawOnce();
+    m_DrawCalls = 0;
+    DrawChanges(size);
+    if (GlyphAtlas::Get().ResetIfFull()) {
+        Forget();
+        DrawChanges(size);
+    }
     Texture::ReleaseIdle();
     return *m_Picture;
 }
 
-void Renderer::DrawOnce() {
-    m_DrawCalls = 0;
+void Renderer::DrawChanges(glm::ivec2 size) {
     const DrawList list;
-    const Camera* lastWithMeshes = nullptr;
-    for (const Camera* camera : list.Cameras()) {
-        if (!list.MeshesOf(*camera).empty()) lastWithMeshes = camera;
-    }
-    if (lastWithMeshes && !m_Smooth) m_Smooth.emplace(m_Picture->Size(), kSamples);
+    const Cameras cameras = list.Cameras();
+    size_t smoothCount = cameras.size();
+    while (smoothCount > 0 && list.MeshesOf(*cameras[smoothCount - 1]).empty()) --smoothCount;
+    const auto drawSmooth = [&](const Pass& pass) { DrawCameras(list, cameras.first(smoothCount), pass); };
+    const auto drawRest = [&](const Pass& pass) {
+        DrawCameras(list, cameras.subspan(smoothCount), pass);
+        DrawOnTop(list, pass);
+    };
 
-    (lastWithMeshes ? m_Smooth : m_Picture)->Bind();
-    glDisable(GL_SCISSOR_TEST);
-    Clear({0, 0, 0}, GL_COLOR_BUFFER_BIT);
-    for (const Camera* camera : list.Cameras()) {
-        DrawCamera(list, *camera);
-        if (camera != lastWithMeshes) continue;
-        m_Smooth->CopyTo(*m_Picture);
-        m_Picture->Bind();
+    drawSmooth({.tracker = &m_SmoothChanges});
+    drawRest({.tracker = &m_PictureChanges});
+    Rect smoothArea = m_SmoothChanges.TakeChanges();
+    Rect area = m_PictureChanges.TakeChanges();
+    if (!isEmpty(smoothArea)) area = isEmpty(area) ? smoothArea : Union(area, smoothArea);
+
+    if (!m_Picture || m_Picture->Size() != size) {
+        m_Picture.emplace(size, 0);
+        m_Smooth.reset();
+        area = kWholeView;
     }
-    DrawOnTop(list);
+    if (smoothCount > 0 && !m_Smooth) {
+        m_Smooth.emplace(size, kSamples);
+        area = smoothArea = kWholeView;
+    }
+    if (isEmpty(area)) return;
+    if (smoothCount > 0 && !isEmpty(smoothArea)) drawSmooth(Open(*m_Smooth, smoothArea, true));
+    if (smoothCount > 0) m_Smooth->CopyTo(*m_Picture, m_Picture->Widened(area));
+    drawRest(Open(*m_Picture, area, smoothCount == 0));
 }
 
-void Renderer::DrawCamera(const DrawList& list, const Camera& camera) {
-    const glm::ivec4 viewport = PixelsOf(camera.Viewport());
-    const std::vector<MeshRenderer*> meshes = list.MeshesOf(camera);
-    const bool isFlat = camera.isOrthographic() || meshes.empty();
-    glViewport(viewport.x, viewport.y, viewport.z, viewport.w);
-    glScissor(viewport.x, viewport.y, viewport.z, viewport.w);
-    // A clear without the scissor is much cheaper.
-    glm::ivec2(viewport.z, viewport.w) == m_Picture->Size() ? glDisable(GL_SCISSOR_TEST) : glEnable(GL_SCISSOR_TEST);
-    Clear(camera.Background(),
-          (camera.Background().a > 0 ? GL_COLOR_BUFFER_BIT : 0) | (meshes.empty() ? 0 : GL_DEPTH_BUFFER_BIT));
+void Renderer::DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole) {
+    for (const Camera* camera : cameras) {
+        const Rect viewport = Rect::Around(camera->Viewport().Centre() * 2.f - 1.f, camera->Viewport().Size() * 2.f);
+        const Mat4 intoViewport =
+            glm::scale(glm::translate(Mat4(1), {viewport.Centre(), 0}), {viewport.Size() / 2.f, 1});
+        Pass pass = whole;
+        pass.toClip = intoViewport * camera->ViewProjection();
+        pass.area = Intersection(whole.area, viewport);
+        pass.cameraDepth = camera->Depth();
 
-    m_DrawCalls += m_Meshes.Draw(meshes, camera.ViewProjection());
-    m_Batch.Begin(camera.ViewProjection(), viewport, isFlat);
-    DrawSprites(list, list.SpritesOf(camera));
-    m_DrawCalls += m_Batch.End();
+        const std::vector<MeshRenderer*> meshes = list.MeshesOf(*camera);
+        DrawBackground(camera->Background(), !meshes.empty(), pass);
+        m_DrawCalls += m_Meshes.Draw(meshes, pass);
+        m_Batch.Begin(pass, camera->isOrthographic() || meshes.empty());
+        DrawSprites(list, list.SpritesOf(*camera));
+        m_DrawCalls += m_Batch.End();
+    }
 }
 
 void Renderer::DrawSprites(const DrawList& list, const std::vector<Sprite*>& sprites) {
     for (const Sprite* sprite : sprites) {
-        m_Batch.SetClip(list.ClipOf(*sprite));
+        m_Batch.SetOrderAndClip(sprite->Depth(), list.ClipOf(*sprite));
         sprite->Draw(m_Batch);
     }
-    m_Batch.SetClip(std::nullopt);
+    m_Batch.SetOrderAndClip(0, std::nullopt);
 }
 
-void Renderer::DrawOnTop(const DrawList& list) {
+void Renderer::DrawOnTop(const DrawList& list, Pass pass) {
     const Vec2 half = Screen::ToVirtual(Screen::Size());
-    m_Batch.Begin(glm::ortho(-half.x, half.x, -half.y, half.y), PixelsOf({0, 0, 1, 1}), true);
+    pass.toClip = glm::ortho(-half.x, half.x, -half.y, half.y);
+    pass.cameraDepth = INFINITY;
+    m_Batch.Begin(pass, true);
     DrawGui();
     // Ads lie on the canvas, and some are shown while the screen is faded to black.
     DrawSprites(list, list.CanvasSprites());
@@ -122,13 +163,6 @@ void Renderer::DrawKeyboard() {
     m_Batch.Fill(kKeyboardStrip, kInk);
     m_Batch.Fill(face, kKeyboardColor);
     layout.Draw(m_Batch, face.Centre() - layout.size / 2.f, 1, 0, kInk);
-}
-
-glm::ivec4 Renderer::PixelsOf(Rect viewport) const {
-    const Vec2 size = m_Picture->Size();
-    const glm::ivec2 low = glm::round(Vec2(viewport.Left(), viewport.Bottom()) * size);
-    const glm::ivec2 high = glm::round(Vec2(viewport.Right(), viewport.Top()) * size);
-    return {low, high - low};
 }
 
 }  // namespace fluffin

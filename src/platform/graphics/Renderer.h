@@ -9,26 +9,32 @@
 
 namespace fluffin {
 
-/// Draws the scene into a picture of any size. It needs a current GL context for as long as it lives.
+/// Draws the scene into a picture of any size. The picture is kept, and only the part that has changed is drawn again,
+/// which is what lets a processor do without a graphics card. It needs a current GL context for as long as it lives.
 class Renderer {
 public:
     /// The result stays valid until the next call.
     const Gl::Target& Draw(glm::ivec2 size);
+    /// Makes the next frame draw everything.
+    void Forget() { m_Picture.reset(); }
     /// Of the last frame.
     int DrawCalls() const { return m_DrawCalls; }
 
 private:
-    void DrawOnce();
-    void DrawCamera(const DrawList& list, const Camera& camera);
+    using Cameras = std::span<Camera* const>;
+
+    void DrawChanges(glm::ivec2 size);
+    void DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole);
     void DrawSprites(const DrawList& list, const std::vector<Sprite*>& sprites);
-    void DrawOnTop(const DrawList& list);
+    void DrawOnTop(const DrawList& list, Pass pass);
     void DrawGui();
     void DrawKeyboard();
-    glm::ivec4 PixelsOf(Rect viewport) const;
 
     std::optional<Gl::Target> m_Picture;
+    ChangeTracker m_PictureChanges;
     /// Multisampled. Only the cameras up to the last one with a mesh draw here, since sprites are smooth as they are.
     std::optional<Gl::Target> m_Smooth;
+    ChangeTracker m_SmoothChanges;
     SpriteBatch m_Batch;
     MeshPass m_Meshes;
     int m_DrawCalls = 0;

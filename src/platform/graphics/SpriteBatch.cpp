@@ -6,8 +6,6 @@
 namespace fluffin {
 namespace {
 
-constexpr Rect kWholeView{-1, -1, 2, 2};
-
 constexpr const char* kVertexShader = R"(
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 uv;
@@ -38,7 +36,7 @@ glm::u8vec4 Premultiplied(Color color, bool isAdditive) {
 
 SpriteBatch::Paint SpriteBatch::Paint::Of(Texture& texture, bool isAdditive) {
     const unsigned name = texture.GlName();
-    return {name, texture.isOpaque(), isAdditive};
+    return {name, texture.isOpaque(), isAdditive, texture.Serial()};
 }
 
 SpriteBatch::SpriteBatch() : m_Program(Gl::BuildProgram(kVertexShader, kFragmentShader)), m_White(Gl::NewTexture()) {
@@ -58,51 +56,52 @@ SpriteBatch::SpriteBatch() : m_Program(Gl::BuildProgram(kVertexShader, kFragment
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
-void SpriteBatch::Begin(const Mat4& viewProjection, glm::ivec4 viewport, bool isFlat) {
-    m_ViewProjection = viewProjection;
+void SpriteBatch::Begin(const Pass& pass, bool isFlat) {
+    m_Pass = pass;
     if (isFlat) {
-        for (int column = 0; column < 4; ++column) m_ViewProjection[column].z = 0;
+        for (int column = 0; column < 4; ++column) m_Pass.toClip[column].z = 0;
     }
-    m_Viewport = viewport;
     m_isFlat = isFlat;
-    m_Scissor = kWholeView;
     m_Runs.clear();
+    SetOrderAndClip(0, std::nullopt);
     SetPlacement(Vec3(0), kNoRotation, Vec2(1));
 }
 
 void SpriteBatch::SetPlacement(Vec3 position, Quat rotation, Vec2 scale) {
-    m_Origin = m_ViewProjection * glm::vec4(position, 1);
-    m_AxisX = m_ViewProjection * glm::vec4(rotation * Vec3(scale.x, 0, 0), 0);
-    m_AxisY = m_ViewProjection * glm::vec4(rotation * Vec3(0, scale.y, 0), 0);
+    m_Origin = m_Pass.toClip * glm::vec4(position, 1);
+    m_AxisX = m_Pass.toClip * glm::vec4(rotation * Vec3(scale.x, 0, 0), 0);
+    m_AxisY = m_Pass.toClip * glm::vec4(rotation * Vec3(0, scale.y, 0), 0);
 }
 
-void SpriteBatch::SetClip(std::optional<Rect> clip) {
-    m_Scissor = kWholeView;
+void SpriteBatch::SetOrderAndClip(float depth, std::optional<Rect> clip) {
+    m_Depth = depth;
+    m_Scissor = m_Pass.area;
     if (!clip) return;
-    const Vec2 low = m_ViewProjection * glm::vec4(clip->Left(), clip->Bottom(), 0, 1);
-    const Vec2 high = m_ViewProjection * glm::vec4(clip->Right(), clip->Top(), 0, 1);
-    m_Scissor = Intersection(kWholeView, {low.x, low.y, high.x - low.x, high.y - low.y});
+    const Vec2 low = m_Pass.toClip * glm::vec4(clip->Left(), clip->Bottom(), 0, 1);
+    const Vec2 high = m_Pass.toClip * glm::vec4(clip->Right(), clip->Top(), 0, 1);
+    m_Scissor = Intersection(m_Pass.area, {low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
 void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color) {
     if (color.a <= 0 || rect.width == 0 || rect.height == 0) return;
     const glm::u8vec4 bytes = Premultiplied(color, paint.isAdditive);
     Vertex corners[4];
-    Vec2 low(INFINITY);
-    Vec2 high(-INFINITY);
+    Footprint footprint;
     for (int i = 0; i < 4; ++i) {
         const Vec2 side(i & 1, i >> 1);
         const Vec2 local = Vec2(rect.x, rect.y) + side * rect.Size();
         const glm::vec4 position = m_Origin + m_AxisX * local.x + m_AxisY * local.y;
         corners[i] = {position, {area.x + side.x * area.width, area.y + (1 - side.y) * area.height}, bytes};
-        // A corner behind the camera could be anywhere.
-        low = position.w > 0 ? glm::min(low, Vec2(position) / position.w) : Vec2(-1);
-        high = position.w > 0 ? glm::max(high, Vec2(position) / position.w) : Vec2(1);
+        footprint.Reach(position);
     }
-    const Rect bounds{low.x, low.y, high.x - low.x, high.y - low.y};
-    if (!bounds.Overlaps(m_Scissor)) return;
+    const Rect bounds = Intersection(footprint.Bounds(), m_Scissor);
+    if (bounds.width <= 0 || bounds.height <= 0) return;
+    if (m_Pass.tracker) {
+        footprint.Digest(corners, paint.serial, m_Scissor, m_Depth, m_Pass.cameraDepth);
+        return m_Pass.tracker->Note(footprint.Look(), bounds);
+    }
 
-    Run& run = RunFor(paint.texture, !paint.isOpaque || bytes.a < 255, Intersection(bounds, m_Scissor));
+    Run& run = RunFor(paint.texture, !paint.isOpaque || bytes.a < 255, bounds);
     for (const int corner : {0, 1, 2, 2, 1, 3}) run.vertices.push_back(corners[corner]);
 }
 
@@ -134,30 +133,19 @@ int SpriteBatch::End() {
     glBindVertexArray(m_VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
-    glViewport(m_Viewport.x, m_Viewport.y, m_Viewport.z, m_Viewport.w);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
     m_isFlat ? glDisable(GL_DEPTH_TEST) : glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
 
     GLint first = 0;
     for (const Run& run : m_Runs) {
         run.isBlended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        SetScissor(run.scissor);
+        m_Pass.target->Scissor(run.scissor);
         glBindTexture(GL_TEXTURE_2D, run.texture);
         glDrawArrays(GL_TRIANGLES, first, run.vertices.size());
         first += run.vertices.size();
     }
     return m_Runs.size();
-}
-
-void SpriteBatch::SetScissor(const Rect& scissor) const {
-    const auto toPixels = [&](float x, float y) {
-        return glm::ivec2(glm::round(Vec2(m_Viewport) + (Vec2(x, y) + 1.f) / 2.f * Vec2(m_Viewport.z, m_Viewport.w)));
-    };
-    const glm::ivec2 low = toPixels(scissor.Left(), scissor.Bottom());
-    const glm::ivec2 high = toPixels(scissor.Right(), scissor.Top());
-    glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
 }  // namespace fluffin

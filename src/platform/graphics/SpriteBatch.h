@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/Math.h"
+#include "platform/graphics/Pass.h"
 
 namespace fluffin {
 
@@ -18,6 +18,7 @@ public:
         /// An opaque texture under an opaque colour needs no blending.
         bool isOpaque = false;
         bool isAdditive = false;
+        uint64_t serial = 0;
 
         static Paint Of(Texture& texture, bool isAdditive = false);
     };
@@ -25,11 +26,11 @@ public:
     SpriteBatch();
 
     /// `isFlat` ignores z; otherwise the quads are hidden by nearer models.
-    void Begin(const Mat4& viewProjection, glm::ivec4 viewport, bool isFlat);
+    void Begin(const Pass& pass, bool isFlat);
     /// The space of the quads that follow.
     void SetPlacement(Vec3 position, Quat rotation, Vec2 scale);
-    /// In the world. It applies to the quads that follow.
-    void SetClip(std::optional<Rect> clip);
+    /// The depth of the quads that follow, and the part of the world that they are cut to.
+    void SetOrderAndClip(float depth, std::optional<Rect> clip);
     /// `area` is the part of the texture, in fractions from the top left; a negative extent mirrors it.
     void Add(const Paint& paint, Rect rect, Rect area, Color color);
     void Fill(Rect rect, Color color);
@@ -55,7 +56,6 @@ private:
     };
 
     Run& RunFor(unsigned texture, bool isBlended, const Rect& bounds);
-    void SetScissor(const Rect& scissor) const;
 
     unsigned m_Program = 0;
     unsigned m_VertexArray = 0;
@@ -63,8 +63,8 @@ private:
     unsigned m_White = 0;
     float m_PixelsPerUnit = 1;
 
-    Mat4 m_ViewProjection{1};
-    glm::ivec4 m_Viewport{0};
+    Pass m_Pass;
+    float m_Depth = 0;
     bool m_isFlat = true;
     glm::vec4 m_Origin{0}, m_AxisX{0}, m_AxisY{0};
     Rect m_Scissor;  ///< In clip space, as all bounds here are.

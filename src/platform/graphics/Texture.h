@@ -46,6 +46,8 @@ public:
     // For the renderer.
 
     unsigned GlName();
+    /// Unlike the GL name, never given to another texture.
+    uint64_t Serial() const { return m_Serial; }
     /// Known once `GlName` has been asked for.
     bool isOpaque() const { return m_isOpaque; }
     /// Called once for each drawn frame.
@@ -55,6 +57,9 @@ private:
     void Upload();
     void Release();
 
+    static inline uint64_t s_LastSerial = 0;
+
+    uint64_t m_Serial = ++s_LastSerial;
     std::string m_Bytes;
     std::string m_File;
     Use m_Use;

@@ -87,6 +87,10 @@ Image Display::Capture() {
     return image;
 }
 
+void Display::Forget() {
+    m_Renderer->Forget();
+}
+
 int Display::DrawCalls() const {
     return m_Renderer->DrawCalls();
 }

@@ -22,6 +22,8 @@ public:
     void Present();
     /// Draws the scene at the size of the game's screen.
     Image Capture();
+    /// Makes the next frame draw everything, not only what has changed.
+    void Forget();
     int DrawCalls() const;
 
     /// From fractions of the window, counted from its top left, to the virtual screen.

@@ -52,6 +52,20 @@ bool Flag(const tinygltf::Value& extras, const std::string& name) {
     return extras.Has(name) && extras.Get(name).Get<bool>();
 }
 
+std::vector<ModelData::Box> BoxesOf(const ModelData::Part& part) {
+    std::vector<ModelData::Box> boxes(1);
+    for (const ModelData::Vertex& vertex : part.vertices) {
+        for (int i = 0; i < 4; ++i) {
+            if (i > 0 && vertex.weights[i] == 0) continue;
+            boxes.resize(std::max<size_t>(boxes.size(), vertex.joints[i] + 1));
+            ModelData::Box& box = boxes[vertex.joints[i]];
+            box.low = glm::min(box.low, vertex.position - part.material.outline);
+            box.high = glm::max(box.high, vertex.position + part.material.outline);
+        }
+    }
+    return boxes;
+}
+
 class GltfReader {
 public:
     explicit GltfReader(std::string_view path) {
@@ -149,12 +163,8 @@ private:
         read("JOINTS_0", &Vertex::joints);
         for (const float index : Elements(primitive.indices, 0.f)) part.indices.push_back(index);
 
-        part.low = part.high = part.vertices.at(0).position;
-        for (const Vertex& vertex : part.vertices) {
-            part.low = glm::min(part.low, vertex.position);
-            part.high = glm::max(part.high, vertex.position);
-        }
         if (primitive.material >= 0) part.material = ReadMaterial(m_File.materials.at(primitive.material));
+        part.boxes = BoxesOf(part);
         return part;
     }
 

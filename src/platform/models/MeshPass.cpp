@@ -65,16 +65,31 @@ void main() {
 
 constexpr Vec3 kShade{0.84f, 0.76f, 0.80f};
 
-/// True when all eight corners of a box lie beyond the same side of the view.
-bool isOutOfView(const ModelData::Part& part, const Mat4& toClip) {
-    glm::bvec3 isAllBelow(true);
-    glm::bvec3 isAllAbove(true);
+/// Takes in the part of a box that lies in front of the camera: its corners there, and where its edges leave.
+void Reach(Footprint& footprint, const ModelData::Box& box, const Mat4& toClip) {
+    constexpr float kNearest = 1e-3f;
+    std::array<glm::vec4, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = toClip * glm::vec4(glm::mix(box.low, box.high, glm::bvec3(i & 1, i & 2, i & 4)), 1);
     for (int i = 0; i < 8; ++i) {
-        const glm::vec4 corner = toClip * glm::vec4(glm::mix(part.low, part.high, glm::bvec3(i & 1, i & 2, i & 4)), 1);
-        isAllBelow = isAllBelow && glm::lessThan(Vec3(corner), Vec3(-corner.w));
-        isAllAbove = isAllAbove && glm::greaterThan(Vec3(corner), Vec3(corner.w));
+        const glm::vec4& corner = corners[i];
+        if (corner.w <= kNearest) continue;
+        footprint.Reach(corner);
+        for (const int axis : {1, 2, 4}) {
+            const glm::vec4& other = corners[i ^ axis];
+            if (other.w <= kNearest)
+                footprint.Reach(glm::mix(corner, other, (corner.w - kNearest) / (corner.w - other.w)));
+        }
     }
-    return glm::any(isAllBelow) || glm::any(isAllAbove);
+}
+
+Footprint FootprintOf(const ModelData::Part& part, const std::vector<glm::mat3x4>& bones, const Mat4& toClip) {
+    Footprint footprint;
+    for (size_t i = 0; i < part.boxes.size(); ++i) {
+        const ModelData::Box& box = part.boxes[i];
+        if (box.low.x <= box.high.x) Reach(footprint, box, toClip * Mat4(glm::transpose(bones.at(i))));
+    }
+    return footprint;
 }
 
 std::vector<glm::mat3x4> BonesOf(const MeshRenderer& mesh) {
@@ -121,16 +136,28 @@ struct ModelData::Buffers {
     GLuint buffers[2] = {};
 };
 
-int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Mat4& viewProjection) {
+int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass) {
     std::vector<Item> items;
     for (const MeshRenderer* mesh : meshes) {
-        const Mat4 toClip = viewProjection * mesh->Owner().WorldMatrix();
+        const std::vector<glm::mat3x4> bones = BonesOf(*mesh);
         const std::vector<ModelData::Part>& parts = mesh->Model().nodes[mesh->Node()].parts;
         for (size_t i = 0; i < parts.size(); ++i) {
             const Material& material = mesh->Materials().at(i);
-            if (material.color.a <= 0 || (!mesh->isSkinned() && isOutOfView(parts[i], toClip))) continue;
-            const float distance = (toClip * glm::vec4((parts[i].low + parts[i].high) / 2.f, 1)).z;
-            items.push_back({mesh, &parts[i], &material, material.isBlended || material.color.a < 1, distance});
+            Footprint footprint = FootprintOf(parts[i], bones, pass.toClip);
+            if (material.color.a <= 0 || !footprint.Bounds().Overlaps(pass.area)) continue;
+            // Asked for in either pass, so that it stays loaded while it is in view.
+            if (material.texture) material.texture->GlName();
+            if (pass.tracker) {
+                footprint.DigestBytes(std::as_bytes(std::span(bones)));
+                footprint.Digest(mesh->EntityId(), i, material.color, material.texture ? material.texture->Serial() : 0,
+                                 pass.toClip, pass.cameraDepth);
+                pass.tracker->Note(footprint.Look(), footprint.Bounds());
+                continue;
+            }
+            const ModelData::Box& box = parts[i].boxes.front();
+            const Vec3 centre = mesh->isSkinned() ? Vec3(0) : (box.low + box.high) / 2.f;
+            const float distance = (pass.toClip * mesh->Owner().WorldMatrix() * glm::vec4(centre, 1)).z;
+            items.push_back({mesh, &parts[i], &material, bones, material.isBlended || material.color.a < 1, distance});
         }
     }
     // Solid parts from the front, so that hidden pixels are never shaded; then translucent ones from the back.
@@ -140,7 +167,7 @@ int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Mat4& viewPro
 
     glEnable(GL_DEPTH_TEST);
     int calls = 0;
-    for (const Item& item : items) calls += DrawItem(item, viewProjection);
+    for (const Item& item : items) calls += DrawItem(item, pass.toClip);
     return calls;
 }
 
@@ -152,7 +179,7 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
     glDepthMask(!material.isBlended);
     glFrontFace(glm::determinant(glm::mat3(item.mesh->Owner().WorldMatrix())) < 0 ? GL_CW : GL_CCW);
 
-    const std::vector<glm::mat3x4> bones = BonesOf(*item.mesh);
+    const std::vector<glm::mat3x4>& bones = item.bones;
     const auto draw = [&](int features, Color color) {
         const Program& program = Use(features | (item.mesh->isSkinned() ? eSkinned : 0));
         glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/graphics/Pass.h"
 #include "platform/models/ModelData.h"
 
 namespace fluffin {
@@ -11,8 +12,8 @@ namespace fluffin {
 /// Draws meshes with one soft step of shade and an ink outline.
 class MeshPass {
 public:
-    /// Draws into the present viewport, and tells in how many calls.
-    int Draw(const std::vector<MeshRenderer*>& meshes, const Mat4& viewProjection);
+    /// Tells how many draw calls it made.
+    int Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass);
 
 private:
     enum Feature { eSkinned = 1, eTextured = 2, eOutline = 4, eAllFeatures = 7 };
@@ -25,6 +26,7 @@ private:
         const MeshRenderer* mesh;
         const ModelData::Part* part;
         const Material* material;
+        std::vector<glm::mat3x4> bones;
         bool isBlended;
         float distance;
     };

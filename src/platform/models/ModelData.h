@@ -23,13 +23,18 @@ struct ModelData {
         glm::vec4 weights{0};
         glm::u8vec4 joints{0};
     };
+    struct Box {
+        Vec3 low{INFINITY};
+        Vec3 high{-INFINITY};
+    };
     struct Buffers;
     /// Triangles of one material.
     struct Part {
         std::vector<Vertex> vertices;
         std::vector<uint32_t> indices;
         Material material;
-        Vec3 low{0}, high{0};
+        /// For each joint, around the vertices that it moves, their outline included. One without a skin.
+        std::vector<Box> boxes;
         /// Made by the renderer when the part is first drawn.
         mutable std::shared_ptr<Buffers> buffers;
     };

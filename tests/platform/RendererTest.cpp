@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "platform/host/Display.h"
+#include "support/PreparedGame.h"
+
+namespace fluffin {
+namespace {
+
+TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
+    PreparedGame game({.options = {.settings = {.language = "en", .screenSize = {200, 300}}}});
+    game.Enter();
+    for (int round = 0; round < 12; ++round) {
+        for (int frame = 0; frame < 6; ++frame) {
+            frame == 0 ? static_cast<void>(game.Run("monkey 30")) : game.Wait(2);
+            Display::Get().Present();
+        }
+        const Image patched = Display::Get().Capture();
+        Display::Get().Forget();
+        const Image whole = Display::Get().Capture();
+        const auto isStale = [](int a, int b) { return std::abs(a - b) > 2; };
+        const int staleBytes = std::inner_product(patched.pixels.begin(), patched.pixels.end(), whole.pixels.begin(), 0,
+                                                  std::plus(), isStale);
+        ASSERT_EQ(staleBytes, 0) << "in round " << round;
+    }
+}
+
+}  // namespace
+}  // namespace fluffin
