@@ -84,8 +84,10 @@ void ExpectBonesAndSkins(const Puppet& pet, int breed) {
     EXPECT_EQ(pet.Parent(coat), pet.Model().root);
     const ModelData::Part& part = pet.Model().nodes[coat].parts.at(0);
     EXPECT_NE(part.material.name.find('2'), std::string::npos);
-    EXPECT_NEAR(part.low.y, 0, 0.01f);
-    EXPECT_NEAR(part.high.y, 1.3f, 0.25f);
+    const auto [low, high] =
+        std::ranges::minmax(part.vertices, {}, [](const auto& vertex) { return vertex.position.y; });
+    EXPECT_NEAR(low.position.y, 0, 0.01f);
+    EXPECT_NEAR(high.position.y, 1.3f, 0.25f);
 
     const std::string folder = std::filesystem::path(Consts::PETS_PATH_ARRAY[breed][0]).parent_path();
     const std::string skin = fmt::format("{}/Textures/{}", folder, Consts::PETS_SLEEP_TEX_PATH[breed]);

@@ -60,13 +60,7 @@ Typeface& TheTypeface() {
     return typeface;
 }
 
-}  // namespace
-
-float Advance(char32_t character) {
-    return TheTypeface().ShapeOf(character).advance;
-}
-
-Bitmap Render(char32_t character, int pixelSize, float outline) {
+Bitmap RenderGrown(char32_t character, int pixelSize, float outline) {
     const Shape& shape = TheTypeface().ShapeOf(character);
     FT_Glyph glyph = nullptr;
     if (FT_Set_Pixel_Sizes(shape.face, 0, pixelSize) ||
@@ -87,6 +81,32 @@ Bitmap Render(char32_t character, int pixelSize, float outline) {
         }
     }
     FT_Done_Glyph(glyph);
+    return bitmap;
+}
+
+/// Leaves a rim under the letter's edge, so that no seam shows between the two.
+void CutOut(Bitmap& grown, const Bitmap& letter) {
+    const glm::ivec2 offset(letter.corner.x - grown.corner.x, grown.corner.y - letter.corner.y);
+    const auto at = [&](int x, int y) { return letter.coverage[y * letter.size.x + x]; };
+    for (int y = 1; y + 1 < letter.size.y && y + offset.y < grown.size.y; ++y) {
+        for (int x = 1; x + 1 < letter.size.x && x + offset.x < grown.size.x; ++x) {
+            const uint8_t inside = std::min({at(x, y), at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)});
+            uint8_t& band = grown.coverage.at((y + offset.y) * grown.size.x + x + offset.x);
+            band -= std::min(band, inside);
+        }
+    }
+}
+
+}  // namespace
+
+float Advance(char32_t character) {
+    return TheTypeface().ShapeOf(character).advance;
+}
+
+Bitmap Render(char32_t character, int pixelSize, float outline) {
+    Bitmap bitmap = RenderGrown(character, pixelSize, outline);
+    // Otherwise the outline would show through a letter that fades.
+    if (outline > 0) CutOut(bitmap, RenderGrown(character, pixelSize, 0));
     return bitmap;
 }
 

@@ -19,7 +19,7 @@ struct Bitmap {
     std::vector<uint8_t> coverage;
 };
 
-/// The character at a font size in pixels, grown by `outline` pixels on all sides.
+/// The character at a font size in pixels, or with an `outline` above 0, the band of that width around it.
 Bitmap Render(char32_t character, int pixelSize, float outline);
 
 }  // namespace fluffin::Font

@@ -29,7 +29,7 @@ struct TextLayout {
     TextLayout(std::string_view text, const Options& options);
 
     /// Draws in the batch's present placement, with the bottom left at `corner`. `zoom` is about how much that
-    /// placement enlarges; an `outline` above 0 draws the letters grown by that width.
+    /// placement enlarges; an `outline` above 0 draws a band of that width around the letters instead.
     void Draw(SpriteBatch& batch, Vec2 corner, float zoom, float outline, Color color) const;
 
     /// After shrinking.
