@@ -160,7 +160,6 @@ void StateGotoBed::ReadNotice() {
     if (notices.TouchCheckMark()) {
         bool& isHiddenToday = Player().isTodayInfomationNoPrint;
         isHiddenToday = !isHiddenToday;
-        notices.SetCheckMarkVisible(isHiddenToday);
     }
     if (!notices.TouchCloseButton()) return;
 

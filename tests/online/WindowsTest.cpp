@@ -95,7 +95,7 @@ TEST_P(OnlineWindows, UpdateNoticesComeOnWakingUntilTheyAreTickedOff) {
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, OnlineWindows, testing::Values("en", "ja"));
 
-TEST(Notices, ACloseDuringTheOpeningIsIgnoredAndEachNoticeHasItsOwnTick) {
+TEST(Notices, AnEarlyCloseIsIgnoredAndEachNoticeHasItsOwnTick) {
     PreparedGame game({.adjust = [](Global& player, auto&) { player.isTodayInfomationNoPrintArray_Two = {}; }});
     game.Run("tap @TouchStart\nuntil object NoticeClose\ndown 0 -100\nmove 0 -150\nup\nwait 30");
     EXPECT_TRUE(game.FindText("A treat every day!"));
