@@ -2,7 +2,7 @@
 
 #include "frame/Controls.h"
 #include "frame/TimeManager.h"
-#include "frame/ui/CheatButton.h"
+#include "frame/ui/buttons/CheatButton.h"
 #include "home/PlayerUI.h"
 #include "online/ads/LoadAdsManager.h"
 #include "online/backend/MyMobileBackEnd.h"

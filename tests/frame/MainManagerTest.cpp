@@ -5,9 +5,10 @@
 #include "frame/SceneManager.h"
 #include "frame/ui/CommonWindow.h"
 #include "frame/ui/ScroolBar.h"
-#include "frame/ui/SpriteButton.h"
 #include "frame/ui/YesNoJudgeWindow.h"
+#include "frame/ui/buttons/SpriteButton.h"
 #include "home/UserInterface.h"
+#include "online/ads/AdsManager.h"
 #include "pet/PetModelManager.h"
 #include "pet/data/CommonPetData.h"
 #include "support/PreparedGame.h"
@@ -62,6 +63,23 @@ TEST(AdReward, TheOutOfCoinsOfferPaysItsOwnAmountOnce) {
     EXPECT_EQ(game.Player().Coin + game.Player().TotalLife(), rewards.GetRewordValue(rewards.GetUseRewordType()));
 }
 
+TEST(AdReward, ACutInHoldsTheStateAndPaysOnlyForATap) {
+    PreparedGame game({.coins = 0});
+    for (const auto& [target, coins] : {std::pair{"AdClose", 0}, {"AdPoster", 10}}) {
+        AdsManager::GetInstance().AdsPrint(true, ePrintType::ePrintType_CutIn, true);
+        game.Main().AdsCutInMode();
+        game.Run(fmt::format("wait 30\nexpect mode eCUTIN_ADS\ntap @{}\nuntil mode eMAINGAME_MODE 200", target));
+        EXPECT_EQ(game.Player().Coin, coins);
+    }
+}
+
+TEST(States, TheHelpTipsLeadBackHome) {
+    PreparedGame game;
+    game.Enter(eGameState::eHelpTips);
+    game.Run("wait 60\ntour help-groups\ntap @HelpTipsManager/Close\nuntil state eMainManu 10\nwait 2");
+    EXPECT_FALSE(game.FindText("基本ルール"));
+}
+
 TEST(States, EnteringOneLeavesNothingOfTheTitleBehind) {
     PreparedGame game;
     game.Enter(eGameState::eReserch);
@@ -93,7 +111,7 @@ TEST(Screen, IsLetterboxedAndStaysCoveredUntilItIsUncovered) {
 
 class Dialogs : public testing::Test {
 protected:
-    Dialogs() {
+    explicit Dialogs(const char* language = "en") : game({.settings{.language = language}}) {
         game.Run("until text START\nwait 2");
         game.FindObject("TitleBack")->sprite->SetVisible(false);
         game.TakeSounds();
@@ -102,7 +120,13 @@ protected:
     Driver game;
 };
 
-TEST_F(Dialogs, AButtonFiresOnReleaseWhereverThePressBegan) {
+class DialogsIn : public Dialogs, public testing::WithParamInterface<const char*> {
+protected:
+    DialogsIn() : Dialogs(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Languages, DialogsIn, testing::Values("en", "ja"));
+
+TEST_P(DialogsIn, AButtonFiresOnReleaseWhereverThePressBegan) {
     const auto window = MainResourceManager::CreateComponent<YesNoJudgeWindow>("Main/Component/YesNoJudgeWindow");
     window->Initialize(Text(TID_MAIN_MENU_037), Text(TID_MAZE_003));
     EXPECT_EQ(FramesOf(game, [&] { return window->WindowAugMent(); }), 5);
@@ -125,7 +149,7 @@ TEST_F(Dialogs, AButtonFiresOnReleaseWhereverThePressBegan) {
     EXPECT_EQ(FramesOf(game, [&] { return window->WindowContract(); }), 5);
 }
 
-TEST_F(Dialogs, TheCommonWindowShowsOnlyTheButtonsOfItsMode) {
+TEST_P(DialogsIn, TheCommonWindowShowsOnlyTheButtonsOfItsMode) {
     CommonWindow& window = *MainManager::GetInstance().m_UserInterface->m_CommonWindow;
     for (const bool isSingle : {true, false}) {
         window.SetAllVisible(true);

@@ -6,6 +6,7 @@
 #include "server/Server.h"
 #include "server/Store.h"
 #include "support/PreparedGame.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
@@ -15,16 +16,19 @@ using testing::ElementsAre;
 using namespace std::chrono_literals;
 
 /// Gives the data folder's server a limit for this version.
-Driver::Options WithLimit(std::chrono::year_month_day day) {
-    Driver::Options options;
+Driver::Options WithLimit(std::chrono::year_month_day day, const char* language = "en") {
+    Driver::Options options{.settings{.language = language}};
     options.settings.dataFolder = Driver::ScratchFolder();
     Driver::InOwnProcess(
         [&] { Session(options.settings).BuiltInServer()->Data().SetLimit(NativePlugin::GetVersionName(), day, {}); });
     return options;
 }
 
-TEST(Title, ANewPlayerGetsMusicAnIdAndTheTutorial) {
-    Driver game;
+class TitleIn : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Languages, TitleIn, testing::Values("en", "ja"));
+
+TEST_P(TitleIn, ANewPlayerGetsMusicAnIdAndTheTutorial) {
+    Driver game({.settings{.language = GetParam()}});
     game.Run("until text START 40\nwait 5");
     EXPECT_THAT(game.TakeSounds(), ElementsAre("TitleBGM"));
     ASSERT_EQ(Global::GetInstance().m_FriendID.size(), 10u);
@@ -36,20 +40,33 @@ TEST(Title, ANewPlayerGetsMusicAnIdAndTheTutorial) {
     EXPECT_THAT(game.TakeSounds(), Contains("TITLE_TOUCH"));
 }
 
-TEST(Title, WithoutANetworkTheOnlyWayIsOut) {
-    Driver game({.settings{.language = "en", .isOffline = true}});
+TEST_P(TitleIn, ChristmasGivesWayToTheNewYearOnlyAfterItsDay) {
+    Driver game({.settings{.language = GetParam()}, .clock = {2016, 12, 25, 23, 0, 0}});
+    game.Run("until text START\ntour title-christmas");
+    EXPECT_EQ(game.FindObject("TitleFrame")->sprite->Frame(), 0);
+    EXPECT_THAT(game.TakeSounds(), ElementsAre("Christmas_Jingle"));
+
+    game.Run("clock +3600");
+    MainManager::GetInstance().i_ChangeState(eGameState::eTitle);
+    game.Run("wait 1\nuntil text START\ntour title-new-year");
+    EXPECT_EQ(game.FindObject("TitleFrame")->sprite->Frame(), 1);
+    EXPECT_THAT(game.TakeSounds(), ElementsAre("TitleBGM"));
+}
+
+TEST_P(TitleIn, WithoutANetworkTheOnlyWayIsOut) {
+    Driver game({.settings{.language = GetParam(), .isOffline = true}});
     game.Run("wait 200\nexpect no text START");
-    EXPECT_TRUE(game.FindText("No Internet"));
+    EXPECT_TRUE(game.FindText(Text(TID_TITLE_004)));
     game.TourShot("title-offline");
     game.TapObject("EndButton");
     EXPECT_TRUE(game.hasQuit());
     EXPECT_TRUE(game.OpenedLinks().empty());
 }
 
-TEST(Title, AnOutdatedVersionLeadsToTheStore) {
-    Driver game(WithLimit(2026y / 5 / 4));
+TEST_P(TitleIn, AnOutdatedVersionLeadsToTheStore) {
+    Driver game(WithLimit(2026y / 5 / 4, GetParam()));
     game.Run("wait 200\nexpect no text START");
-    EXPECT_TRUE(game.FindText("Please update"));
+    EXPECT_TRUE(game.FindText(Text(TID_TITLE_002)));
     game.TourShot("title-update");
     game.TapObject("EndButton");
     game.Wait();

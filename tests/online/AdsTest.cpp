@@ -23,8 +23,7 @@ class Ads : public testing::Test {
 protected:
     void Start(std::set<AdFailure> failures = {}) {
         ServiceSettings::Get().adFailures = std::move(failures);
-        const char* language = std::getenv("FLUFFIN_LANG");
-        game.emplace(Driver::Options{.settings = {.language = language ? language : "en", .scene = "Main/Online"}});
+        game.emplace(Driver::Options{.settings = {.language = language, .scene = "Main/Online"}});
         game->Wait(10);
     }
     static AdsManager& ads() { return AdsManager::GetInstance(); }
@@ -47,10 +46,17 @@ protected:
         return result;
     }
 
+    const char* language = "en";
     std::optional<Driver> game;
 };
 
-TEST_F(Ads, TheNetworksTakeTurnsAndOnlyATapOnTheAdSucceeds) {
+class AdsIn : public Ads, public testing::WithParamInterface<const char*> {
+protected:
+    AdsIn() { language = GetParam(); }
+};
+INSTANTIATE_TEST_SUITE_P(Languages, AdsIn, testing::Values("en", "ja"));
+
+TEST_P(AdsIn, TheNetworksTakeTurnsAndOnlyATapOnTheAdSucceeds) {
     Start();
     const int balance = Global::GetInstance().m_VideoAdsBalanceCount;
     ASSERT_TRUE(ads().isAdsPrint());
@@ -129,7 +135,7 @@ TEST_F(Ads, ASuccessfulCutInCountsItsCoinsBeforeItEnds) {
     EXPECT_GT(Global::GetInstance().m_AdsSpaceTimeCutin, Clock::Now());
 }
 
-TEST_F(Ads, BannersShowOnlyWhenAsked) {
+TEST_P(AdsIn, BannersShowOnlyWhenAsked) {
     Start();
     ads().SetUpAdsBannerObject();
     game->Run("wait 2\nexpect no object AdStrip");
@@ -150,7 +156,7 @@ TEST_F(Ads, BannersShowOnlyWhenAsked) {
     game->Run("wait 1\nexpect no object AdStrip");
 }
 
-TEST_F(Ads, VideosRewardOnlyWhenPlayedOutAndAFailedLoadIsRetried) {
+TEST_P(AdsIn, VideosRewardOnlyWhenPlayedOutAndAFailedLoadIsRetried) {
     Start({AdFailure::eNetworkVideo});
     const auto rewarded = game->Find<NetworkRewardAdRequestManager>();
     ServiceSettings::Get().adFailures.clear();
@@ -173,7 +179,7 @@ TEST_F(Ads, VideosRewardOnlyWhenPlayedOutAndAFailedLoadIsRetried) {
     game->Until([&] { return service->isEndShow(); }, 400);
 }
 
-TEST_F(Ads, TheCrossPromotionMovesOnAtEachShow) {
+TEST_P(AdsIn, TheCrossPromotionMovesOnAtEachShow) {
     Start();
     const auto screen = game->Find<MyAdsManager>();
     screen->ShowAdsInterstitial();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/ui/SpriteButton.h"
+#include "frame/ui/buttons/SpriteButton.h"
 
 namespace fluffin {
 

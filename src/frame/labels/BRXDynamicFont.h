@@ -21,8 +21,12 @@ public:
     /// Clamped to 0..1, and cut down to a whole byte.
     void SetAlpha(float alpha);
     Rect WorldRect() const { return Label().WorldRect(); }
+    /// Where the letters lie, in the parent's space if `isLocal`.
+    Rect GetRect(bool isLocal) const;
+    /// From the parent's space to the world's, and back.
+    Vec2 toWorld(Vec2 point) const;
+    Vec2 fromWorld(Vec2 point) const;
 
-private:
     TextSprite& Label() const { return *Get<TextSprite>(); }
 };
 

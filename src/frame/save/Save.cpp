@@ -1,6 +1,7 @@
 #include "frame/save/Save.h"
 
 #include "frame/NativePlugin.h"
+#include "frame/save/SaveFolder.h"
 #include "platform/core/Log.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
@@ -8,12 +9,6 @@
 
 namespace fluffin {
 namespace {
-
-constexpr std::string_view kFolder = "SaveData";
-
-std::string PathOf(std::string_view name) {
-    return fmt::format("{}/{}", kFolder, name);
-}
 
 bool TryRead(const std::string& path, IBinarySaveAble& record) {
     std::optional<std::string> bytes = Storage::Read(path);
@@ -32,7 +27,7 @@ bool TryRead(const std::string& path, IBinarySaveAble& record) {
 }  // namespace
 
 void Save::i_ReadBinaryFile(std::string_view name, IBinarySaveAble& record) {
-    const std::string path = PathOf(name);
+    const std::string path = SaveFolder::PathOf(name);
     if (TryRead(path, record)) return;
 
     if (Storage::Exists(path) && !Storage::SetAside(path)) m_FilesToSetAside.insert(path);
@@ -41,7 +36,7 @@ void Save::i_ReadBinaryFile(std::string_view name, IBinarySaveAble& record) {
 }
 
 void Save::i_WriteBinaryFile(std::string_view name, IBinarySaveAble& record) {
-    const std::string path = PathOf(name);
+    const std::string path = SaveFolder::PathOf(name);
     try {
         if (m_FilesToSetAside.contains(path)) {
             if (!Storage::SetAside(path)) throw std::runtime_error("The unreadable file cannot be set aside");
@@ -52,16 +47,16 @@ void Save::i_WriteBinaryFile(std::string_view name, IBinarySaveAble& record) {
         record.WriteBinary(writer);
         Storage::Write(path, writer.Bytes());
     } catch (const std::exception& error) {
-        Log::Warning(fmt::format("File access Error! this {}File\n{}", name, error.what()));
+        SaveFolder::LogWriteFailure(name, error);
     }
 }
 
 void Save::DestroyDataFile(std::string_view name) {
-    Storage::Remove(PathOf(name));
+    Storage::Remove(SaveFolder::PathOf(name));
 }
 
 void Save::AllDelete() {
-    Storage::Remove(kFolder);
+    Storage::Remove(SaveFolder::kName);
 }
 
 }  // namespace fluffin

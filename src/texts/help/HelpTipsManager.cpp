@@ -15,8 +15,6 @@ constexpr int kRight = 1;
 constexpr float kFirstBarY = 240;
 constexpr float kBarSpacing = 120;
 constexpr int kBarsInView = 5;
-constexpr int kCloseFrame = 13;
-constexpr int kCloseHeldFrame = 14;
 
 void SlideAll(const std::vector<Ref<HelpTextBar>>& bars, int direction) {
     for (const Ref<HelpTextBar>& bar : bars) bar->Slide(direction);
@@ -132,7 +130,7 @@ void HelpTipsManager::SlideText(int direction) {
 }
 
 bool HelpTipsManager::TouchCloseButton() {
-    return FrameButton(m_CloseButton, kCloseFrame, kCloseHeldFrame, kSoundNo);
+    return CloseButton(m_CloseButton);
 }
 
 std::optional<int> HelpTipsManager::TouchedBar(const Bars& bars) const {

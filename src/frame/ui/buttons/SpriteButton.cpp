@@ -1,4 +1,4 @@
-#include "frame/ui/SpriteButton.h"
+#include "frame/ui/buttons/SpriteButton.h"
 
 #include "frame/Controls.h"
 

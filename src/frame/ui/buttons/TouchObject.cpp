@@ -1,4 +1,4 @@
-#include "frame/ui/TouchObject.h"
+#include "frame/ui/buttons/TouchObject.h"
 
 #include "frame/Controls.h"
 

@@ -1,4 +1,4 @@
-#include "frame/ui/CheatButton.h"
+#include "frame/ui/buttons/CheatButton.h"
 
 #include "frame/Controls.h"
 
