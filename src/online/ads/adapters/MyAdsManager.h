@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "online/ads/AdsInterface.h"
+#include "online/ads/adapters/AdsInterface.h"
 #include "platform/scene/Component.h"
 
 namespace fluffin {

@@ -1,6 +1,6 @@
-#include "online/ads/SecondNetworkAdManager.h"
+#include "online/ads/adapters/SecondNetworkAdManager.h"
 
-#include "online/ads/SecondNetworkBannerObject.h"
+#include "online/ads/adapters/SecondNetworkBannerObject.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Templates.h"
 

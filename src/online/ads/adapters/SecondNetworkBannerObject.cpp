@@ -1,4 +1,4 @@
-#include "online/ads/SecondNetworkBannerObject.h"
+#include "online/ads/adapters/SecondNetworkBannerObject.h"
 
 #include "platform/ads/SecondNetworkBanner.h"
 #include "platform/scene/Fields.h"

@@ -1,4 +1,4 @@
-#include "online/ads/VideoServiceAdsManager.h"
+#include "online/ads/adapters/VideoServiceAdsManager.h"
 
 #include "platform/ads/VideoAdService.h"
 #include "platform/scene/Fields.h"

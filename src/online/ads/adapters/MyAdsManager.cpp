@@ -1,4 +1,4 @@
-#include "online/ads/MyAdsManager.h"
+#include "online/ads/adapters/MyAdsManager.h"
 
 #include "frame/Controls.h"
 #include "platform/net/ServiceSettings.h"

@@ -1,4 +1,4 @@
-#include "online/ads/NetworkRewardAdRequestManager.h"
+#include "online/ads/adapters/NetworkRewardAdRequestManager.h"
 
 #include "platform/ads/NetworkRewardedVideo.h"
 #include "platform/net/Http.h"

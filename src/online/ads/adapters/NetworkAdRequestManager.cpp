@@ -1,4 +1,4 @@
-#include "online/ads/NetworkAdRequestManager.h"
+#include "online/ads/adapters/NetworkAdRequestManager.h"
 
 #include "platform/ads/NetworkBanner.h"
 #include "platform/ads/NetworkInterstitial.h"

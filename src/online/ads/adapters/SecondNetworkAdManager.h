@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/ads/AdsInterface.h"
+#include "online/ads/adapters/AdsInterface.h"
 #include "platform/ads/SecondNetworkInterstitial.h"
 
 namespace fluffin {
