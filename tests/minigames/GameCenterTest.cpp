@@ -2,11 +2,15 @@
 #include "frame/MainManager.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/frame/HighScoreDate.h"
+#include "minigames/frame/windows/MiniGameTotal.h"
+#include "minigames/frame/windows/ResultGoldPresent.h"
 #include "minigames/oddoneout/SpotTheDiff.h"
 #include "minigames/selection/MiniGameFreeTimeWindow.h"
 #include "minigames/selection/MiniGameSelectUI.h"
 #include "online/ads/AdsManager.h"
 #include "pet/PetModelManager.h"
+#include "platform/core/Strings.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
@@ -25,16 +29,20 @@ protected:
             return sprite->Owner().Name() == "MiniGameButtonLock";
         });
     }
-    /// Taps, and tells whether the currency window came up over the state.
-    bool isRefused(Vec2 position) {
-        driver.Down(position);
-        driver.Up();
-        const bool isOverlaid = main.m_eGameModeState == eMODE_STATE::eCHARGE_MODE;
-        driver.Wait(30);
-        main.m_eGameModeState = eMODE_STATE::eMAINGAME_MODE;
-        main.SetChargeWindowOpenClose(false);
-        driver.Wait(30);
-        return isOverlaid;
+    /// Waits for that panel of the currency window, and closes it by its own button.
+    void ExpectPanel(const std::string& shot, const std::string& button, TextKey text) {
+        driver.Wait(20);
+        EXPECT_TRUE(driver.FindText(Strings::ReplaceAll(Text(text), "\n", " "))) << shot;
+        driver.TourShot(shot);
+        driver.TapObject(button);
+        AwaitNoOverlay();
+    }
+    void AwaitNoOverlay() {
+        driver.Until([&] { return main.m_eGameModeState == eMODE_STATE::eMAINGAME_MODE; }, 60, "the window to close");
+    }
+    void MakePetIll() {
+        main.Pet().fHangryPoint = 0;
+        main.Pet().m_PetBadStatus = Consts::eBadStatus::eKAZE;
     }
     /// Plays the odd-picture game, which is running, to its result.
     int Answer(int count) {
@@ -68,7 +76,8 @@ TEST_F(GameCenter, ALeadOpensTheGamesOutsideTheDaysEight) {
     TapGame(eSnakeGame);
     driver.Wait(10);
     player.Life = player.AddLife = 0;
-    EXPECT_TRUE(isRefused(driver.FindObject("Frame/Enter").value().rect.Centre()));
+    driver.TapObject("Frame/Enter");
+    ExpectPanel("GameCenter-no-leads", "Message/Yes", TID_MAIN_MENU_019);
 
     player.Life = 2;
     driver.TapObject("Frame/Enter");
@@ -119,13 +128,15 @@ TEST_F(GameCenter, RefusesWhatCannotBePlayedAndKeepsItsPlaceInTheList) {
 
     driver.Find<MiniGameSelectUI>()->SetScroolDistance(640);
     driver.TourShot("GameCenter-end");
-    EXPECT_TRUE(isRefused(button(eCommingSoon1)));
+    driver.Tap(button(eCommingSoon1));
+    ExpectPanel("GameCenter-coming-soon", "Message/Yes", TID_MAIN_MENU_069);
     Coins() = 9;
-    EXPECT_TRUE(isRefused(button(eTentoTen)));
+    driver.Tap(button(eTentoTen));
+    ExpectPanel("GameCenter-no-coins", "Offer/Close", TID_MAIN_MENU_027);
     Coins() = kCoins;
-    main.Pet().fHangryPoint = 0;
-    main.Pet().m_PetBadStatus = Consts::eBadStatus::eKAZE;
-    EXPECT_TRUE(isRefused(button(eTentoTen)));
+    MakePetIll();
+    driver.Tap(button(eTentoTen));
+    ExpectPanel("GameCenter-ill", "Message/Yes", TID_MAIN_MENU_034);
     EXPECT_EQ(main.m_eGameState, eGameState::eStroke);
 }
 
@@ -173,11 +184,74 @@ TEST_F(GameCenter, OnlyANewDaysBestPays) {
     EXPECT_EQ(HighScoreDate().GetPlayCount(eSpotTheDiff), 2);
 
     Coins() = 9;
-    EXPECT_TRUE(isRefused(driver.FindObject("ResultWindow/Retry").value().rect.Centre()));
-    EXPECT_EQ(Coins(), 9);
+    driver.TapObject("ResultWindow/Retry");
+    ExpectPanel("MiniGame-retry-no-coins", "Offer/Close", TID_MAIN_MENU_027);
+    Coins() = 777;
+    MakePetIll();
+    driver.TapObject("ResultWindow/Retry");
+    ExpectPanel("MiniGame-retry-ill", "Message/Yes", TID_MAIN_MENU_034);
+    EXPECT_EQ(Coins(), 777);
+
     EXPECT_TRUE(player.m_MiniGameHighScoreGet[ToInt(eSpotTheDiff)]);
     LeaveBy("Return");
     EXPECT_FALSE(player.m_MiniGameHighScoreGet[ToInt(eSpotTheDiff)]) << "the coin shower comes once";
+    driver.Wait(60);
+    driver.TourShot("GameCenter-coin-shower");
+    driver.Run("until text \"777\" 300");
+}
+
+TEST_F(GameCenter, TheOptionsStopTheClockAndOfferNoWayToTheTitle) {
+    Start(eMatchPuzzle);
+    driver.TapObject("Settings");
+    const float time = Game().TimeLeft();
+    driver.Wait(60);
+    driver.TourShot("MiniGame-options");
+    EXPECT_EQ(Game().TimeLeft(), time);
+    EXPECT_FALSE(driver.FindObject("ToTitle"));
+
+    driver.TapObject("CloseOptions");
+    AwaitNoOverlay();
+    driver.Wait(5);
+    EXPECT_LT(Game().TimeLeft(), time);
+    EXPECT_EQ(Game().CurrentStep(), 0);
+}
+
+TEST_F(GameCenter, ARetryWithoutCoinsCanLeadToAWalk) {
+    Start(eSpotTheDiff);
+    AwaitResult();
+    Coins() = 0;
+    driver.Run("tap @ResultWindow/Retry\nwait 20\ntap @Offer/Walk");
+    driver.UntilState(eGameState::eStart, 300);
+    driver.Wait(150);
+    driver.TourShot("MiniGame-to-walk");
+    EXPECT_FALSE(driver.Find<MiniGameBase>());
+    EXPECT_NE(main.BgmName, "MiniGameBGM");
+}
+
+TEST_F(GameCenter, TheStatusBarAndTheCloseButtonWork) {
+    driver.Tap(Vec2(70, 376));
+    driver.Wait(20);
+    driver.TourShot("GameCenter-coins");
+    driver.TapObject("Page/Close");
+    AwaitNoOverlay();
+    driver.Run("tap @CloseGameCenter\nuntil state eMainManu\nwait 60");
+    driver.TourShot("GameCenter-back-home");
+}
+
+TEST_F(GameCenter, ABonusScoreCountsForTheBestsAndTheGoldPresentFadesIn) {
+    Start(eSpotTheDiff);
+    MiniGameTotal& windows = Game().Windows();
+    windows.SetResultProductionStart(70, 50, eFinishState::eGreat, false);
+    while (!windows.ResultProduction()) continue;
+    EXPECT_EQ(driver.FindObject("PlayScore/Number").value().text, "70");
+    EXPECT_EQ(HighScoreDate().GetHighScore(eSpotTheDiff), 120);
+
+    const Ref<ResultGoldPresent> present = driver.Find<ResultGoldPresent>();
+    EXPECT_FALSE(present->CheckVis());
+    present->SetVisible(true);
+    present->AlphaAnimeStart();
+    driver.Wait(43);
+    EXPECT_NEAR(driver.FindObject("GoldPresent/Coin").value().sprite->Alpha(), 0.5f, 0.01f);
 }
 
 TEST_F(GameCenter, AnAdPaysOnLeavingButNotOnARetry) {

@@ -4,6 +4,9 @@
 #include "minigames/selection/MiniGameSelectUI.h"
 #include "online/ads/AdsManager.h"
 #include "pet/data/ItemMiniGame.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Strings.h"
+#include "platform/files/File.h"
 
 namespace fluffin {
 namespace {
@@ -142,6 +145,22 @@ void MiniGameFixture::LeaveBy(const std::string& button) {
 void MiniGameFixture::AwaitStep(int step) {
     const MiniGameBase& game = Game();
     driver.Until([&] { return game.CurrentStep() == step || game.CurrentStep() >= 50; }, Driver::kPatience, "a step");
+}
+
+void MiniGameFixture::TapAndWait(Vec2 position) {
+    driver.Tap(position);
+    AwaitStep(0);
+}
+
+void MiniGameFixture::ReplaceResource(const std::string& path, const std::string& text) {
+    const std::filesystem::path root = Driver::ScratchFolder();
+    std::filesystem::create_directories((root / path).parent_path());
+    File::WriteSynced(root / path, text, File::IfExists::eReplace);
+    Resources::AddRoot(root);
+}
+
+void MiniGameFixture::SwitchOn(const std::string& path, const std::string& field) {
+    ReplaceResource(path, Strings::ReplaceAll(Resources::Read(path).value(), field + ": false", field + ": true"));
 }
 
 void MiniGameFixture::AwaitRunning() {

@@ -38,6 +38,13 @@ protected:
     void LeaveBy(const std::string& button);
     /// Waits until the game is in that step of its own, or has left its own steps.
     void AwaitStep(int step);
+    /// Taps, and waits until the game takes touches again.
+    void TapAndWait(Vec2 position);
+
+    /// Gives the games that start afterwards another text for a template or a stage file.
+    static void ReplaceResource(const std::string& path, const std::string& text);
+    /// The same for one field of a template, from false to true.
+    static void SwitchOn(const std::string& path, const std::string& field);
 
     template <class T = MiniGameBase>
     T& Game() const {

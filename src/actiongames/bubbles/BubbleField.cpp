@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "minigames/frame/Lots.h"
+#include "minigames/frame/pieces/Lots.h"
 #include "platform/core/Log.h"
 #include "platform/graphics/Screen.h"
 

@@ -4,7 +4,7 @@
 
 #include "actiongames/effects/EffectBomb.h"
 #include "frame/Controls.h"
-#include "minigames/frame/FloatingScores.h"
+#include "minigames/frame/pieces/FloatingScores.h"
 
 namespace fluffin {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
-#include "minigames/frame/AnswerMarks.h"
+#include "minigames/frame/pieces/AnswerMarks.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -2,7 +2,7 @@
 
 #include "actiongames/escape/ChaseEffects.h"
 #include "frame/Controls.h"
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/Pieces.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

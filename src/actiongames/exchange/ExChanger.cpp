@@ -4,7 +4,7 @@
 #include "actiongames/exchange/ExChangeTextEffect.h"
 #include "actiongames/exchange/ExChangeTray.h"
 #include "frame/Controls.h"
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/Pieces.h"
 
 namespace fluffin {
 namespace {

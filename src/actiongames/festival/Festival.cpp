@@ -8,7 +8,7 @@
 #include "actiongames/festival/FestivalPetManager.h"
 #include "actiongames/festival/FestivalTarget.h"
 #include "frame/Controls.h"
-#include "minigames/frame/Lots.h"
+#include "minigames/frame/pieces/Lots.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -20,24 +20,27 @@ std::optional<int> BlockBoard::CellAt(glm::vec2 point) {
     return std::nullopt;
 }
 
-bool BlockBoard::Fits(const PanelInfo& shape, int place) const {
+bool BlockBoard::setItemcheck(const PanelInfo& shape, int place) const {
     if (place % kSide + shape.m_PanelWidth > kSide || place / kSide + shape.Height() > kSide) return false;
     return std::ranges::none_of(shape.Blocks(), [&](glm::ivec2 block) {
         const int cell = CellUnder(block, place);
-        return isHole(cell) || FrameAt(cell);
+        return isIntrusionDisabled(cell) || FrameAt(cell);
     });
 }
 
 bool BlockBoard::FitsAnywhere(const PanelInfo& shape) const {
     for (int place = 0; place < kCells; ++place) {
-        if (Fits(shape, place)) return true;
+        if (setItemcheck(shape, place)) return true;
     }
     return false;
 }
 
 BlockBoard::Cleared BlockBoard::Place(const PanelInfo& shape, int place) {
     for (const glm::ivec2 block : shape.Blocks()) m_Frames.at(CellUnder(block, place)) = shape.m_FrameIndex;
+    return i_DeletePanelCheck();
+}
 
+BlockBoard::Cleared BlockBoard::i_DeletePanelCheck() {
     Cleared cleared;
     for (int line = 0; line < kSide; ++line) {
         if (CollectLine(line * kSide, 1, cleared)) ++cleared.rows;
@@ -51,7 +54,7 @@ bool BlockBoard::CollectLine(int first, int stride, Cleared& cleared) const {
     std::map<int, int> frames;
     for (int i = 0; i < kSide; ++i) {
         const int cell = first + i * stride;
-        if (isHole(cell)) continue;
+        if (isIntrusionDisabled(cell)) continue;
         if (!FrameAt(cell)) return false;
         frames.emplace(cell, *FrameAt(cell));
     }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "minigames/blocks/PanelInfo.h"
-#include "minigames/frame/CentredGrid.h"
+#include "minigames/frame/pieces/CentredGrid.h"
 
 namespace fluffin {
 
@@ -28,16 +28,18 @@ public:
     explicit BlockBoard(std::bitset<kCells> holes = {}) : m_Holes(holes) {}
 
     static std::optional<int> CellAt(glm::vec2 point);
-    bool isHole(int cell) const { return m_Holes.test(cell); }
+    bool isIntrusionDisabled(int cell) const { return m_Holes.test(cell); }
     /// None for an empty cell.
     std::optional<int> FrameAt(int cell) const { return m_Frames.at(cell); }
 
-    bool Fits(const PanelInfo& shape, int place) const;
+    /// Whether the piece fits there.
+    bool setItemcheck(const PanelInfo& shape, int place) const;
     bool FitsAnywhere(const PanelInfo& shape) const;
     /// Puts down a piece that fits, and empties the lines that it fills. A cell may count for a row and a column.
     Cleared Place(const PanelInfo& shape, int place);
 
 private:
+    Cleared i_DeletePanelCheck();
     /// Notes the line's cells if it is full.
     bool CollectLine(int first, int stride, Cleared& cleared) const;
 

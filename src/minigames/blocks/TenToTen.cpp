@@ -4,7 +4,7 @@
 
 #include "frame/Controls.h"
 #include "minigames/blocks/TenToItem.h"
-#include "minigames/frame/SwellAndFade.h"
+#include "minigames/frame/pieces/SwellAndFade.h"
 
 namespace fluffin {
 namespace {
@@ -41,7 +41,7 @@ void TenToTen::StartPlay() {
 
 void TenToTen::ExecStep() {
     if (Sequence == eRefill) {
-        Refill();
+        i_ItemsCreate();
     } else {
         Play();
     }
@@ -70,7 +70,7 @@ void TenToTen::Play() {
     }
 }
 
-void TenToTen::Refill() {
+void TenToTen::i_ItemsCreate() {
     for (const Ref<Sprite>& slot : m_Frames) {
         const PanelInfo& shape = PANEL_TYPES.at(Random::Range(0, static_cast<int>(PANEL_TYPES.size())));
         const Ref<TenToItem> piece = Object::Create("TenToItem", Owner())->Add<TenToItem>();
@@ -78,7 +78,7 @@ void TenToTen::Refill() {
         m_SettingItemList.push_back(piece);
     }
     GoTo(ePlay);
-    EndIfNothingFits();
+    if (!i_SetItemSpaceCheck()) GoTo(eResult);
 }
 
 void TenToTen::PickUp() {
@@ -89,7 +89,7 @@ void TenToTen::PickUp() {
 
 void TenToTen::Drop() {
     const std::optional<int> place = BlockBoard::CellAt(m_Held->GetFirstArrayPosition());
-    if (!place || !m_Board.Fits(m_Held->Shape(), *place)) {
+    if (!place || !m_Board.setItemcheck(m_Held->Shape(), *place)) {
         PlaySe(kSoundNo);
         PutBack();
         return;
@@ -99,7 +99,7 @@ void TenToTen::Drop() {
     std::erase(m_SettingItemList, m_Held);
     m_Held.Destroy();
     ShowBoard();
-    EndIfNothingFits();
+    if (!i_SetItemSpaceCheck()) GoTo(eResult);
 }
 
 void TenToTen::PutBack() {
@@ -116,15 +116,15 @@ void TenToTen::ScoreLines(const BlockBoard::Cleared& cleared) {
     }
 }
 
-void TenToTen::EndIfNothingFits() {
+bool TenToTen::i_SetItemSpaceCheck() const {
     const auto fits = [&](const Ref<TenToItem>& piece) { return m_Board.FitsAnywhere(piece->Shape()); };
-    if (!m_SettingItemList.empty() && std::ranges::none_of(m_SettingItemList, fits)) GoTo(eResult);
+    return m_SettingItemList.empty() || std::ranges::any_of(m_SettingItemList, fits);
 }
 
 void TenToTen::ShowBoard() {
     for (int cell = 0; cell < BlockBoard::kCells; ++cell) {
         const std::optional<int> frame = m_Board.FrameAt(cell);
-        m_GroundPanelList.at(cell)->SetVisible(!frame && !m_Board.isHole(cell));
+        m_GroundPanelList.at(cell)->SetVisible(!frame && !m_Board.isIntrusionDisabled(cell));
         m_BasePanelList.at(cell)->SetVisible(frame.has_value());
         if (frame) m_BasePanelList.at(cell)->SetFrame(*frame);
     }

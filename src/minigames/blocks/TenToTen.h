@@ -26,12 +26,13 @@ private:
     Outcome FinishPlay() override;
 
     void Play();
-    void Refill();
+    void i_ItemsCreate();
     void PickUp();
     void Drop();
     void PutBack();
     void ScoreLines(const BlockBoard::Cleared& cleared);
-    void EndIfNothingFits();
+    /// False when none of the pieces on offer fits anywhere.
+    bool i_SetItemSpaceCheck() const;
     void ShowBoard();
     Ref<Sprite> SpawnAt(Ref<Sprite> original, int cell);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "minigames/frame/Lots.h"
+#include "minigames/frame/pieces/Lots.h"
 
 namespace fluffin {
 namespace {
@@ -10,7 +10,8 @@ namespace {
 constexpr int kHighestNumber = 10;
 constexpr int kShuffleExchanges = 40;
 constexpr glm::vec2 kFirstSlot{-180, 292};
-constexpr glm::vec2 kPitch{120, -60};
+constexpr float SPACENUM = 120;
+constexpr glm::vec2 kPitch{SPACENUM, -60};
 
 }  // namespace
 
@@ -31,7 +32,7 @@ bool GapBoard::CanMove(int from, int to) const {
     return At(to).isGap() && (card.number == kHighestNumber || isAwaited(card, to));
 }
 
-void GapBoard::Exchange(int first, int second) {
+void GapBoard::Swaps(int first, int second) {
     std::swap(m_Cards.at(first), m_Cards.at(second));
 }
 
@@ -42,11 +43,11 @@ bool GapBoard::isHinted(int slot) const {
     return false;
 }
 
-void GapBoard::ShuffleAll() {
+void GapBoard::i_ShuffleCard() {
     Shuffle(NumbersBelow(kSlots));
 }
 
-void GapBoard::ShuffleUnordered() {
+void GapBoard::i_AdvancedShuffle() {
     std::vector<int> slots = NumbersBelow(kSlots);
     std::erase_if(slots, [&](int slot) { return slot % kRows < RunLength(slot / kRows); });
     Shuffle(slots);
@@ -58,7 +59,7 @@ int GapBoard::OrderedCount() const {
     return count;
 }
 
-bool GapBoard::isSolved() const {
+bool GapBoard::i_UniformTrumpNumbers() const {
     return OrderedCount() == kLines * kHighestNumber;
 }
 
@@ -79,7 +80,7 @@ void GapBoard::Shuffle(const std::vector<int>& slots) {
     for (int i = 0; i < kShuffleExchanges; ++i) {
         std::vector<int> lots = slots;
         const int first = DrawLot(lots);
-        Exchange(first, DrawLot(lots));
+        Swaps(first, DrawLot(lots));
     }
 }
 

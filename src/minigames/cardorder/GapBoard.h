@@ -33,17 +33,18 @@ public:
     int SlotOf(Card card) const;
 
     bool CanMove(int from, int to) const;
-    void Exchange(int first, int second);
+    void Swaps(int first, int second);
     /// Whether a gap waits for this very card. That a 10 fits any gap earns it no hint.
     bool isHinted(int slot) const;
 
-    void ShuffleAll();
+    void i_ShuffleCard();
     /// Leaves the finished run at the top of each line where it is.
-    void ShuffleUnordered();
+    void i_AdvancedShuffle();
 
     /// The cards that stand in the runs from the tops.
     int OrderedCount() const;
-    bool isSolved() const;
+    /// The board is solved.
+    bool i_UniformTrumpNumbers() const;
 
 private:
     bool isAwaited(Card card, int gap) const;

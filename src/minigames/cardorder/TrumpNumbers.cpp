@@ -2,7 +2,7 @@
 
 #include "frame/Controls.h"
 #include "minigames/cardorder/TrumpNumbersCard.h"
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/Pieces.h"
 
 namespace fluffin {
 namespace {
@@ -33,7 +33,7 @@ void TrumpNumbers::Build() {
 
 void TrumpNumbers::StartPlay() {
     if (std::exchange(m_isRetry, true)) {
-        m_Board.ShuffleAll();
+        m_Board.i_ShuffleCard();
         GoTo(eStartJump);
     }
     m_Score = 0;
@@ -79,7 +79,7 @@ MiniGameBase::Outcome TrumpNumbers::FinishPlay() {
     DropOn(std::nullopt);
     const int timeBonus = kPointsPerSecond * SecondsLeft();
     Log::Line("AddScore:{}", timeBonus);
-    const bool isSolved = m_Board.isSolved();
+    const bool isSolved = m_Board.i_UniformTrumpNumbers();
     return {RunScore() + timeBonus, isSolved ? eFinishState::eFinish : eFinishState::eTIME_OUT, isSolved};
 }
 
@@ -89,7 +89,7 @@ void TrumpNumbers::ForEachCard(void (TrumpNumbersCard::*action)(), Step next) {
 }
 
 void TrumpNumbers::StartDeal() {
-    m_Board.ShuffleAll();
+    m_Board.i_ShuffleCard();
     for (int slot = 0; slot < GapBoard::kSlots; ++slot) {
         CardAt(slot).StartDeal(GapBoard::Position(slot), kDealIntervalTicks * slot);
     }
@@ -103,8 +103,8 @@ bool TrumpNumbers::FlyCards() {
 }
 
 void TrumpNumbers::Play() {
-    Flash();
-    if (m_Board.isSolved() || isTimeUp()) {
+    FlashUpdate();
+    if (m_Board.i_UniformTrumpNumbers() || isTimeUp()) {
         GoTo(eResult);
     } else if (TouchStopButton()) {
         if (isPlayMode) DropOn(std::nullopt);
@@ -118,7 +118,7 @@ void TrumpNumbers::Play() {
     }
 }
 
-void TrumpNumbers::Flash() {
+void TrumpNumbers::FlashUpdate() {
     m_FlashCount = Repeat(m_FlashCount + Ticks(), FLASHTIME);
     const float alpha = m_FlashCount < FLASHTIME / 2 ? 1 : kFaintAlpha;
     m_Cursor->SetAlpha(alpha);
@@ -127,7 +127,7 @@ void TrumpNumbers::Flash() {
 
 void TrumpNumbers::Shuffle() {
     m_Time -= kShuffleCostTicks;
-    m_Board.ShuffleUnordered();
+    m_Board.i_AdvancedShuffle();
     DropOn(std::nullopt);
     m_Score = RunScore();
 }
@@ -160,7 +160,7 @@ void TrumpNumbers::PlayByDrags() {
 
 bool TrumpNumbers::DropOn(std::optional<int> slot) {
     const bool isMove = m_Chosen && slot && m_Board.CanMove(*m_Chosen, *slot);
-    if (isMove) m_Board.Exchange(*m_Chosen, *slot);
+    if (isMove) m_Board.Swaps(*m_Chosen, *slot);
     m_Chosen.reset();
     ShowBoard();
     return isMove;

@@ -40,7 +40,7 @@ private:
     bool FlyCards();
 
     void Play();
-    void Flash();
+    void FlashUpdate();
     void Shuffle();
     void PlayByTaps();
     void PlayByDrags();

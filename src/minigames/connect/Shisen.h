@@ -13,13 +13,15 @@ class AnswerMarks;
 class Shisen : public MiniGameBase {
 public:
     Shisen()
-        : MiniGameBase(eMiniGameIDs::eShisen, {.countdownBelow = 20, .isTimeCapped = true, .pauseSteps = {ePlay}}) {}
+        : MiniGameBase(eMiniGameIDs::eShisen,
+                       {.countdownBelow = kOwnStepsEnd, .isTimeCapped = true, .pauseSteps = {ePlay}}) {}
 
     static Vec2 CellPosition(int cell);
     const ShisenBoard& Board() const { return m_Board; }
 
 private:
     enum Step { eJoined = 10, eShowingPath = 11 };
+    static constexpr int kOwnStepsEnd = 20;
 
     void Bind(Fields& fields) override;
     void Build() override;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "minigames/frame/Lots.h"
+#include "minigames/frame/pieces/Lots.h"
 
 namespace fluffin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "minigames/frame/Lots.h"
+#include "minigames/frame/pieces/Lots.h"
 #include "platform/core/Log.h"
 
 namespace fluffin {
@@ -24,7 +24,7 @@ int CellOf(eSlideAngle angle, int line, int distance) {
 
 }  // namespace
 
-DoublingBoard DoublingBoard::Opening() {
+DoublingBoard DoublingBoard::i_InitializeCard() {
     Numbers numbers{};
     std::vector<int> cells = NumbersBelow(kCells);
     for (int i = 0; i < kOpeningCards; ++i) numbers.at(DrawLot(cells)) = 2;
@@ -41,7 +41,7 @@ glm::vec2 DoublingBoard::StepOf(eSlideAngle angle) {
     return kGrid.Position(CellOf(angle, 0, 0)) - kGrid.Position(CellOf(angle, 0, 1));
 }
 
-std::vector<DoublingBoard::Move> DoublingBoard::Pass(eSlideAngle angle) {
+std::vector<DoublingBoard::Move> DoublingBoard::i_CardMoveOn(eSlideAngle angle) {
     std::vector<Move> moves;
     for (int line = 0; line < kSide; ++line) {
         for (int distance = 1; distance < kSide; ++distance) {
@@ -58,7 +58,7 @@ std::vector<DoublingBoard::Move> DoublingBoard::Pass(eSlideAngle angle) {
     return moves;
 }
 
-std::optional<int> DoublingBoard::AddCard(eSlideAngle angle) {
+std::optional<int> DoublingBoard::i_AddCard(eSlideAngle angle) {
     const int number = Random::Range(0, 100) < kPercentOfFours ? 4 : 2;
     for (int draw = 0; draw < kEntryDraws; ++draw) {
         const int cell = CellOf(angle, Random::Range(0, kSide), kSide - 1);
@@ -70,11 +70,11 @@ std::optional<int> DoublingBoard::AddCard(eSlideAngle angle) {
     return std::nullopt;
 }
 
-int DoublingBoard::Sum() const {
+int DoublingBoard::i_CalcScore() const {
     return std::accumulate(m_Numbers.begin(), m_Numbers.end(), 0);
 }
 
-bool DoublingBoard::isBlocked() const {
+bool DoublingBoard::i_GameOverCheck() const {
     for (int cell = 0; cell < kCells; ++cell) {
         const int number = m_Numbers.at(cell);
         const bool matchesLeft = cell % kSide > 0 && m_Numbers.at(cell - 1) == number;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "minigames/frame/CentredGrid.h"
+#include "minigames/frame/pieces/CentredGrid.h"
 
 namespace fluffin {
 
@@ -28,7 +28,7 @@ public:
 
     explicit DoublingBoard(const Numbers& numbers = {}) : m_Numbers(numbers) {}
     /// Three 2s in random cells.
-    static DoublingBoard Opening();
+    static DoublingBoard i_InitializeCard();
 
     /// The direction of a stroke; none for one so short that it is a tap.
     static std::optional<eSlideAngle> AngleOf(glm::vec2 stroke);
@@ -39,12 +39,14 @@ public:
 
     /// One pass: every card that can advances by one cell. A swipe makes passes until one moves nothing, so a merged
     /// card may merge again.
-    std::vector<Move> Pass(eSlideAngle angle);
+    std::vector<Move> i_CardMoveOn(eSlideAngle angle);
     /// Lets a 2 or a 4 in at the edge that the swipe came from. Gives its cell, or none when that edge is full.
-    std::optional<int> AddCard(eSlideAngle angle);
+    std::optional<int> i_AddCard(eSlideAngle angle);
 
-    int Sum() const;
-    bool isBlocked() const;
+    /// The sum of all cards.
+    int i_CalcScore() const;
+    /// Full, and no two neighbours are equal.
+    bool i_GameOverCheck() const;
 
 private:
     Numbers m_Numbers;

@@ -19,7 +19,7 @@ void Slide2048::Build() {
 }
 
 void Slide2048::StartPlay() {
-    m_Board = DoublingBoard::Opening();
+    m_Board = DoublingBoard::i_InitializeCard();
     m_DonwPos.reset();
     m_Score = 0;
     ShowNumbers();
@@ -35,13 +35,13 @@ void Slide2048::ExecStep() {
         GoTo(eCount);
         break;
     case eCount:
-        m_Score = m_Board.Sum();
+        m_Score = m_Board.i_CalcScore();
         GoTo(eNextPass);
         break;
     case eNextPass:
         MakePass();
         if (m_Moves.empty()) {
-            AddCard();
+            i_AddCard();
             GoTo(ePlay);
         } else {
             GoTo(eDouble);
@@ -51,31 +51,31 @@ void Slide2048::ExecStep() {
 }
 
 MiniGameBase::Outcome Slide2048::FinishPlay() {
-    return {.score = m_Board.Sum(), .state = eFinishState::eGAMEOVER};
+    return {.score = m_Board.i_CalcScore(), .state = eFinishState::eGAMEOVER};
 }
 
 void Slide2048::Play() {
-    if (isTimeUp() || m_Board.isBlocked()) {
+    if (isTimeUp() || m_Board.i_GameOverCheck()) {
         GoTo(eResult);
     } else if (TouchStopButton()) {
         m_DonwPos.reset();
         GoTo(ePause);
-    } else if (const std::optional<eSlideAngle> angle = PollSwipe()) {
+    } else if (const std::optional<eSlideAngle> angle = i_NowSlideCheckStatic()) {
         // A swipe that moves nothing still brings a new card.
-        m_Angle = *angle;
+        rec = *angle;
         MakePass();
         GoTo(eDouble);
     }
 }
 
-std::optional<eSlideAngle> Slide2048::PollSwipe() {
+std::optional<eSlideAngle> Slide2048::i_NowSlideCheckStatic() {
     if (Input::isPressed()) m_DonwPos = Input::Position();
     if (!Input::isReleased() || !m_DonwPos) return std::nullopt;
     return DoublingBoard::AngleOf(Input::Position() - *std::exchange(m_DonwPos, std::nullopt));
 }
 
 void Slide2048::MakePass() {
-    m_Moves = m_Board.Pass(m_Angle);
+    m_Moves = m_Board.i_CardMoveOn(rec);
     for (const DoublingBoard::Move& move : m_Moves) SlideIn(move.to);
     ShowNumbers();
 }
@@ -88,14 +88,14 @@ void Slide2048::ShowDoublings() {
     }
 }
 
-void Slide2048::AddCard() {
-    if (const std::optional<int> cell = m_Board.AddCard(m_Angle)) SlideIn(*cell);
+void Slide2048::i_AddCard() {
+    if (const std::optional<int> cell = m_Board.i_AddCard(rec)) SlideIn(*cell);
     ShowNumbers();
 }
 
 void Slide2048::SlideIn(int cell) {
     PlaySe("CARD_OPEN");
-    m_CardList.at(cell)->SetGoAnimation(DoublingBoard::kGrid.Position(cell) - DoublingBoard::StepOf(m_Angle));
+    m_CardList.at(cell)->SetGoAnimation(DoublingBoard::kGrid.Position(cell) - DoublingBoard::StepOf(rec));
 }
 
 void Slide2048::ShowNumbers() {

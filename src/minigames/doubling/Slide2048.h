@@ -25,10 +25,10 @@ private:
     Outcome FinishPlay() override;
 
     void Play();
-    std::optional<eSlideAngle> PollSwipe();
+    std::optional<eSlideAngle> i_NowSlideCheckStatic();
     void MakePass();
     void ShowDoublings();
-    void AddCard();
+    void i_AddCard();
     void SlideIn(int cell);
     void ShowNumbers();
 
@@ -37,7 +37,7 @@ private:
 
     std::vector<Ref<Slide2048Card>> m_CardList;  ///< One for each cell.
     DoublingBoard m_Board;
-    eSlideAngle m_Angle = eSlideAngle::eLeft;
+    eSlideAngle rec = eSlideAngle::eLeft;      ///< Of the swipe in progress.
     std::vector<DoublingBoard::Move> m_Moves;  ///< Of the latest pass.
     std::optional<Vec2> m_DonwPos;             ///< Of a press that waits for its release.
     int m_Score = 0;

@@ -5,7 +5,7 @@
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
 #include "minigames/frame/HighScoreDate.h"
-#include "minigames/frame/MiniGameTotal.h"
+#include "minigames/frame/windows/MiniGameTotal.h"
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/data/CommonPetData.h"
@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kMostSeconds = 999;
 constexpr int kTimeLimitNum = 0;
+constexpr int kNoBonusScore = 0;
 
 constexpr int kStopFrame = 4;
 constexpr int kStopHeldFrame = 5;
@@ -126,7 +127,7 @@ void MiniGameBase::RunStep() {
 void MiniGameBase::StartResult() {
     const Outcome outcome = FinishPlay();
     m_isSuccess = outcome.isSuccess;
-    Windows().SetResultProductionStart(outcome.score, outcome.state, m_isSpecialScore);
+    Windows().SetResultProductionStart(outcome.score, kNoBonusScore, outcome.state, m_isSpecialScore);
     GoTo(eResultRunning);
 }
 

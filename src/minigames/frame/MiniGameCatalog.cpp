@@ -1,7 +1,5 @@
 #include "minigames/frame/MiniGameCatalog.h"
 
-#include "pet/data/CommonPetData.h"
-
 #include <array>
 
 #include "pet/data/CommonPetData.h"

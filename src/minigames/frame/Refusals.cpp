@@ -24,8 +24,4 @@ void RefuseForLackOfCoins() {
     RaiseChargeWindow().SetCoinEmptyModeAndOpenActionSet();
 }
 
-void RefuseForLackOfLeads() {
-    RaiseChargeWindow().SetLeadEmptyModeAndOpenActionSet();
-}
-
 }  // namespace fluffin

@@ -8,6 +8,5 @@ namespace fluffin {
 
 void RefuseWithNotice(TextKey message, TextKey title);
 void RefuseForLackOfCoins();
-void RefuseForLackOfLeads();
 
 }  // namespace fluffin

@@ -8,8 +8,8 @@
 #include "home/OptionWindowComp.h"
 #include "home/PlayerUI.h"
 #include "minigames/frame/MiniGameBase.h"
-#include "minigames/frame/MiniGameTotal.h"
 #include "minigames/frame/Refusals.h"
+#include "minigames/frame/windows/MiniGameTotal.h"
 #include "online/ads/AdsManager.h"
 #include "pet/PetModelManager.h"
 #include "pet/data/ItemMiniGame.h"
@@ -57,11 +57,9 @@ void StagePet(eMiniGameIDs id) {
 }
 
 void OpenOptions() {
-    OptionWindowComp& options = *Main().m_OptionWindow;
-    options.SetActive(true);
+    Main().SetOptionWindowOpenClose(true);
+    Main().m_OptionWindow->SetTitleButtonVisible(false);
     Main().m_eGameModeState = eMODE_STATE::eOPTION_MODE;
-    options.SetOpenActionWindow();
-    options.SetTitleButtonVisible(false);
 }
 
 /// False when no interstitial is due.

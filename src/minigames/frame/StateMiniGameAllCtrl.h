@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/IState.h"
-#include "minigames/frame/StartTelop.h"
+#include "frame/ui/StartTelop.h"
 
 namespace fluffin {
 

@@ -1,8 +1,8 @@
 #include "minigames/match/MatchingPuzzle.h"
 
 #include "frame/Controls.h"
-#include "minigames/frame/FloatingScores.h"
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/FloatingScores.h"
+#include "minigames/frame/pieces/Pieces.h"
 
 namespace fluffin {
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "minigames/frame/Lots.h"
+#include "minigames/frame/pieces/Lots.h"
 
 namespace fluffin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "minigames/frame/CentredGrid.h"
+#include "minigames/frame/pieces/CentredGrid.h"
 
 namespace fluffin {
 

@@ -20,7 +20,7 @@ MemoryCard::MemoryCard(Ref<Sprite> sprite, int face, Vec2 position) : m_Item(spr
 }
 
 bool MemoryCard::StartOpenAnimation() {
-    if (m_Step != Step::eIdle || isFaceUp()) return false;
+    if (mySequence != Step::eIdle || isFaceUp()) return false;
     GoTo(Step::eTurningUp);
     return true;
 }
@@ -30,11 +30,11 @@ void MemoryCard::StartCloseAnimation() {
 }
 
 void MemoryCard::ExecUpdate() {
-    if (m_Step == Step::eIdle) return;
+    if (mySequence == Step::eIdle) return;
 
     m_ProductCnt += Ticks();
-    if (m_Step != Step::eWaiting) {
-        Turn(m_Step == Step::eTurningUp ? kFirstFaceFrame + m_ItemNumber : kBackFrame);
+    if (mySequence != Step::eWaiting) {
+        Turn(mySequence == Step::eTurningUp ? kFirstFaceFrame + m_ItemNumber : kBackFrame);
     } else if (m_ProductCnt >= kWaitTicks) {
         GoTo(Step::eTurningDown);
     }
@@ -54,7 +54,7 @@ void MemoryCard::Turn(int frame) {
 }
 
 void MemoryCard::GoTo(Step step) {
-    m_Step = step;
+    mySequence = step;
     m_ProductCnt = 0;
 }
 

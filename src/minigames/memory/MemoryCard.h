@@ -15,7 +15,7 @@ public:
     void ExecUpdate();
 
     /// Face up and at rest.
-    bool isOpenCard() const { return m_Step == Step::eIdle && isFaceUp(); }
+    bool isOpenCard() const { return mySequence == Step::eIdle && isFaceUp(); }
 
 private:
     enum class Step { eIdle, eTurningUp, eWaiting, eTurningDown };
@@ -26,7 +26,7 @@ private:
 
     Ref<Sprite> m_Item;
     int m_ItemNumber;
-    Step m_Step = Step::eIdle;
+    Step mySequence = Step::eIdle;
     float m_ProductCnt = 0;
 };
 

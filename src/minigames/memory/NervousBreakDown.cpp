@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
-#include "minigames/frame/AnswerMarks.h"
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/AnswerMarks.h"
+#include "minigames/frame/pieces/Pieces.h"
 
 namespace fluffin {
 namespace {
@@ -32,7 +32,7 @@ void NervousBreakDown::StartPlay() {
     m_CheckNum.clear();
     PatternNum = 0;
     AlignNum = 0;
-    DealNextBoard();
+    ArrayPatternS();
 }
 
 void NervousBreakDown::ExecStep() {
@@ -50,7 +50,7 @@ void NervousBreakDown::ExecStep() {
         break;
     case eBoardDone:
         if (!m_Marks->NoAction()) break;
-        DealNextBoard();
+        ArrayPatternS();
         GoTo(ePlay);
         break;
     }
@@ -60,7 +60,7 @@ MiniGameBase::Outcome NervousBreakDown::FinishPlay() {
     return {.score = ShownScore(), .state = eFinishState::eFinish, .isSuccess = true};
 }
 
-void NervousBreakDown::DealNextBoard() {
+void NervousBreakDown::ArrayPatternS() {
     m_Board = MemoryBoard(PatternNum++);
     HidePieces(m_Sprites);
     m_ItemsArray.clear();

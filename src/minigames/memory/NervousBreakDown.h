@@ -25,7 +25,7 @@ private:
     void ExecStep() override;
     Outcome FinishPlay() override;
 
-    void DealNextBoard();
+    void ArrayPatternS();
     void Play();
     void TouchItem();
     void JudgePair();

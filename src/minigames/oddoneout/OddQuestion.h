@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/frame/CentredGrid.h"
+#include "minigames/frame/pieces/CentredGrid.h"
 
 namespace fluffin {
 

@@ -1,8 +1,8 @@
 #include "minigames/oddoneout/SpotTheDiff.h"
 
 #include "frame/Controls.h"
-#include "minigames/frame/AnswerMarks.h"
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/AnswerMarks.h"
+#include "minigames/frame/pieces/Pieces.h"
 
 namespace fluffin {
 namespace {

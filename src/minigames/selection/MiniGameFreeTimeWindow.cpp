@@ -4,17 +4,11 @@
 #include "platform/core/Strings.h"
 
 namespace fluffin {
-namespace {
-
-constexpr int kCloseFrame = 13;
-constexpr int kCloseHeldFrame = 14;
-
-}  // namespace
 
 REGISTER_COMPONENT(MiniGameFreeTimeWindow);
 
 bool MiniGameFreeTimeWindow::TouchBackButton() {
-    return FrameButton(m_BackButton, kCloseFrame, kCloseHeldFrame, kSoundNo);
+    return CloseButton(m_BackButton);
 }
 
 bool MiniGameFreeTimeWindow::TouchEnterButton() {

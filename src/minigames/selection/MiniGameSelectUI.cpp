@@ -20,8 +20,6 @@ constexpr float kScrollLimit = 640;
 
 constexpr Vec2 kScrollBarPosition{210, -70};
 constexpr float kScrollBarDepth = -5;
-constexpr int kCloseFrame = 13;
-constexpr int kCloseHeldFrame = 14;
 
 }  // namespace
 
@@ -45,7 +43,7 @@ std::optional<MiniGameSelectUI::Choice> MiniGameSelectUI::TouchMiniGameButton() 
 }
 
 bool MiniGameSelectUI::TouchCloseButton() {
-    return FrameButton(m_CloseButton, kCloseFrame, kCloseHeldFrame, kSoundNo);
+    return CloseButton(m_CloseButton);
 }
 
 bool MiniGameSelectUI::TouchHelpButton() {

@@ -184,7 +184,7 @@ void StateStroke::WaitInOffer() {
     Global& player = Global::GetInstance();
     if (player.TotalLife() <= 0) {
         PlaySe(kSoundNo);
-        return RefuseForLackOfLeads();
+        return MainManager::GetInstance().LeadBuyMode();
     }
     player.MinusTotalLife();
     player.m_MiniGameFreeStartTime = TimeManager::GetInstance().m_Time;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "minigames/frame/Lots.h"
+#include "minigames/frame/pieces/Lots.h"
 
 namespace fluffin {
 namespace {
@@ -24,10 +24,10 @@ void SlideBoard::i_RandomShuffle() {
         const glm::ivec2 at = ColumnAndRow(SpacePiece()) + kNeighbours[Random::Range(0, 4)];
         if (at.x < 0 || at.x >= m_Width || at.y < 0 || at.y >= m_Width) continue;
 
-        const int piece = PieceIn(at.x + at.y * m_Width);
-        if (piece == m_PrevIndex) continue;
+        const int piece = i_RetNowIndexTONoLimit(at.x + at.y * m_Width);
+        if (piece == prevIndex) continue;
 
-        m_PrevIndex = piece;
+        prevIndex = piece;
         Slide(piece);
         return;
     }
@@ -47,7 +47,7 @@ bool SlideBoard::CheckAllDefaultPosition() const {
     return std::ranges::is_sorted(m_NowIndex);
 }
 
-int SlideBoard::PieceIn(int cell) const {
+int SlideBoard::i_RetNowIndexTONoLimit(int cell) const {
     return static_cast<int>(std::ranges::find(m_NowIndex, cell) - m_NowIndex.begin());
 }
 

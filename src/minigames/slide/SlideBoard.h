@@ -27,12 +27,12 @@ public:
 
 private:
     glm::ivec2 ColumnAndRow(int cell) const { return {cell % m_Width, cell / m_Width}; }
-    int PieceIn(int cell) const;
+    int i_RetNowIndexTONoLimit(int cell) const;
 
     int m_Width = 0;
     int m_MissingPiece = 0;
     std::vector<int> m_NowIndex;
-    int m_PrevIndex = -1;
+    int prevIndex = -1;
 };
 
 }  // namespace fluffin

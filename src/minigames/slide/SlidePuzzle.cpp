@@ -1,7 +1,7 @@
 #include "minigames/slide/SlidePuzzle.h"
 
 #include "frame/Controls.h"
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/Pieces.h"
 
 namespace fluffin {
 namespace {
@@ -131,13 +131,13 @@ void SlidePuzzle::Drag() {
     if (Input::isHeld()) return sprite.SetPosition(RestingPlace(m_CatchPieceIndex) + travel * m_AdvancedMode);
 
     if (travel >= m_Grid.pitch / 2) m_Board.Slide(m_CatchPieceIndex);
-    m_Velosity = (RestingPlace(m_CatchPieceIndex) - sprite.Position()) / PRODUCT_FRAME;
+    Velosity = (RestingPlace(m_CatchPieceIndex) - sprite.Position()) / PRODUCT_FRAME;
     GoTo(eGliding);
 }
 
 void SlidePuzzle::Glide() {
     Sprite& sprite = *m_Piece.at(m_CatchPieceIndex);
-    if (!Wait(PRODUCT_FRAME)) return sprite.Move(m_Velosity);
+    if (!Wait(PRODUCT_FRAME)) return sprite.Move(Velosity);
 
     sprite.SetPosition(RestingPlace(m_CatchPieceIndex));
     m_isSolved = m_Board.CheckAllDefaultPosition();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigames/frame/CentredGrid.h"
 #include "minigames/frame/MiniGameBase.h"
+#include "minigames/frame/pieces/CentredGrid.h"
 #include "minigames/slide/SlideBoard.h"
 
 namespace fluffin {
@@ -43,7 +43,7 @@ private:
     int m_CatchPieceIndex = 0;
     Vec2 m_AdvancedMode{0};  ///< The one direction in which the caught piece can move.
     Vec2 m_touchPosMemo{0};
-    Vec2 m_Velosity{0};  ///< Of the glide, per frame.
+    Vec2 Velosity{0};  ///< Of the glide, per frame.
 };
 
 }  // namespace fluffin

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
-#include "minigames/frame/SwellAndFade.h"
+#include "minigames/frame/pieces/SwellAndFade.h"
 
 namespace fluffin {
 namespace {
@@ -13,17 +13,21 @@ constexpr int kPointsPerSecond = 10;
 
 constexpr float kDepthPerLevel = -2;
 constexpr float kVanishDepth = -12;
-constexpr SwellAndFade::Look kVanish{.startAlpha = 0.5f, .growthPerFrame = 1.075f, .ticks = 20};
+constexpr float START_DELETE_ALPHA = 0.5f;
+constexpr float DELETE_SIZE_RATE = 1.075f;
+constexpr float DELETE_ANIMATION_SPEED = 20;
+constexpr SwellAndFade::Look kVanish{START_DELETE_ALPHA, DELETE_SIZE_RATE, DELETE_ANIMATION_SPEED};
 
 constexpr float SHUFFLE_START_HEIGHT = 800;
-constexpr float kDropTicks = 10;
+constexpr float SHUFFLE_ACT_SPEED = 10;
 constexpr float kDropDelayPerLevel = 15;
 
 constexpr int kShuffleFrame = 75;
 constexpr int kShuffleBlinkFrame = 76;
 constexpr float SHUFFLE_BUTTON_ANIM_SPEED = 5;
 constexpr float kBlinkCycle = 60;
-constexpr float kIdleButtonAlpha = 0.35f;
+
+constexpr float kDebugSortPitch = 70;
 
 }  // namespace
 
@@ -34,8 +38,15 @@ int StackedTileGame::ShownScore() const {
     return kPointsPerPair * m_deleteCount;
 }
 
-void StackedTileGame::CheatPaiDelete() {
+void StackedTileGame::i_CheatPaiDelete() {
     if (const auto pair = m_Stack.FindFreePair()) RemovePair(pair->first, pair->second);
+}
+
+void StackedTileGame::DebugSortPosition() {
+    for (int index = 0; index < std::ssize(m_PaiObjsList); ++index) {
+        const Ref<Sprite> sprite = m_PaiObjsList.at(index);
+        if (sprite) sprite->SetPosition({kDebugSortPitch * m_Stack.Tiles().at(index).type, 0});
+    }
 }
 
 void StackedTileGame::Bind(Fields& fields) {
@@ -45,12 +56,12 @@ void StackedTileGame::Bind(Fields& fields) {
 
 void StackedTileGame::StartPlay() {
     m_deleteCount = 0;
-    m_Stack = TileStack(m_Set, LoadStage(m_Set, Random::Range(1, m_Set.stageCount + 1)).value_or(Stage()));
+    m_Stack = TileStack(m_Set, LoadHonkonDate(m_Set, Random::Range(1, m_Set.stageCount + 1)).value_or(Stage()));
     DestroyAll(m_PaiObjsList);
     for (const TileStack::Tile& tile : m_Stack.Tiles()) {
         m_PaiObjsList.emplace_back(Spawn(m_BaseObj, m_ObjRoot))->SetDepth(kDepthPerLevel * tile.place.level);
     }
-    StartDrop();
+    i_SetShuffleActions();
 }
 
 void StackedTileGame::ExecStep() {
@@ -59,7 +70,7 @@ void StackedTileGame::ExecStep() {
         return;
     }
     m_ProductCnt += Ticks();
-    if (ShowDrop(m_ProductCnt)) GoTo(ePlay);
+    if (ShuffleAction(m_ProductCnt)) GoTo(ePlay);
 }
 
 MiniGameBase::Outcome StackedTileGame::FinishPlay() {
@@ -71,19 +82,19 @@ MiniGameBase::Outcome StackedTileGame::FinishPlay() {
     return {score, m_Stack.isEmpty() ? eFinishState::eGreat : eFinishState::eGAMEOVER, m_Stack.isEmpty()};
 }
 
-void StackedTileGame::StartDrop() {
-    Select(std::nullopt);
+void StackedTileGame::i_SetShuffleActions() {
+    i_CursorSwitch(std::nullopt);
     ShowTiles();
-    ShowDrop(0);
+    ShuffleAction(0);
     GoTo(eDropping);
 }
 
-bool StackedTileGame::ShowDrop(float ticks) {
+bool StackedTileGame::ShuffleAction(float ticks) {
     bool haveLanded = true;
     for (int index = 0; index < std::ssize(m_PaiObjsList); ++index) {
         const auto& [place, type, isRemoved] = m_Stack.Tiles().at(index);
         if (isRemoved) continue;
-        const float progress = (ticks - kDropDelayPerLevel * place.level) / kDropTicks;
+        const float progress = (ticks - kDropDelayPerLevel * place.level) / SHUFFLE_ACT_SPEED;
         m_PaiObjsList.at(index)->SetPosition(place.home + Vec2(0, Lerp(SHUFFLE_START_HEIGHT, 0, progress)));
         haveLanded &= progress >= 1;
     }
@@ -98,7 +109,7 @@ void StackedTileGame::Play() {
         GoTo(ePause);
     } else if (TouchShuffleButton()) {
         m_Stack.Shuffle();
-        StartDrop();
+        i_SetShuffleActions();
     } else if (Input::isReleased()) {
         Touch();
     }
@@ -117,15 +128,15 @@ void StackedTileGame::Touch() {
     const auto hit = std::ranges::find_if(free, [&](int tile) { return isPointerOver(m_PaiObjsList.at(tile)); });
     if (hit == free.end()) return;
 
-    if (m_touchNumber && m_Stack.isPair(*m_touchNumber, *hit)) {
+    if (m_touchNumber && m_Stack.isCheckDelete(*m_touchNumber, *hit)) {
         RemovePair(*m_touchNumber, *hit);
     } else {
         PlaySe("CARD_OPEN");
-        Select(m_touchNumber == *hit ? std::nullopt : std::optional(*hit));
+        i_CursorSwitch(m_touchNumber == *hit ? std::nullopt : std::optional(*hit));
     }
 }
 
-void StackedTileGame::Select(std::optional<int> tile) {
+void StackedTileGame::i_CursorSwitch(std::optional<int> tile) {
     m_touchNumber = tile;
     m_Cursor->SetVisible(tile.has_value());
     if (!tile) return;
@@ -142,7 +153,7 @@ void StackedTileGame::RemovePair(int first, int second) {
     }
     m_Stack.Remove(first, second);
     ++m_deleteCount;
-    Select(std::nullopt);
+    i_CursorSwitch(std::nullopt);
     ShowTiles();
 }
 
@@ -155,8 +166,7 @@ void StackedTileGame::ShowTiles() {
         sprite->SetTint(isDimmed ? Consts::DONT_TOUCH_COLOR : Consts::DEFAULT_COLOR);
     }
     isShuffle = !m_Stack.isEmpty() && !m_Stack.FindFreePair();
-    SetButtonTint(m_ShuffleButton, isShuffle ? Consts::DEFAULT_COLOR : Consts::DONT_TOUCH_COLOR);
-    m_ShuffleButton->SetAlphaWithChildren(isShuffle ? 1 : kIdleButtonAlpha);
+    m_ShuffleButton->SetTint(isShuffle ? Consts::DEFAULT_COLOR : Consts::DONT_TOUCH_COLOR);
 }
 
 }  // namespace fluffin

@@ -12,7 +12,9 @@ public:
     const TileStack& Stack() const { return m_Stack; }
 
     /// A debug aid: removes a free pair as the player would.
-    void CheatPaiDelete();
+    void i_CheatPaiDelete();
+    /// A debug aid: lines the sprites up by their pictures.
+    void DebugSortPosition();
 
 protected:
     StackedTileGame(eMiniGameIDs id, const TileSet& set);
@@ -25,14 +27,15 @@ private:
     void ExecStep() override;
     Outcome FinishPlay() override;
 
-    void StartDrop();
+    void i_SetShuffleActions();
     /// Shows the tiles that many ticks into their drop; true once all have landed.
-    bool ShowDrop(float ticks);
+    bool ShuffleAction(float ticks);
 
     void Play();
     bool TouchShuffleButton();
     void Touch();
-    void Select(std::optional<int> tile);
+    /// Selects that tile, or none.
+    void i_CursorSwitch(std::optional<int> tile);
     void RemovePair(int first, int second);
     void ShowTiles();
 

@@ -33,7 +33,7 @@ std::optional<Stage> ParseStage(const TileSet& set, std::string_view text) {
     return stage;
 }
 
-std::optional<Stage> LoadStage(const TileSet& set, int number) {
+std::optional<Stage> LoadHonkonDate(const TileSet& set, int number) {
     const std::string path = fmt::format("{}stage{}", set.stageFolder, number);
     if (const std::optional<std::string> text = Resources::Read(path + ".txt")) return ParseStage(set, *text);
     Log::Warning("NOT_FOUND " + path);

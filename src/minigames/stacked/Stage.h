@@ -22,6 +22,6 @@ using Stage = std::vector<TilePlace>;
 /// Reads a row of "x,y,level" for each tile of the set, and ignores further rows. Logs what is wrong and gives none.
 std::optional<Stage> ParseStage(const TileSet& set, std::string_view text);
 /// Stages count from 1.
-std::optional<Stage> LoadStage(const TileSet& set, int number);
+std::optional<Stage> LoadHonkonDate(const TileSet& set, int number);
 
 }  // namespace fluffin

@@ -18,18 +18,18 @@ TileStack::TileStack(const TileSet& set, Stage stage) : m_Set(set) {
     std::ranges::stable_sort(stage, {}, &TilePlace::level);
     for (int i = 0; i < std::ssize(stage); ++i) m_Tiles.push_back({stage.at(i), i / set.copies});
     Mix();
-    FindFreeTiles();
+    i_CanTouchPai();
     if (set.isFirstPairEnsured) Shuffle();
 }
 
-bool TileStack::isPair(int first, int second) const {
+bool TileStack::isCheckDelete(int first, int second) const {
     return first != second && m_Tiles.at(first).type == m_Tiles.at(second).type;
 }
 
 std::optional<std::pair<int, int>> TileStack::FindFreePair() const {
     for (const int first : m_CanTouchObject) {
         for (const int second : m_CanTouchObject) {
-            if (isPair(first, second)) return std::pair(first, second);
+            if (isCheckDelete(first, second)) return std::pair(first, second);
         }
     }
     return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<std::pair<int, int>> TileStack::FindFreePair() const {
 void TileStack::Remove(int first, int second) {
     m_Tiles.at(first).isRemoved = true;
     m_Tiles.at(second).isRemoved = true;
-    FindFreeTiles();
+    i_CanTouchPai();
 }
 
 void TileStack::Shuffle() {
@@ -67,7 +67,7 @@ bool TileStack::isCovered(const Tile& tile) const {
     });
 }
 
-void TileStack::FindFreeTiles() {
+void TileStack::i_CanTouchPai() {
     m_CanTouchObject.clear();
     for (int index = 0; index < std::ssize(m_Tiles); ++index) {
         const Tile& tile = m_Tiles.at(index);

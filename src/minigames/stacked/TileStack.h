@@ -21,7 +21,8 @@ public:
     /// The tiles that no higher one overlaps, lowest level first.
     const std::vector<int>& FreeTiles() const { return m_CanTouchObject; }
     bool isEmpty() const { return m_CanTouchObject.empty(); }
-    bool isPair(int first, int second) const;
+    /// Two different tiles with one picture.
+    bool isCheckDelete(int first, int second) const;
     std::optional<std::pair<int, int>> FindFreePair() const;
 
     void Remove(int first, int second);
@@ -31,7 +32,7 @@ public:
 private:
     void Mix();
     bool isCovered(const Tile& tile) const;
-    void FindFreeTiles();
+    void i_CanTouchPai();
 
     TileSet m_Set;
     std::vector<Tile> m_Tiles;

@@ -14,8 +14,12 @@ constexpr int kTopLevel = 2;
 constexpr int ALL_NUM = 144;
 constexpr int kQuietRejections = 100;
 constexpr glm::vec2 kFirstCell{-168, 160};
-constexpr glm::vec2 kPitch{42, -60};
-constexpr glm::vec2 kShiftPerLevel{2, 11};
+constexpr float OBJECT_SIZE_X = 42;
+constexpr float OBJECT_SIZE_Y = 60;
+constexpr glm::vec2 kPitch{OBJECT_SIZE_X, -OBJECT_SIZE_Y};
+constexpr float WIDE_STRAIN = 2;
+constexpr float HIGH_STRAIN = 11;
+constexpr glm::vec2 kShiftPerLevel{WIDE_STRAIN, HIGH_STRAIN};
 
 /// One bit for each of the nine places of a block, row by row from the top left.
 enum eBLOCK_POINT {
@@ -37,13 +41,16 @@ constexpr int kCross = eBLOCK_CENTERUP | eBLOCK_LEFT | eBLOCK_CENTER | eBLOCK_RI
 /// In cells, for the digits 1 to 4 of a pattern: on the cell, half a cell lower, half to the right, and both.
 constexpr std::array<glm::vec2, 4> kOffsets{{{0, 0}, {0, 0.5f}, {0.5f, 0}, {0.5f, 0.5f}}};
 
-struct Pattern {
+struct STRUCT_PATTERN {
     int m_BlockNumber;
     /// For each level, its rows from the top with a space between them. 0 is no tile.
     std::array<std::string_view, kSide> m_SettingPoint;
+
+    /// Whether it may stand at that one of the nine places.
+    constexpr bool FLAGCHEKER(int block) const { return (m_BlockNumber & 1 << block) != 0; }
 };
 
-constexpr std::array<Pattern, 21> kPatterns{{
+constexpr std::array<STRUCT_PATTERN, 21> kPatterns{{
     {eALL, {"111 111 111", "111 101 111", "111 000 111"}},
     {eALL, {"111 111 111", "222 222 000", "000 111 000"}},
     {eALL, {"111 111 111", "330 330 330", "010 010 010"}},
@@ -67,14 +74,14 @@ constexpr std::array<Pattern, 21> kPatterns{{
     {eALL, {"101 010 101", "101 010 101", "101 010 101"}},
 }};
 
-const Pattern& DrawPattern(int block) {
+const STRUCT_PATTERN& DrawPattern(int block) {
     for (;;) {
-        const Pattern& pattern = kPatterns.at(Random::Range(0, static_cast<int>(kPatterns.size())));
-        if (pattern.m_BlockNumber & 1 << block) return pattern;
+        const STRUCT_PATTERN& pattern = kPatterns.at(Random::Range(0, static_cast<int>(kPatterns.size())));
+        if (pattern.FLAGCHEKER(block)) return pattern;
     }
 }
 
-void AddBlock(Stage& stage, const Pattern& pattern, int block) {
+void i_SettingPattern(Stage& stage, const STRUCT_PATTERN& pattern, int block) {
     for (int level = 0; level <= kTopLevel; ++level) {
         for (int cell = 0; cell < kSide * kSide; ++cell) {
             const int row = cell / kSide;
@@ -104,19 +111,19 @@ void Trim(Stage& stage, int count) {
 
 }  // namespace
 
-Stage ObjectBreakerO::Build() {
-    Stage stage = DrawBlocks();
+Stage ObjectBreakerO::i_BUILD() {
+    Stage stage = i_LotteryPattern();
     while (std::ssize(stage) < ALL_NUM) {
         if (++SafeCounter >= kQuietRejections) Log::Line("セーフティー");
-        stage = DrawBlocks();
+        stage = i_LotteryPattern();
     }
     Trim(stage, kHongKongTiles.TileCount());
     return stage;
 }
 
-Stage ObjectBreakerO::DrawBlocks() const {
+Stage ObjectBreakerO::i_LotteryPattern() const {
     Stage stage;
-    for (int block = 0; block < kSide * kSide; ++block) AddBlock(stage, DrawPattern(block), block);
+    for (int block = 0; block < kSide * kSide; ++block) i_SettingPattern(stage, DrawPattern(block), block);
     return stage;
 }
 

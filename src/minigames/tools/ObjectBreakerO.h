@@ -8,11 +8,11 @@ namespace fluffin {
 class ObjectBreakerO {
 public:
     /// A place for each tile of `kHongKongTiles`.
-    Stage Build();
+    Stage i_BUILD();
 
 private:
     /// The tiles of nine random blocks.
-    Stage DrawBlocks() const;
+    Stage i_LotteryPattern() const;
 
     int SafeCounter = 0;  ///< The draws that held too few tiles.
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frame/Consts.h"
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/Pieces.h"
 #include "platform/files/Storage.h"
 #include "platform/graphics/Gui.h"
 
@@ -46,11 +46,14 @@ void StageEditor::OnCreate() {
 
 void StageEditor::OnUpdate() {
     if (!Input::isHeld()) return;
+    if (const std::optional<int> cell = CheckSettingPosition()) Place(m_Sheet.at(*cell)->Position());
+}
+
+std::optional<int> StageEditor::CheckSettingPosition() const {
     const bool isTaken = std::ranges::any_of(m_SettingObjectList, [&](const PlacedTile& tile) {
         return tile.m_Depth == m_DepthLevel && tile.m_Sprite->Contains(Input::Position());
     });
-    const std::optional<int> cell = PieceUnderPointer(m_Sheet);
-    if (cell && !isTaken) Place(m_Sheet.at(*cell)->Position());
+    return isTaken ? std::nullopt : PieceUnderPointer(m_Sheet);
 }
 
 void StageEditor::OnGui() {
@@ -62,7 +65,7 @@ void StageEditor::OnGui() {
     if (Gui::Button(PanelField(1, 0, 3), "データ出力", style)) SaveText();
     if (Gui::Button(PanelField(1, 1, 3), "震度レベル変更", style)) NextLevel();
     const std::string shiftCaption = fmt::format("ずらしモード:{}", isMoveMode ? "True" : "False");
-    if (Gui::Button(PanelField(1, 2, 3), shiftCaption, style)) SetMoveMode(!isMoveMode);
+    if (Gui::Button(PanelField(1, 2, 3), shiftCaption, style)) i_NowSheetPositionChange(!isMoveMode);
 }
 
 void StageEditor::Place(Vec2 position) {
@@ -74,27 +77,31 @@ void StageEditor::Place(Vec2 position) {
 }
 
 void StageEditor::NextLevel() {
-    SetMoveMode(false);
+    i_NowSheetPositionChange(false);
     m_DepthLevel = (m_DepthLevel + 1) % DEPTH_MAX;
     for (const auto& [sprite, level] : m_SettingObjectList) {
         sprite->SetAlpha(level == m_DepthLevel ? 1 : kOtherLevelAlpha);
     }
 }
 
-void StageEditor::SetMoveMode(bool isShifted) {
+void StageEditor::i_NowSheetPositionChange(bool isShifted) {
     if (std::exchange(isMoveMode, isShifted) == isShifted) return;
     const float halfCell = m_BaseObj->Size().y / 2;
     for (const Ref<Sprite>& cell : m_Sheet) cell->Move({0, isShifted ? -halfCell : halfCell});
 }
 
-void StageEditor::SaveText() const {
+std::string StageEditor::i_ChangeText() const {
     std::string text;
     for (const auto& [sprite, level] : m_SettingObjectList) {
         text += fmt::format("{},{},{}\n", sprite->Position().x, sprite->Position().y, level);
     }
+    return text;
+}
+
+void StageEditor::SaveText() const {
     Log::Line("セーブだぜ");
     try {
-        Storage::Write(m_OutputFolder + "test.txt", text + "\n");
+        Storage::Write(m_OutputFolder + "test.txt", i_ChangeText() + "\n");
     } catch (const std::system_error& error) {
         Log::Warning(error.what());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/Host.h"
 
 namespace fluffin {
@@ -17,9 +19,13 @@ private:
     void OnUpdate() override;
     void OnGui() override;
 
+    /// The cell under the pointer, unless this level already has a tile there.
+    std::optional<int> CheckSettingPosition() const;
     void Place(Vec2 position);
     void NextLevel();
-    void SetMoveMode(bool isShifted);
+    void i_NowSheetPositionChange(bool isShifted);
+    /// The rows of the stage file.
+    std::string i_ChangeText() const;
     void SaveText() const;
 
     /// Its size is the tile's.

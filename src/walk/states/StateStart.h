@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/frame/StartTelop.h"
+#include "frame/ui/StartTelop.h"
 #include "walk/states/WalkState.h"
 
 namespace fluffin {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "minigames/frame/StartTelop.h"
+#include "frame/ui/StartTelop.h"
 #include "walk/states/WalkState.h"
 
 namespace fluffin {

@@ -11,8 +11,12 @@ public:
     void SetFlashAnimeEnable(bool isEnable);
 
 private:
+    void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
+
+    float m_DegreesPerTick = 6;
+    float m_GreenSwing = 60;
 
     Ref<TextSprite> m_Text;
     bool m_isFlashAnimationEnable = false;

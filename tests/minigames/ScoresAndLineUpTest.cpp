@@ -1,7 +1,7 @@
 #include "../frame/PlayerFixture.h"
 #include "frame/NativePlugin.h"
 #include "minigames/frame/HighScoreDate.h"
-#include "minigames/frame/ResultBonus.h"
+#include "minigames/frame/windows/ResultBonus.h"
 #include "minigames/selection/GameAvailability.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/time/Clock.h"

@@ -1,13 +1,11 @@
-#include "minigames/frame/OrangeFlash.h"
+#include "minigames/frame/windows/OrangeFlash.h"
 
 #include "frame/Controls.h"
 
 namespace fluffin {
 namespace {
 
-constexpr float kDegreesPerTick = 6;
 constexpr int kMeanGreen = 105;
-constexpr float kGreenSwing = 60;
 
 }  // namespace
 
@@ -18,6 +16,10 @@ void OrangeFlash::SetFlashAnimeEnable(bool isEnable) {
     if (m_Text && !isEnable) m_Text->SetTextColor(m_DefaultColor);
 }
 
+void OrangeFlash::Bind(Fields& fields) {
+    BIND_OPTIONAL(m_DegreesPerTick, m_GreenSwing);
+}
+
 void OrangeFlash::OnCreate() {
     m_Text = Get<TextSprite>();
     if (m_Text) m_DefaultColor = m_Text->TextColor();
@@ -26,8 +28,8 @@ void OrangeFlash::OnCreate() {
 void OrangeFlash::OnUpdate() {
     if (!m_Text || !m_isFlashAnimationEnable) return;
 
-    m_Count = Repeat(m_Count + kDegreesPerTick * std::trunc(Ticks()), 360);
-    const int green = kMeanGreen + static_cast<int>(std::ceil(CosDegrees(m_Count) * kGreenSwing));
+    m_Count = Repeat(m_Count + m_DegreesPerTick * std::trunc(Ticks()), 360);
+    const int green = kMeanGreen + static_cast<int>(std::ceil(CosDegrees(m_Count) * m_GreenSwing));
     m_Text->SetTextColor(Color::Bytes(255, green, 0));
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "minigames/frame/DimmingWindow.h"
 #include "minigames/frame/FinishState.h"
 #include "minigames/frame/MiniGameCatalog.h"
+#include "minigames/frame/windows/DimmingWindow.h"
 #include "platform/Host.h"
 
 namespace fluffin {
 
 class HighScoreDate;
+class ResultGoldPresent;
 
 /// The windows that every mini game carries. The result, which also pays the bonus, is in MiniGameTotalResult.cpp.
 class MiniGameTotal : public Component {
@@ -31,7 +32,8 @@ public:
     bool TouchStopWindowRightButton();
     bool TouchStopWindowCloseButton();
 
-    void SetResultProductionStart(int score, eFinishState state, bool isSpecialScore);
+    /// The bests are measured against the sum of the two scores.
+    void SetResultProductionStart(int score, int bonusScore, eFinishState state, bool isSpecialScore);
     /// One frame of the telop, the window and the rolling numbers; true once all is shown.
     bool ResultProduction();
     /// Shows or hides the result and the pause window together.
@@ -91,6 +93,7 @@ private:
     Ref<Sprite> m_ResultValueType;
     Ref<TextSprite> m_ResultValueNumText;
     Ref<Sprite> m_Encouragement;  ///< Fills the bonus line's place while there is no bonus.
+    Ref<ResultGoldPresent> m_ResultGoldPresent;
     Ref<Sprite> m_LeftButton;
     Ref<Sprite> m_RightButton;
 
@@ -105,6 +108,7 @@ private:
     float m_resultProductionCount = 0;
     bool m_isSpecialScore = false;
     int m_MemScore = 0;
+    int m_MemTotalScore = 0;
     int m_ProductSOLE_USE_BestScore = 0;  ///< The all-time best before this play.
     int m_AddCoinNum = 0;
 };

@@ -1,4 +1,4 @@
-#include "minigames/frame/DimmingWindow.h"
+#include "minigames/frame/windows/DimmingWindow.h"
 
 #include "frame/Controls.h"
 

@@ -1,8 +1,9 @@
-#include "minigames/frame/MiniGameTotal.h"
+#include "minigames/frame/windows/MiniGameTotal.h"
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "minigames/frame/HighScoreDate.h"
+#include "minigames/frame/windows/ResultGoldPresent.h"
 #include "online/ads/AdsManager.h"
 
 namespace fluffin {
@@ -33,7 +34,7 @@ void MiniGameTotal::Bind(Fields& fields) {
     BIND(m_MiniGameStopWindow, m_MiniGameStopLeftButton, m_MiniGameStopRightButton, m_MiniGameStopWindowCloseButton);
     BIND(m_ResultWindow, m_ResultScoreNumText, m_ResultHighScoreTitleText, m_ResultHighScoreNumText,
          m_ResultBestScoreTitleText, m_ResultBestScoreNumText, m_ResultBonusTitleText, m_ResultValueType,
-         m_ResultValueNumText, m_Encouragement, m_LeftButton, m_RightButton);
+         m_ResultValueNumText, m_Encouragement, m_ResultGoldPresent, m_LeftButton, m_RightButton);
 }
 
 void MiniGameTotal::AwakeAction(eMiniGameIDs id, HighScoreDate& record) {
@@ -43,6 +44,7 @@ void MiniGameTotal::AwakeAction(eMiniGameIDs id, HighScoreDate& record) {
     m_Stop = {m_MiniGameStopWindow, m_MiniGameAlpha, kWindowTicks};
     m_Result = {m_ResultWindow, m_MiniGameAlpha, Consts::MINIGAME_RESULT_WINDOW_RESIZE_FRAME};
     m_FinishTelop->SetVisible(false);
+    m_ResultGoldPresent->SetVisible(false);
     ShowBests();
 }
 

@@ -1,4 +1,4 @@
-#include "minigames/frame/ResultBonus.h"
+#include "minigames/frame/windows/ResultBonus.h"
 
 #include "frame/Global.h"
 #include "pet/data/CommonPetData.h"

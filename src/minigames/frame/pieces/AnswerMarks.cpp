@@ -1,4 +1,4 @@
-#include "minigames/frame/AnswerMarks.h"
+#include "minigames/frame/pieces/AnswerMarks.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "minigames/frame/FloatingScores.h"
+#include "minigames/frame/pieces/FloatingScores.h"
 
 #include "frame/Controls.h"
 

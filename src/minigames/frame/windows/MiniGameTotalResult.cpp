@@ -2,9 +2,10 @@
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
 #include "minigames/frame/HighScoreDate.h"
-#include "minigames/frame/MiniGameTotal.h"
-#include "minigames/frame/OrangeFlash.h"
-#include "minigames/frame/ResultBonus.h"
+#include "minigames/frame/windows/MiniGameTotal.h"
+#include "minigames/frame/windows/OrangeFlash.h"
+#include "minigames/frame/windows/ResultBonus.h"
+#include "minigames/frame/windows/ResultGoldPresent.h"
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/data/ItemMiniGame.h"
@@ -28,13 +29,15 @@ void SetFlashing(std::initializer_list<Ref<TextSprite>> texts, bool isFlashing) 
 
 }  // namespace
 
-void MiniGameTotal::SetResultProductionStart(int score, eFinishState state, bool isSpecialScore) {
+void MiniGameTotal::SetResultProductionStart(int score, int bonusScore, eFinishState state, bool isSpecialScore) {
     Global& player = Global::GetInstance();
     m_MemScore = score;
+    m_MemTotalScore = score + bonusScore;
     m_isSpecialScore = isSpecialScore;
     m_ProductSOLE_USE_BestScore = player.GetMinigameRankingScore(m_MiniGameId);
 
-    const ResultBonus bonus = ResultBonus::RaiseBests(player, m_MiniGameId, score, TimeManager::GetInstance().m_Time);
+    const ResultBonus bonus =
+        ResultBonus::RaiseBests(player, m_MiniGameId, m_MemTotalScore, TimeManager::GetInstance().m_Time);
     m_AddCoinNum = bonus.coins;
     player.i_SaveGlobalData();
 
@@ -50,6 +53,7 @@ void MiniGameTotal::SetResultProductionStart(int score, eFinishState state, bool
     SetResultButtonsTint(Consts::DONT_TOUCH_COLOR);
 
     SetFinishTelop(state);
+    m_ResultGoldPresent->SetVisible(false);
     m_resultSeq = ResultStep::eTelopTurning;
     m_resultProductionCount = 0;
 }
@@ -75,10 +79,10 @@ bool MiniGameTotal::ResultProduction() {
         if (Roll(*m_ResultScoreNumText, m_MemScore)) m_resultSeq = ResultStep::eHighScoreRolling;
         break;
     case ResultStep::eHighScoreRolling:
-        if (Roll(*m_ResultHighScoreNumText, std::max(m_MemScore, DaysBest()))) m_resultSeq = ResultStep::eJudging;
+        if (Roll(*m_ResultHighScoreNumText, std::max(m_MemTotalScore, DaysBest()))) m_resultSeq = ResultStep::eJudging;
         break;
     case ResultStep::eJudging:
-        if (m_MemScore > DaysBest()) PayNewHighScore();
+        if (m_MemTotalScore > DaysBest()) PayNewHighScore();
         SetResultButtonsTint(Consts::DEFAULT_COLOR);
         m_resultSeq = ResultStep::eFinished;
         break;
@@ -127,12 +131,12 @@ void MiniGameTotal::PayNewHighScore() {
     player.Coin += m_AddCoinNum;
 
     if (m_isSpecialScore) {
-        m_HighScoreDate->RewriteSpecialScore(m_MemScore);
+        m_HighScoreDate->RewriteSpecialScore(m_MemTotalScore);
     } else {
-        m_HighScoreDate->RewriteHighScore(m_MiniGameId, m_MemScore);
+        m_HighScoreDate->RewriteHighScore(m_MiniGameId, m_MemTotalScore);
     }
-    if (m_MemScore > m_ProductSOLE_USE_BestScore) {
-        m_ResultBestScoreNumText->SetText(std::to_string(m_MemScore));
+    if (m_MemTotalScore > m_ProductSOLE_USE_BestScore) {
+        m_ResultBestScoreNumText->SetText(std::to_string(m_MemTotalScore));
         SetFlashing({m_ResultBestScoreTitleText, m_ResultBestScoreNumText}, true);
     }
 }

@@ -1,4 +1,4 @@
-#include "minigames/frame/Pieces.h"
+#include "minigames/frame/pieces/Pieces.h"
 
 #include "platform/input/Input.h"
 

@@ -1,4 +1,4 @@
-#include "minigames/frame/SwellAndFade.h"
+#include "minigames/frame/pieces/SwellAndFade.h"
 
 #include "frame/Controls.h"
 

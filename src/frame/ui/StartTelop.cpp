@@ -1,4 +1,4 @@
-#include "minigames/frame/StartTelop.h"
+#include "frame/ui/StartTelop.h"
 
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
