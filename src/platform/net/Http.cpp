@@ -11,10 +11,12 @@ namespace fluffin::Http {
 namespace {
 
 bool g_isOffline = false;
+std::function<Response(const Request&)> g_Responder;
 uint64_t g_NextId = 0;
 /// One for each request that has not been delivered.
 std::map<uint64_t, Completion> g_Completions;
-std::map<uint64_t, Response> g_Refused;
+/// The answers that needed no network.
+std::map<uint64_t, Response> g_Answered;
 
 Worker& TheWorker() {
     static Worker worker;
@@ -31,9 +33,11 @@ void Send(Request request, Completion completion) {
     const uint64_t id = g_NextId++;
     g_Completions.emplace(id, std::move(completion));
     if (g_isOffline) {
-        g_Refused[id].error = "The network is not reachable";
+        g_Answered[id].error = "The network is not reachable";
     } else if (!isWebAddress(request.url)) {
-        g_Refused[id].error = "Not a web address: " + request.url;
+        g_Answered[id].error = "Not a web address: " + request.url;
+    } else if (g_Responder) {
+        g_Answered[id] = g_Responder(request);
     } else {
         TheWorker().Submit(id, std::move(request));
     }
@@ -51,13 +55,17 @@ void SetOffline(bool isOffline) {
     g_isOffline = isOffline;
 }
 
+void AnswerWith(std::function<Response(const Request&)> responder) {
+    g_Responder = std::move(responder);
+}
+
 bool isWebAddress(std::string_view url) {
     return HasScheme(url, "http://") || HasScheme(url, "https://");
 }
 
 void Deliver() {
     if (g_Completions.empty()) return;
-    auto finished = std::exchange(g_Refused, {});
+    auto finished = std::exchange(g_Answered, {});
     finished.merge(TheWorker().TakeFinished());
     for (const auto& [id, response] : finished) {
         const Completion completion = std::move(g_Completions.extract(id).mapped());

@@ -39,6 +39,8 @@ void Get(std::string url, Completion completion);
 bool isReachable();
 /// While offline nothing is reachable, and every new request fails.
 void SetOffline(bool isOffline);
+/// Puts `responder` in the network's place, for tests. Its answers are delivered like any others.
+void AnswerWith(std::function<Response(const Request&)> responder);
 /// True for an http or https address, the only kinds that are fetched or opened.
 bool isWebAddress(std::string_view url);
 

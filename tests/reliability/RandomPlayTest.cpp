@@ -1,0 +1,188 @@
+#include <malloc.h>
+
+#include "drive/GameProbe.h"
+#include "drive/Monkey.h"
+#include "minigames/frame/MiniGameCatalog.h"
+#include "pet/PetModelManager.h"
+#include "reliability/Ordeal.h"
+
+/// There only under AddressSanitizer, whose heap the C library does not know.
+extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
+
+namespace fluffin {
+namespace {
+
+constexpr int kGameCount = ToInt(eMiniGameIDs::eSnakeGame) + 1;
+/// Random touches that don't leave a screen in this time never will.
+constexpr int kLongestStayFrames = 150'000;
+constexpr int kFramesBetweenClockJumps = 10'000;
+constexpr int kMostObjectsGained = 400;
+constexpr int kMostMegabytesGained = 40;
+
+struct Start {
+    std::string name;
+    eGameState state = eGameState::eMainManu;
+    /// None for a new player.
+    std::optional<SavedGame> save = SavedGame{.coins = 20'000, .leads = 30};
+    std::optional<eMiniGameIDs> game;
+};
+
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << start.name;
+}
+
+void Neglect(Global&, PetModelManager& pet) {
+    pet.fHangryPoint = pet.fHappyPoint = pet.fPurityPoint = pet.fHealthPoint = 5;
+}
+
+void Spoil(Global& player, PetModelManager& pet) {
+    pet.DEBUG_ADDDDD();
+    pet.Glow = PetProfile::kLastStage;
+    pet.m_PutinPetInfo.assign(3, {pet, "Tama"});
+    player.SetStepItemNum(9);
+    player.m_PetFreeTicket = 1;
+    for (auto* stock : {&player.FoodItems, &player.DrugItems, &player.ToysItems, &player.BathItems}) {
+        std::ranges::fill(*stock, 9);
+    }
+}
+
+std::vector<Start> Starts() {
+    using enum eGameState;
+    const SavedGame spoilt{.coins = 90'000, .leads = 30, .adjust = Spoil};
+    std::vector<Start> starts = {
+        {"NewPlayer", eTitle, std::nullopt},
+        {"Lessons", eTitle, SavedGame{.hasSeenLessons = false}},
+        {"Penniless", eMainManu, SavedGame{.coins = 0, .leads = 0}},
+        {"Ill", eTitle, SavedGame{.adjust = Neglect}},
+        {"Spoilt", eTitle, spoilt},
+        {"Home"},
+        {"Meal", eMeal, spoilt},
+        {"Cure", eCure, spoilt},
+        {"Toys", eMiniGame, spoilt},
+        {"Shower", eShower, spoilt},
+        {"PetShop", ePetShopZwei, spoilt},
+        {"Layout", eLayoutChange},
+        {"Walk", eStart},
+        {"GameCentre", eStroke},
+    };
+    for (int number = 0; number < kGameCount; ++number) {
+        const auto id = static_cast<eMiniGameIDs>(number);
+        starts.push_back({.name = std::string(MiniGameEntryOf(id).className), .state = eStroke, .game = id});
+    }
+    return starts;
+}
+
+/// The state, and the mini game or the window over it.
+std::string Place() {
+    const MainManager& main = MainManager::GetInstance();
+    const GameProbe probe = GameProbe::Take().value();
+    if (main.m_eGameModeState != eMODE_STATE::eMAINGAME_MODE) return probe.mode;
+    if (main.m_eGameState != eGameState::eMiniGameCtrl) return probe.state;
+    return std::string(MiniGameEntryOf(main.m_PlayMiniGameID).className);
+}
+
+int HeapMegabytes() {
+    const auto sanitized = __sanitizer_get_current_allocated_bytes;
+    return static_cast<int>((sanitized ? sanitized() : mallinfo2().uordblks + mallinfo2().hblkhd) >> 20);
+}
+
+class RandomPlay : public testing::TestWithParam<Start> {
+protected:
+    RandomPlay() : m_Random(Setting("FLUFFIN_SEED", 1) + std::hash<std::string>()(GetParam().name)) {}
+
+    /// The seed also chooses the language, the breed and the day of the year.
+    void Begin(const Start& start) {
+        Driver::Options options{.settings = {.language = m_Random.Next(2) ? "en" : "ja"}, .seed = m_Random.Bits()};
+        options.clock = options.clock.AddHours(m_Random.Next(365 * 24));
+        if (!start.save) {
+            m_Game = std::make_shared<Driver>(options);
+            return;
+        }
+        SavedGame save = *start.save;
+        save.options = options;
+        save.breed = m_Random.Next(Consts::kBreedCount);
+        const auto game = std::make_shared<PreparedGame>(save);
+        m_Game = game;
+        if (start.state != eGameState::eTitle) game->Enter(start.state);
+        if (!start.game) return;
+        game->Wait(60);
+        game->Main().m_PlayMiniGameID = *start.game;
+        game->Enter(eGameState::eMiniGameCtrl);
+    }
+
+    /// Goes on until the place where the time ran out has been left too.
+    void Play(int frames) {
+        const int64_t end = Scene::FrameCount() + frames;
+        do {
+            StayInPlace();
+            if (Place() == "eMainManu")
+                m_HomeVisits.push_back({static_cast<int>(Scene::ObjectCount()), HeapMegabytes()});
+        } while (Scene::FrameCount() < end);
+    }
+
+    /// What comes and goes with windows and effects is left out by comparing the leanest visits.
+    void ExpectNoGrowth() const {
+        const size_t third = m_HomeVisits.size() / 3;
+        if (third == 0) return;
+        const auto gained = [&](int Footprint::*measure) {
+            const auto least = [&](std::span<const Footprint> visits) {
+                return std::ranges::min(visits, {}, measure).*measure;
+            };
+            return least(std::span(m_HomeVisits).last(third)) - least(std::span(m_HomeVisits).first(third));
+        };
+        fmt::print("gained {} objects and {} MB\n", gained(&Footprint::objects), gained(&Footprint::megabytes));
+        EXPECT_LE(gained(&Footprint::objects), kMostObjectsGained);
+        EXPECT_LE(gained(&Footprint::megabytes), kMostMegabytesGained);
+    }
+
+    std::shared_ptr<Driver> m_Game;
+    std::set<std::string> m_Reached;
+
+private:
+    struct Footprint {
+        int objects;
+        int megabytes;
+    };
+
+    void StayInPlace() {
+        const std::string place = Place();
+        const int64_t arrival = Scene::FrameCount();
+        m_Reached.insert(place);
+        while (Place() == place) {
+            if (m_Game->hasQuit()) throw DriverError("the game quit");
+            if (Scene::FrameCount() > arrival + kLongestStayFrames) throw DriverError("the screen cannot be left");
+            PlayAtRandom(*m_Game, 1);
+            if (Scene::FrameCount() >= m_NextClockJump) JumpClock();
+        }
+    }
+
+    void JumpClock() {
+        m_Game->Run(fmt::format("pause\nclock +{}\nresume", m_Random.Next(30 * 3600)));
+        m_NextClockJump += kFramesBetweenClockJumps;
+    }
+
+    RandomGenerator m_Random;
+    std::vector<Footprint> m_HomeVisits;
+    int64_t m_NextClockJump = kFramesBetweenClockJumps;
+};
+
+TEST_P(RandomPlay, FindsNoFaultNoTrapAndNoGrowth) {
+    Begin(GetParam());
+    try {
+        Play(Setting("FLUFFIN_FRAMES", 1000));
+    } catch (const DriverError& error) {
+        const std::string shot =
+            fmt::format("{}fluffin-{}-{}.png", testing::TempDir(), GetParam().name, Setting("FLUFFIN_SEED", 1));
+        m_Game->Shot(shot);
+        FAIL() << fmt::format("{}, frame {}: {}\nThe screen is in {}", Place(), Scene::FrameCount(), error.what(),
+                              shot);
+    }
+    ExpectNoGrowth();
+    fmt::print("played {} frames\n", Scene::FrameCount());
+    for (const std::string& place : m_Reached) fmt::print("reached {}\n", place);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(Starts()), testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace fluffin

@@ -1,0 +1,144 @@
+#include <list>
+#include <thread>
+
+#include "drive/Monkey.h"
+#include "pet/PetModelManager.h"
+#include "platform/host/FrameLoop.h"
+#include "reliability/Ordeal.h"
+#include "reliability/Socket.h"
+
+namespace fluffin {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A little more than the title waits for the backend.
+constexpr int kTitlePatience = 7200;
+/// Far more than a busy machine needs, and less than any of the network's time-outs.
+constexpr auto kLongestFrame = 8s;
+
+std::string Answer(int status, const std::string& body) {
+    return fmt::format("HTTP/1.1 {} -\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+}
+
+struct Misconduct {
+    const char* name;
+    /// Its answer to every request; it then keeps the connection open. None for a server that is down.
+    std::optional<std::string> answer;
+};
+
+void PrintTo(const Misconduct& misconduct, std::ostream* out) {
+    *out << misconduct.name;
+}
+
+class Impostor {
+public:
+    explicit Impostor(const Misconduct& misconduct) {
+        if (!misconduct.answer) return;
+        m_Listener.Listen();
+        m_Thread = std::jthread([this, answer = *misconduct.answer] {
+            std::list<Socket> connections;
+            for (int accepted; (accepted = m_Listener.Accept()) >= 0;) {
+                connections.emplace_back(accepted).Receive();
+                connections.back().Send(answer);
+            }
+        });
+    }
+    ~Impostor() { m_Listener.Shut(SHUT_RDWR); }
+
+    const std::string& Url() const { return m_Url; }
+
+private:
+    Socket m_Listener;
+    std::string m_Url = fmt::format("http://127.0.0.1:{}", m_Listener.Bind());
+    std::jthread m_Thread;
+};
+
+class BadServer : public Ordeal, public testing::WithParamInterface<Misconduct> {
+protected:
+    /// Bare frames, without the moment that the driver gives a server in each.
+    static void RunTimedFrames(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            FrameLoop::Step();
+            ASSERT_LT(std::chrono::steady_clock::now() - start, kLongestFrame);
+        }
+    }
+};
+
+TEST_P(BadServer, StallsNoFrameAndCostsNothing) {
+    Live([&] {
+        const Impostor server(GetParam());
+        options.settings.server = server.Url();
+        Driver game(options);
+        game.Wait(30);
+        RunTimedFrames(kTitlePatience);
+        game.Run("expect object TouchStart\ntap @TouchStart\npause\nresume");
+        RunTimedFrames(600);
+        game.Run("expect no state eTitle\nmonkey 60");
+    });
+    Driver game(options);
+    ExpectBothPets();
+    EXPECT_GE(Global::GetInstance().Coin, kCoins);
+    EXPECT_EQ(Global::GetInstance().m_FriendID.size(), 10u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BadServer,
+    testing::Values(Misconduct{"Down"}, Misconduct{"Silent", ""},
+                    Misconduct{"Slow", "HTTP/1.1 200 -\r\nContent-Length: 99\r\n\r\n{\"objectId\":"},
+                    Misconduct{"NotHttp", "\x16\x03\xff\r\n\r\n"}, Misconduct{"Failing", Answer(500, "\xff{}")},
+                    Misconduct{"LoginPage", Answer(200, "<html>Welcome, 2, guests, \xe3\x81</html>")},
+                    Misconduct{"WrongTypes", Answer(200, R"({"results":[{"objectId":1,"createDate":[]}]})")},
+                    Misconduct{"LastDay", Answer(200, R"({"objectId":"","createDate":"9999-12-31T23:59:59Z"})")},
+                    Misconduct{"FirstDay", Answer(200, R"({"objectId":"","createDate":"0001-01-01T00:00:00Z"})")}),
+    testing::PrintToStringParamName());
+
+struct Journey {
+    const char* name;
+    int days;
+    const char* zone = "UTC";
+};
+
+void PrintTo(const Journey& journey, std::ostream* out) {
+    *out << journey.name;
+}
+
+class OddClock : public Ordeal, public testing::WithParamInterface<Journey> {
+protected:
+    static void ExpectSoundPet() {
+        ExpectBothPets();
+        const PetModelManager& pet = MainManager::GetInstance().Pet();
+        for (const float gauge : {pet.fHangryPoint, pet.fHappyPoint, pet.fPurityPoint, pet.fHealthPoint}) {
+            EXPECT_GT(gauge, 0);
+            EXPECT_LE(gauge, PetRecord::kFullGauge);
+        }
+        EXPECT_GE(pet.GetBreedingDates(), 1);
+        EXPECT_GE(Global::GetInstance().Coin, kCoins);
+    }
+};
+
+TEST_P(OddClock, CostsNothingAndNorDoesTheWayBack) {
+    Live([&] {
+        setenv("TZ", GetParam().zone, true);
+        options.clock = options.clock.AddDays(GetParam().days).ToLocalTime();
+        Driver game(options);
+        GetHome(game);
+        game.Wait(600);
+        ExpectSoundPet();
+    });
+    options.clock = options.clock.AddHours(1);
+    Driver game(options);
+    GetHome(game);
+    ExpectSoundPet();
+    PlayAtRandom(game, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OddClock,
+                         testing::Values(Journey{"AYearAway", 365}, Journey{"SetBackADay", -1},
+                                         Journey{"SetBackTo1970", -20'577}, Journey{"FarEast", 0, "<+14>-14"},
+                                         Journey{"FarWest", 0, "<-12>12"}),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace fluffin
