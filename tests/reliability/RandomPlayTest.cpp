@@ -16,8 +16,11 @@ constexpr int kGameCount = ToInt(eMiniGameIDs::eSnakeGame) + 1;
 /// Random touches that don't leave a screen in this time never will.
 constexpr int kLongestStayFrames = 150'000;
 constexpr int kFramesBetweenClockJumps = 10'000;
-constexpr int kMostObjectsGained = 400;
-constexpr int kMostMegabytesGained = 40;
+constexpr int kLongestJumpSeconds = 30 * 3600;
+constexpr int kFramesBetweenPictures = 2000;
+constexpr size_t kFewestVisitsToJudge = 6;
+constexpr int kMostObjectsGained = 50;
+constexpr int kMostMegabytesGained = 20;
 
 struct Start {
     std::string name;
@@ -86,6 +89,14 @@ int HeapMegabytes() {
     return static_cast<int>((sanitized ? sanitized() : mallinfo2().uordblks + mallinfo2().hblkhd) >> 20);
 }
 
+/// What was gained from each third of a run to the next. Taking a third's lowest reading leaves out what comes and goes
+/// with windows, and taking the smaller gain what is loaded once.
+int SteadyGain(std::span<const int> readings) {
+    const size_t third = readings.size() / 3;
+    const auto lowest = [&](size_t part) { return std::ranges::min(readings.subspan(part * third, third)); };
+    return std::min(lowest(1) - lowest(0), lowest(2) - lowest(1));
+}
+
 class RandomPlay : public testing::TestWithParam<Start> {
 protected:
     RandomPlay() : m_Random(Setting("FLUFFIN_SEED", 1) + std::hash<std::string>()(GetParam().name)) {}
@@ -115,35 +126,27 @@ protected:
         const int64_t end = Scene::FrameCount() + frames;
         do {
             StayInPlace();
-            if (Place() == "eMainManu")
-                m_HomeVisits.push_back({static_cast<int>(Scene::ObjectCount()), HeapMegabytes()});
+            if (Place() != "eMainManu") continue;
+            m_ObjectsAtHome.push_back(static_cast<int>(Scene::ObjectCount()));
+            m_MegabytesAtHome.push_back(HeapMegabytes());
         } while (Scene::FrameCount() < end);
     }
 
-    /// What comes and goes with windows and effects is left out by comparing the leanest visits.
     void ExpectNoGrowth() const {
-        const size_t third = m_HomeVisits.size() / 3;
-        if (third == 0) return;
-        const auto gained = [&](int Footprint::*measure) {
-            const auto least = [&](std::span<const Footprint> visits) {
-                return std::ranges::min(visits, {}, measure).*measure;
-            };
-            return least(std::span(m_HomeVisits).last(third)) - least(std::span(m_HomeVisits).first(third));
-        };
-        fmt::print("gained {} objects and {} MB\n", gained(&Footprint::objects), gained(&Footprint::megabytes));
-        EXPECT_LE(gained(&Footprint::objects), kMostObjectsGained);
-        EXPECT_LE(gained(&Footprint::megabytes), kMostMegabytesGained);
+        if (m_ObjectsAtHome.size() < kFewestVisitsToJudge) return;
+        const int objects = SteadyGain(m_ObjectsAtHome);
+        const int megabytes = SteadyGain(m_MegabytesAtHome);
+        fmt::print("gained {} objects and {} MB\n", objects, megabytes);
+        EXPECT_LE(objects, kMostObjectsGained) << testing::PrintToString(m_ObjectsAtHome);
+        EXPECT_LE(megabytes, kMostMegabytesGained) << testing::PrintToString(m_MegabytesAtHome);
+        if (getenv("SERIES"))
+            fmt::print("series {}\nseries {}\n", fmt::join(m_ObjectsAtHome, " "), fmt::join(m_MegabytesAtHome, " "));
     }
 
     std::shared_ptr<Driver> m_Game;
     std::set<std::string> m_Reached;
 
 private:
-    struct Footprint {
-        int objects;
-        int megabytes;
-    };
-
     void StayInPlace() {
         const std::string place = Place();
         const int64_t arrival = Scene::FrameCount();
@@ -151,19 +154,18 @@ private:
         while (Place() == place) {
             if (m_Game->hasQuit()) throw DriverError("the game quit");
             if (Scene::FrameCount() > arrival + kLongestStayFrames) throw DriverError("the screen cannot be left");
+            const int64_t before = Scene::FrameCount();
             PlayAtRandom(*m_Game, 1);
-            if (Scene::FrameCount() >= m_NextClockJump) JumpClock();
+            const auto isDue = [&](int interval) { return Scene::FrameCount() / interval > before / interval; };
+            if (isDue(kFramesBetweenPictures)) Screen::CapturePng();
+            if (isDue(kFramesBetweenClockJumps))
+                m_Game->Run(fmt::format("pause\nclock +{}\nresume", m_Random.Next(kLongestJumpSeconds)));
         }
     }
 
-    void JumpClock() {
-        m_Game->Run(fmt::format("pause\nclock +{}\nresume", m_Random.Next(30 * 3600)));
-        m_NextClockJump += kFramesBetweenClockJumps;
-    }
-
     RandomGenerator m_Random;
-    std::vector<Footprint> m_HomeVisits;
-    int64_t m_NextClockJump = kFramesBetweenClockJumps;
+    std::vector<int> m_ObjectsAtHome;
+    std::vector<int> m_MegabytesAtHome;
 };
 
 TEST_P(RandomPlay, FindsNoFaultNoTrapAndNoGrowth) {

@@ -69,7 +69,8 @@ std::string PetRecord::GetPetName(bool isStaticGetName) const {
 }
 
 int PetRecord::GetBreedingDates() const {
-    return static_cast<int>((Clock::Now().Date() - FirstMeetTime.Date()).TotalDays()) + 1;
+    // A clock that was set back may lie before the adoption.
+    return std::max((Clock::Now().Date() - FirstMeetTime.Date()).Days(), 0) + 1;
 }
 
 DateTime PetRecord::GetRunAwayTime() const {
