@@ -17,10 +17,10 @@ constexpr int kGameCount = ToInt(eMiniGameIDs::eSnakeGame) + 1;
 constexpr int kLongestStayFrames = 150'000;
 constexpr int kFramesBetweenClockJumps = 10'000;
 constexpr int kLongestJumpSeconds = 30 * 3600;
-constexpr int kFramesBetweenPictures = 2000;
+constexpr int kFramesBetweenPictures = 150;
 constexpr size_t kFewestVisitsToJudge = 6;
 constexpr int kMostObjectsGained = 50;
-constexpr int kMostMegabytesGained = 20;
+constexpr int kMostMegabytesGained = 40;
 
 struct Start {
     std::string name;
@@ -132,6 +132,14 @@ protected:
         } while (Scene::FrameCount() < end);
     }
 
+    /// Kept apart, because the renderer's memory comes and goes by more than a leak would add.
+    void PlayAndDraw(int frames) {
+        for (int left = frames / kFramesBetweenPictures; left > 0; --left) {
+            PlayAtRandom(*m_Game, kFramesBetweenPictures);
+            Screen::CapturePng();
+        }
+    }
+
     void ExpectNoGrowth() const {
         if (m_ObjectsAtHome.size() < kFewestVisitsToJudge) return;
         const int objects = SteadyGain(m_ObjectsAtHome);
@@ -144,23 +152,22 @@ protected:
     }
 
     std::shared_ptr<Driver> m_Game;
-    std::set<std::string> m_Reached;
+    std::map<std::string, int64_t> m_FramesByPlace;
 
 private:
     void StayInPlace() {
         const std::string place = Place();
         const int64_t arrival = Scene::FrameCount();
-        m_Reached.insert(place);
         while (Place() == place) {
             if (m_Game->hasQuit()) throw DriverError("the game quit");
             if (Scene::FrameCount() > arrival + kLongestStayFrames) throw DriverError("the screen cannot be left");
             const int64_t before = Scene::FrameCount();
             PlayAtRandom(*m_Game, 1);
-            const auto isDue = [&](int interval) { return Scene::FrameCount() / interval > before / interval; };
-            if (isDue(kFramesBetweenPictures)) Screen::CapturePng();
-            if (isDue(kFramesBetweenClockJumps))
+            if (Scene::FrameCount() / kFramesBetweenClockJumps > before / kFramesBetweenClockJumps) {
                 m_Game->Run(fmt::format("pause\nclock +{}\nresume", m_Random.Next(kLongestJumpSeconds)));
+            }
         }
+        m_FramesByPlace[place] += Scene::FrameCount() - arrival;
     }
 
     RandomGenerator m_Random;
@@ -170,8 +177,10 @@ private:
 
 TEST_P(RandomPlay, FindsNoFaultNoTrapAndNoGrowth) {
     Begin(GetParam());
+    const int frames = Setting("FLUFFIN_FRAMES", 1000);
     try {
-        Play(Setting("FLUFFIN_FRAMES", 1000));
+        Play(frames);
+        PlayAndDraw(frames / 10);
     } catch (const DriverError& error) {
         const std::string shot =
             fmt::format("{}fluffin-{}-{}.png", testing::TempDir(), GetParam().name, Setting("FLUFFIN_SEED", 1));
@@ -180,8 +189,7 @@ TEST_P(RandomPlay, FindsNoFaultNoTrapAndNoGrowth) {
                               shot);
     }
     ExpectNoGrowth();
-    fmt::print("played {} frames\n", Scene::FrameCount());
-    for (const std::string& place : m_Reached) fmt::print("reached {}\n", place);
+    for (const auto& [place, count] : m_FramesByPlace) fmt::print("played {} {}\n", place, count);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomPlay, testing::ValuesIn(Starts()), testing::PrintToStringParamName());

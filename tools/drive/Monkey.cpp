@@ -10,6 +10,14 @@ constexpr std::array kTypedTexts = {"Mochi", "ぽち", "1234567890", "", "a\nb",
 /// Larger sprites are backdrops and frames rather than things to touch.
 constexpr float kLargestTarget = 320;
 constexpr float kSmallestTarget = 16;
+/// Without a liking for the buttons named so, a monkey would spend its life in the shops.
+constexpr std::array kWaysOut = {"Close", "Back", "Home", "Return", "No", "Ok", "GiveUp"};
+
+bool isWayOut(const Driver::Seen& seen) {
+    if (!seen.sprite) return false;
+    const std::string& name = seen.sprite->Owner().Name();
+    return name.starts_with("Close") || std::ranges::any_of(kWaysOut, [&](auto word) { return name.ends_with(word); });
+}
 
 class Monkey {
 public:
@@ -20,6 +28,8 @@ public:
         if (Keyboard::Current() && roll < 70) {
             m_Driver.Type(kTypedTexts.at(m_Random.Next(kTypedTexts.size())));
             m_Driver.Key("enter");
+        } else if (roll < 6) {
+            TapWayOut();
         } else if (roll < 66) {
             m_Driver.Tap(Target());
         } else if (roll < 82) {
@@ -40,7 +50,6 @@ public:
 private:
     Vec2 Anywhere() { return kVirtualSize * Vec2{m_Random.Range(-0.5f, 0.5f), m_Random.Range(-0.5f, 0.5f)}; }
 
-    /// Favours what lies in front.
     Vec2 Target() {
         std::vector<Driver::Seen> targets = m_Driver.Visible();
         std::erase_if(targets, [](const Driver::Seen& seen) {
@@ -48,7 +57,21 @@ private:
             return side > kLargestTarget || side < kSmallestTarget;
         });
         if (targets.empty()) return Anywhere();
+        return OneInFront(targets);
+    }
+
+    /// Any of them, but those in front more often.
+    Vec2 OneInFront(const std::vector<Driver::Seen>& targets) {
         return targets[std::max(m_Random.Next(targets.size()), m_Random.Next(targets.size()))].rect.Centre();
+    }
+
+    void TapWayOut() {
+        std::vector<Driver::Seen> ways = m_Driver.Visible();
+        std::erase_if(ways, std::not_fn(isWayOut));
+        if (ways.empty()) return m_Driver.Key("back");
+        m_Driver.Tap(OneInFront(ways));
+        // Time for a window to close before the next touch opens it again.
+        m_Driver.Wait(m_Random.Next(30));
     }
 
     void DragWithTwoFingers() {
