@@ -121,15 +121,22 @@ protected:
         game->Enter(eGameState::eMiniGameCtrl);
     }
 
+    /// Tries the depths of the starting screen, for as long as it isn't left by accident.
+    void Stay(int frames) {
+        const std::string start = Place();
+        for (const int64_t end = Scene::FrameCount() + frames; Scene::FrameCount() < end && Place() == start;) {
+            Act(Roaming::eStay);
+        }
+    }
+
     /// Goes on until the place where the time ran out has been left too.
-    void Play(int frames) {
-        const int64_t end = Scene::FrameCount() + frames;
-        do {
-            StayInPlace();
+    void Wander(int frames) {
+        for (const int64_t end = Scene::FrameCount() + frames; Scene::FrameCount() < end;) {
+            LeavePlace();
             if (Place() != "eMainManu") continue;
             m_ObjectsAtHome.push_back(static_cast<int>(Scene::ObjectCount()));
             m_MegabytesAtHome.push_back(HeapMegabytes());
-        } while (Scene::FrameCount() < end);
+        }
     }
 
     /// Kept apart, because the renderer's memory comes and goes by more than a leak would add.
@@ -147,27 +154,28 @@ protected:
         fmt::print("gained {} objects and {} MB\n", objects, megabytes);
         EXPECT_LE(objects, kMostObjectsGained) << testing::PrintToString(m_ObjectsAtHome);
         EXPECT_LE(megabytes, kMostMegabytesGained) << testing::PrintToString(m_MegabytesAtHome);
-        if (getenv("SERIES"))
-            fmt::print("series {}\nseries {}\n", fmt::join(m_ObjectsAtHome, " "), fmt::join(m_MegabytesAtHome, " "));
     }
 
     std::shared_ptr<Driver> m_Game;
     std::map<std::string, int64_t> m_FramesByPlace;
 
 private:
-    void StayInPlace() {
+    void LeavePlace() {
         const std::string place = Place();
-        const int64_t arrival = Scene::FrameCount();
-        while (Place() == place) {
-            if (m_Game->hasQuit()) throw DriverError("the game quit");
-            if (Scene::FrameCount() > arrival + kLongestStayFrames) throw DriverError("the screen cannot be left");
-            const int64_t before = Scene::FrameCount();
-            PlayAtRandom(*m_Game, 1);
-            if (Scene::FrameCount() / kFramesBetweenClockJumps > before / kFramesBetweenClockJumps) {
-                m_Game->Run(fmt::format("pause\nclock +{}\nresume", m_Random.Next(kLongestJumpSeconds)));
-            }
+        for (const int64_t end = Scene::FrameCount() + kLongestStayFrames; Place() == place; Act(Roaming::eWander)) {
+            if (Scene::FrameCount() > end) throw DriverError("the screen cannot be left");
         }
-        m_FramesByPlace[place] += Scene::FrameCount() - arrival;
+    }
+
+    void Act(Roaming roaming) {
+        int64_t& framesHere = m_FramesByPlace[Place()];
+        const int64_t before = Scene::FrameCount();
+        PlayAtRandom(*m_Game, 1, roaming);
+        if (m_Game->hasQuit()) throw DriverError("the game quit");
+        framesHere += Scene::FrameCount() - before;
+        if (Scene::FrameCount() / kFramesBetweenClockJumps > before / kFramesBetweenClockJumps) {
+            m_Game->Run(fmt::format("pause\nclock +{}\nresume", m_Random.Next(kLongestJumpSeconds)));
+        }
     }
 
     RandomGenerator m_Random;
@@ -179,7 +187,8 @@ TEST_P(RandomPlay, FindsNoFaultNoTrapAndNoGrowth) {
     Begin(GetParam());
     const int frames = Setting("FLUFFIN_FRAMES", 1000);
     try {
-        Play(frames);
+        Stay(frames / 2);
+        Wander(frames / 2);
         PlayAndDraw(frames / 10);
     } catch (const DriverError& error) {
         const std::string shot =

@@ -11,7 +11,7 @@ constexpr std::array kTypedTexts = {"Mochi", "ぽち", "1234567890", "", "a\nb",
 constexpr float kLargestTarget = 320;
 constexpr float kSmallestTarget = 16;
 /// Without a liking for the buttons named so, a monkey would spend its life in the shops.
-constexpr std::array kWaysOut = {"Close", "Back", "Home", "Return", "No", "Ok", "GiveUp"};
+constexpr std::array kWaysOut = {"Close", "Back", "Home", "Return", "No", "Ok", "GiveUp", "Quit"};
 
 bool isWayOut(const Driver::Seen& seen) {
     if (!seen.sprite) return false;
@@ -19,16 +19,24 @@ bool isWayOut(const Driver::Seen& seen) {
     return name.starts_with("Close") || std::ranges::any_of(kWaysOut, [&](auto word) { return name.ends_with(word); });
 }
 
+/// With their labels, and whatever else lies under them.
+void DropWaysOut(std::vector<Driver::Seen>& targets) {
+    for (const Driver::Seen& way : std::vector(targets)) {
+        if (isWayOut(way))
+            std::erase_if(targets, [&](const auto& seen) { return way.rect.Contains(seen.rect.Centre()); });
+    }
+}
+
 class Monkey {
 public:
-    explicit Monkey(Driver& driver) : m_Driver(driver) {}
+    Monkey(Driver& driver, Roaming roaming) : m_Driver(driver), m_Roaming(roaming) {}
 
     void Act() {
         const int roll = m_Random.Next(100);
         if (Keyboard::Current() && roll < 70) {
             m_Driver.Type(kTypedTexts.at(m_Random.Next(kTypedTexts.size())));
             m_Driver.Key("enter");
-        } else if (roll < 6) {
+        } else if (roll < 6 && m_Roaming == Roaming::eWander) {
             TapWayOut();
         } else if (roll < 66) {
             m_Driver.Tap(Target());
@@ -56,6 +64,7 @@ private:
             const float side = std::max(seen.rect.width, seen.rect.height);
             return side > kLargestTarget || side < kSmallestTarget;
         });
+        if (m_Roaming == Roaming::eStay) DropWaysOut(targets);
         if (targets.empty()) return Anywhere();
         return OneInFront(targets);
     }
@@ -82,13 +91,14 @@ private:
     }
 
     Driver& m_Driver;
+    Roaming m_Roaming;
     RandomGenerator m_Random;
 };
 
 }  // namespace
 
-void PlayAtRandom(Driver& driver, int frames) {
-    Monkey monkey(driver);
+void PlayAtRandom(Driver& driver, int frames, Roaming roaming) {
+    Monkey monkey(driver, roaming);
     driver.Resume();
     const int64_t end = Scene::FrameCount() + frames;
     while (Scene::FrameCount() < end && !driver.hasQuit()) monkey.Act();

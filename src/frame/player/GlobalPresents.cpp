@@ -112,6 +112,8 @@ void Global::CarePresentDisplace() {
 }
 
 Present Global::GetPrevGetCarePresent(int stepsBack) const {
+    // An old or damaged file may remember fewer presents than the pet has taken steps.
+    if (stepsBack >= std::ssize(m_PrevCarePointList)) return Present::eLEAD;
     return m_PrevCarePointList.at(m_PrevCarePointList.size() - 1 - stepsBack);
 }
 
