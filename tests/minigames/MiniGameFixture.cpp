@@ -12,6 +12,7 @@ namespace fluffin {
 namespace {
 
 constexpr int kLongestPlayFrames = 30'000;
+constexpr int kResultRunning = 101;
 constexpr int kStartWindowWaiting = 505;
 /// Long enough for a coin shower and for effects to end.
 constexpr int kSettleFrames = 600;
@@ -58,6 +59,8 @@ int MiniGameFixture::PlayThroughAny(eMiniGameIDs id, const std::function<void()>
     EXPECT_EQ(Coins(), coinsAtStart - price);
     PauseAndResume();
     play();
+    AwaitFinishTelop();
+    driver.TourShot(name + "-finish");
     const int score = AwaitResultAndCheckBonus(id);
     driver.TourShot(name + "-result");
 
@@ -144,7 +147,8 @@ void MiniGameFixture::LeaveBy(const std::string& button) {
 
 void MiniGameFixture::AwaitStep(int step) {
     const MiniGameBase& game = Game();
-    driver.Until([&] { return game.CurrentStep() == step || game.CurrentStep() >= 50; }, Driver::kPatience, "a step");
+    driver.Until([&] { return game.CurrentStep() == step || game.CurrentStep() >= kFirstSharedStep; },
+                 Driver::kPatience, "a step");
 }
 
 void MiniGameFixture::TapAndWait(Vec2 position) {
@@ -161,6 +165,12 @@ void MiniGameFixture::ReplaceResource(const std::string& path, const std::string
 
 void MiniGameFixture::SwitchOn(const std::string& path, const std::string& field) {
     ReplaceResource(path, Strings::ReplaceAll(Resources::Read(path).value(), field + ": false", field + ": true"));
+}
+
+void MiniGameFixture::AwaitFinishTelop() {
+    const MiniGameBase& game = Game();
+    driver.Until([&] { return game.CurrentStep() >= kResultRunning; }, kLongestPlayFrames, "the end of the play");
+    driver.Wait(20);
 }
 
 void MiniGameFixture::AwaitRunning() {

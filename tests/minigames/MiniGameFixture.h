@@ -51,15 +51,18 @@ protected:
         return *driver.Find<T>();
     }
     /// False from the pause window and from the finish telop on.
-    bool isInPlay() const { return Game().CurrentStep() < 50; }
+    bool isInPlay() const { return Game().CurrentStep() < kFirstSharedStep; }
     static int& Coins();
 
     PreparedGame driver;
 
 private:
+    static constexpr int kFirstSharedStep = 50;
+
     int PlayThroughAny(eMiniGameIDs id, const std::function<void()>& play);
     int AwaitResultAndCheckBonus(eMiniGameIDs id);
     void AwaitRunning();
+    void AwaitFinishTelop();
 };
 
 }  // namespace fluffin

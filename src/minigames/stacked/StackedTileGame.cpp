@@ -26,6 +26,8 @@ constexpr int kShuffleFrame = 75;
 constexpr int kShuffleBlinkFrame = 76;
 constexpr float SHUFFLE_BUTTON_ANIM_SPEED = 5;
 constexpr float kBlinkCycle = 60;
+/// The dark tint alone would make the idle button the boldest thing on the table.
+constexpr float kIdleButtonAlpha = 0.5f;
 
 constexpr float kDebugSortPitch = 70;
 
@@ -167,6 +169,7 @@ void StackedTileGame::ShowTiles() {
     }
     isShuffle = !m_Stack.isEmpty() && !m_Stack.FindFreePair();
     m_ShuffleButton->SetTint(isShuffle ? Consts::DEFAULT_COLOR : Consts::DONT_TOUCH_COLOR);
+    m_ShuffleButton->SetAlphaWithChildren(isShuffle ? 1 : kIdleButtonAlpha);
 }
 
 }  // namespace fluffin
