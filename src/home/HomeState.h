@@ -10,7 +10,7 @@
 
 namespace fluffin {
 
-/// What the bedroom and the home screen have at hand in nearly every step.
+/// What the screens at home have at hand in nearly every step.
 class HomeState : public IState {
 protected:
     static MainManager& Main() { return MainManager::GetInstance(); }

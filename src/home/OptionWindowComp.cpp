@@ -10,7 +10,7 @@ constexpr float TRIGER_DIST = 100;
 constexpr float kKnobStep = 20;
 constexpr int kSlideFrames = 5;
 
-enum { kOnFrame, kOffFrame, kCloseFrame = 13, kCloseHeldFrame };
+enum { kOnFrame, kOffFrame };
 
 }  // namespace
 
@@ -78,7 +78,7 @@ void OptionWindowComp::WaitForInput() {
     for (const int index : {kMusic, kEffects}) {
         if (isReleasedOver(m_ToggleSwitchFrame.at(index))) return Flip(index);
     }
-    if (FrameButton(m_CloseButton, kCloseFrame, kCloseHeldFrame, kSoundNo)) m_Seq = Step::eClosing;
+    if (CloseButton(m_CloseButton)) m_Seq = Step::eClosing;
 }
 
 void OptionWindowComp::Flip(int index) {
@@ -86,11 +86,12 @@ void OptionWindowComp::Flip(int index) {
     if (index == kMusic) {
         player.isBGMMuteFlg = !player.isBGMMuteFlg;
         AudioManager::GetInstance().SetMuteBGM(player.isBGMMuteFlg);
+        PlaySe(player.isBGMMuteFlg ? kSoundNo : kSoundYes);
     } else {
         player.isSFXMuteFlg = !player.isSFXMuteFlg;
         AudioManager::GetInstance().SetMuteSE(player.isSFXMuteFlg);
+        if (!player.isSFXMuteFlg) PlaySe(kSoundYes);
     }
-    PlaySe(isOn(index) ? kSoundYes : kSoundNo);
     m_ProductCount = 0;
     m_Seq = Step::eSwitchColour;
 }

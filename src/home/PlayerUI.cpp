@@ -15,10 +15,18 @@ constexpr float NAMEACTION_SPEED = 8;  // degrees per tick
 /// Here the spinning label stands edge-on.
 constexpr float kNameSwapDegrees = 270;
 
+constexpr float kGreyedAlpha = 0.6f;
+
 constexpr Vec2 kHideOffset{0, 100};
 constexpr Vec2 kThreeParamPosition{0, 468};
 
 enum { kShopFrame = 21, kShopHeldFrame, kExchangeFrame, kExchangeHeldFrame };
+
+/// The grey tint alone would leave a black blot on the pale bar, so the button's untinted twin shows through.
+void SetGreyed(Ref<Sprite> button, bool isGreyed) {
+    SetButtonTint(button, isGreyed ? Consts::DONT_TOUCH_COLOR : Consts::DEFAULT_COLOR);
+    button->SetAlphaWithChildren(isGreyed ? kGreyedAlpha : 1);
+}
 
 }  // namespace
 
@@ -67,11 +75,11 @@ void PlayerUI::OnUpdate() {
 
 void PlayerUI::UpdateGreying() {
     if (std::exchange(m_isDontTouchMode, false)) {
-        DimButton(m_PetShopButton);
+        SetGreyed(m_PetShopButton, true);
         m_isFlashBlink = true;
     } else if (std::exchange(m_isFlashBlink, false)) {
         SetButtonTint(m_SubMenuButton, Consts::DEFAULT_COLOR);
-        SetButtonTint(m_PetShopButton, Consts::DEFAULT_COLOR);
+        SetGreyed(m_PetShopButton, false);
     }
 }
 
@@ -135,10 +143,13 @@ void PlayerUI::UpdatePet() {
 
 Task PlayerUI::VanishLead() {
     constexpr float kFirstSize = 24;
+    constexpr float kLastSize = 54;
+    constexpr float kLastAlpha = 0.2f;
+    constexpr float kFrames = 25;
     EffectLead->SetVisible(true);
-    for (float percent = 0; percent < 100; percent += 4) {
-        EffectLead->SetAlpha(1 - 0.008f * percent);
-        EffectLead->SetSize(Vec2(kFirstSize + 0.3f * percent));
+    for (int frame = 0; frame < kFrames; ++frame) {
+        EffectLead->SetAlpha(Lerp(1, kLastAlpha, frame / kFrames));
+        EffectLead->SetSize(Vec2(Lerp(kFirstSize, kLastSize, frame / kFrames)));
         co_await NextFrame();
     }
     EffectLead->SetVisible(false);
@@ -208,7 +219,7 @@ int PlayerUI::TouchChargeButtons() {
 
     int chosen = kNoButton;
     for (const int index : {kLeadButton, kCoinButton}) {
-        SetButtonTint(m_ChargeButtons.at(index), Consts::DEFAULT_COLOR);
+        SetGreyed(m_ChargeButtons.at(index), false);
         if (FrameButton(m_ChargeButtons.at(index), kShopFrame, kShopHeldFrame)) chosen = index;
     }
     return chosen;
@@ -220,7 +231,7 @@ void PlayerUI::SetNoChargeMode(bool isInert) {
 }
 
 void PlayerUI::SetDontTouchModeChargeButton() {
-    for (const Ref<Sprite>& button : m_ChargeButtons) DimButton(button);
+    for (const Ref<Sprite>& button : m_ChargeButtons) SetGreyed(button, true);
 }
 
 bool PlayerUI::TouchSubMenuButton() {

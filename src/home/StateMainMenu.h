@@ -161,6 +161,7 @@ private:
     void Arrive();
     static int& CoinHintsShown();
     void HintAtFreeCoins();
+    void i_AdsArrowUpdate();
     void WalkIn();
     void Greet();
     static Step AfterIntroduction();
@@ -221,7 +222,6 @@ private:
     static std::optional<Step> DueLesson();
     void StartLesson(Step lesson);
     void PointAt(Ref<Sprite> target, Vec2 position, std::string_view text);
-    static float Blink(TutorialArrowWindow& balloon);
     void RunStrokeLesson();
     void RunWalkLesson();
     void RunMealLesson();

@@ -2,6 +2,7 @@
 
 #include "frame/TimeManager.h"
 #include "home/DogTouchInterface.h"
+#include "home/MainMenuWindow.h"
 #include "home/PlayerUI.h"
 #include "home/StateGotoBed.h"
 #include "home/StateMainMenu.h"
@@ -9,6 +10,7 @@
 #include "pet/PetModelManager.h"
 #include "platform/net/Http.h"
 #include "support/PreparedGame.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 namespace {
@@ -48,6 +50,11 @@ public:
         Answer("NoticeClose");
     }
 
+    void OpenBonusBox() {
+        Run("until object LoginBonus/Frame\nwait 200\ntour morning-box\ntap @Frame/0\nwait 300\ntap @Frame/Close");
+        Answer("HouseAdClose");
+    }
+
     void WakePet() {
         Wait(60);
         TourShot("home-asleep");
@@ -72,6 +79,9 @@ public:
             Wait(120);
             if (!shot.empty()) TourShot(fmt::format("{}-{:02}", shot, taps));
         }
+    }
+    void TapUntilReview() {
+        TapUntil([this] { return Main().m_eGameModeState == eMODE_STATE::eREVIEW_MODE; });
     }
     void TapUntilIdle(const std::string& shot = "") {
         TapUntil([this] { return isIdle(); }, shot);
@@ -214,7 +224,7 @@ TEST(HomeMorning, TheReviewIsAskedForAfterAWeekAndPaidForOnReturn) {
                        player.m_isTodayReviews = false;
                    }});
     game.GetUp();
-    game.TapUntil([&] { return game.Main().m_eGameModeState == eMODE_STATE::eREVIEW_MODE; });
+    game.TapUntilReview();
     const int coins = game.Player().Coin;
     game.Answer("Frame/Review", "morning-review");
     game.UntilIdle();
@@ -222,13 +232,51 @@ TEST(HomeMorning, TheReviewIsAskedForAfterAWeekAndPaidForOnReturn) {
     EXPECT_EQ(game.Player().TotalLife(), 0) << "an hour short of a long absence";
 }
 
+TEST_P(HomeInBothLanguages, AReviewerIsAskedOnceMore) {
+    SavedGame save = Save();
+    save.adjust = [](Global& player, PetModelManager&) { player.m_isReviewCheck = true; };
+    HomeGame game(save);
+    game.GetUp();
+    game.TapUntilReview();
+    const int coins = game.Player().Coin;
+    game.Answer("NoReview", "morning-second-review");
+    game.UntilIdle();
+    EXPECT_TRUE(game.Player().m_isReviewCheckSecond);
+    EXPECT_EQ(game.Player().Coin, coins);
+}
+
+TEST(HomeMorning, APlayerWhoIsStuckIsOfferedTheReview) {
+    HomeGame game({.coins = 0, .leads = 0, .adjust = [](Global& player, PetModelManager& pet) {
+                       player.m_convenienceIntList.at(0) = 5;
+                       player.m_RescueReview = Clock::Now().AddMonths(-1);
+                       pet.fHangryPoint = pet.fHappyPoint = 40;
+                   }});
+    game.GetUp();
+    game.TapUntilReview();
+    EXPECT_EQ(game.Player().m_RescueReview.Date(), Clock::Now().Date());
+}
+
+TEST_P(HomeInBothLanguages, TheSpecialEventAndTheDailyBoxFollowTheNotices) {
+    SavedGame save = Save();
+    save.options.clock = {2016, 9, 21, 9, 0, 0};  // A Wednesday, which has the box.
+    save.adjust = [](Global& player, PetModelManager&) {
+        player.m_LoginBonusMemory.clear();
+        player.isTodayInfomationNoPrintArray_Two.fill(false);
+    };
+    HomeGame game(save);
+    game.TapObject("TouchStart");
+    game.CloseNotices();
+    game.Answer("SpecialEventManager/Frame/Close", "morning-special-event");
+    game.OpenBonusBox();
+    EXPECT_FALSE(game.Player().CheckTodayLoginBonusGet(save.options.clock));
+}
+
 TEST(HomeMorning, TheFirstOfAMonthOpensOneBox) {
     SavedGame save{.adjust = [](Global& player, PetModelManager&) { player.m_LoginBonusMemory.clear(); }};
     save.options.clock = {2026, 9, 1, 9, 0, 0};
     HomeGame game(save);
     game.TapObject("TouchStart");
-    game.Run("until object LoginBonus/Frame\nwait 200\ntap @Frame/0\nwait 300\ntap @Frame/Close");
-    game.Answer("HouseAdClose");
+    game.OpenBonusBox();
     EXPECT_FALSE(game.Player().CheckTodayLoginBonusGet(save.options.clock));
     EXPECT_EQ(game.ShownCoins(), std::to_string(game.Player().Coin));
 }
@@ -269,12 +317,12 @@ void ArrangeGrowth(HomeGame& game, int pattern) {
     if (pattern == GrowthResult::eGrew) player.m_isStepUpNow = false;
 }
 
-void OpenCapsule(HomeGame& game) {
+void OpenCapsule(HomeGame& game, const std::string& shot) {
     game.Run("until object Lever\nwait 40");
     game.TourShot("growth-machine");
     const Vec2 lever = game.FindObject("Lever")->rect.Centre();
     game.Drag(20, {lever, lever - Vec2(0, 120)});
-    game.Answer("Message/Ok", "growth-prize");
+    game.Answer("Message/Ok", shot);
 }
 
 TEST_P(HomeGrowth, BringsItsPresentAndReturnsTheButtons) {
@@ -291,7 +339,7 @@ TEST_P(HomeGrowth, BringsItsPresentAndReturnsTheButtons) {
         game.Wait(frames);
         game.TourShot(fmt::format("growth-{}-{}", growth.name, frames));
     }
-    if (growth.furniture > 0) OpenCapsule(game);
+    if (growth.furniture > 0) OpenCapsule(game, "growth-prize");
     game.UntilIdle();
     game.Wait(200);
     game.TourShot(fmt::format("growth-{}-done", growth.name));
@@ -302,15 +350,32 @@ TEST_P(HomeGrowth, BringsItsPresentAndReturnsTheButtons) {
     EXPECT_FALSE(game.FindObject("Message"));
 }
 
-TEST(HomeGrowthPrize, AFreeTicketLeadsToThePetShop) {
-    HomeGame game({.adjust = [](Global& player, PetModelManager&) {
+TEST_P(HomeInBothLanguages, TheFirstGrowthEndsWithTheHelpOnDecorating) {
+    SavedGame save = Save();
+    save.adjust = [](Global& player, PetModelManager&) { player.m_FirstTimeTutorialFlags &= ~Global::LAYOUT_TUTORIAL; };
+    HomeGame game(save);
+    ArrangeGrowth(game, GrowthResult::eWaitsForStepItem);
+    game.Enter();
+    game.Run("until object Note\ntour growth-note\nuntil no object Note\nwait 5");
+    for (int drags = 0; drags < 3; ++drags) game.Drag(10, {{0, -200}, {0, 350}});
+    game.TourShot("growth-help");
+    game.TapText(Text(TID_TUTORIAL_037));
+    game.UntilIdle();
+    EXPECT_TRUE(game.Player().IsFirstTimeTutorial(Global::LAYOUT_TUTORIAL));
+    EXPECT_TRUE(game.FindObject("Arcade") && game.FindObject("Layout"));
+}
+
+TEST_P(HomeInBothLanguages, AFreeTicketLeadsToThePetShop) {
+    SavedGame save = Save();
+    save.adjust = [](Global& player, PetModelManager&) {
         TakeSteps(player, 3);
         player.m_FirstTimeTutorialFlags &= ~Global::FREE_PET_TICKET_2;
-    }});
+    };
+    HomeGame game(save);
     ArrangeGrowth(game, GrowthResult::eGrew);
     game.Player().m_PetFreeTicket = 1;
     game.Enter();
-    OpenCapsule(game);
+    OpenCapsule(game, "growth-ticket");
     game.UntilState(eGameState::ePetShopZwei);
 }
 
@@ -347,8 +412,10 @@ TEST(HomeLessons, StrokingEarnsItsLeadWithoutTheServerAndTheWalkIsFree) {
     EXPECT_EQ(game.Player().TotalLife(), leads + 1);
 }
 
-TEST(HomeButtons, AWalkCostsALeadOnlyOnceItIsConfirmed) {
-    HomeGame game({.leads = 1});
+TEST_P(HomeInBothLanguages, AWalkCostsALeadOnlyOnceItIsConfirmed) {
+    SavedGame save = Save();
+    save.leads = 1;
+    HomeGame game(save);
     game.GoHome();
     game.TapObject("Walk");
     game.Answer("SanpoGoCheckWindow/Frame/No", "home-walk-question");
@@ -361,8 +428,23 @@ TEST(HomeButtons, AWalkCostsALeadOnlyOnceItIsConfirmed) {
     EXPECT_EQ(game.Player().TotalLife(), 0);
 }
 
-TEST(HomeButtons, WithoutALeadAFriendIsSuggestedAndThereIsNoWalk) {
-    HomeGame game({.leads = 0});
+TEST_P(HomeInBothLanguages, AnEmptyPurseBringsTheHintAtFreeCoinsFiveTimes) {
+    SavedGame save = Save();
+    save.coins = 30;
+    HomeGame game(save);
+    game.GoHome();
+    game.TourShot("home-coin-hint");
+    for (int visit = 1; visit <= 6; ++visit) {
+        EXPECT_EQ(game.FindObject("GuideArrow").has_value(), visit <= 5) << "visit " << visit;
+        game.Enter(eGameState::eMeal);
+        game.GoHome();
+    }
+}
+
+TEST_P(HomeInBothLanguages, WithoutALeadAFriendIsSuggestedAndThereIsNoWalk) {
+    SavedGame save = Save();
+    save.leads = 0;
+    HomeGame game(save);
     game.Player().m_StrokeLimitCount = 0;
     game.Player().m_StrokeLimitTimer = TimeManager::GetInstance().GetLagMixTime();
     game.GoHome();
@@ -387,6 +469,46 @@ TEST(HiddenSequences, GrantOnlyAfterTenRightPressesInARow) {
     EXPECT_EQ(press(std::vector(9, eFriend)), eNone);
     EXPECT_EQ(press({eO, eFriend}), eNone);
     EXPECT_EQ(press(std::vector(9, eFriend)), eCoins);
+}
+
+TEST(HiddenSequences, PayOutOnTheHomeScreen) {
+    HomeGame game({.leads = 1});
+    game.GoHome();
+    const auto visit = [&](const std::string& button, const std::string& wayBack) {
+        game.TapObject(button);
+        game.Answer(wayBack);
+        game.UntilIdle();
+    };
+    for (int press = 0; press < 10; ++press) visit("Friends", "FriendBack");
+    EXPECT_EQ(game.ShownCoins(), "2000");
+
+    for (const char press : std::string_view("mmssrmsmsr")) {
+        if (press == 'm') visit("SubMenu", "CloseMenu");
+        if (press == 's') visit("CoinShop", "Close");
+        if (press != 'r') continue;
+        game.TapObject("Layout");
+        game.UntilState(eGameState::eLayoutChange);
+        game.GoHome();
+    }
+    EXPECT_EQ(game.Player().TotalLife(), 11);
+}
+
+TEST(HomeButtons, AChangeOfPetFlipsTheCareButtonsAndSpinsTheName) {
+    HomeGame game;
+    game.GoHome();
+    const Ref<MainMenuWindow> window = game.Find<MainMenuWindow>();
+    const Rect before = game.FindObject("Food/Gauge")->rect;
+    const size_t sprites = window->Owner().GetAllBelow<Sprite>().size();
+
+    window->CategoryButtonProductInitialize();
+    game.Main().Hud().SetPetNameAndAction("Kinako");
+    game.Until([&] { return window->Product_CategoryButton(); }, 40);
+    EXPECT_EQ(game.TextOf("Top/Name/Text"), "Mochi");
+    game.Wait(20);
+    EXPECT_EQ(game.TextOf("Top/Name/Text"), "Kinako");
+    EXPECT_NEAR(game.FindObject("Food/Gauge")->rect.y, before.y, 0.01);
+    EXPECT_NEAR(game.FindObject("Food/Gauge")->rect.height, before.height, 0.01);
+    EXPECT_EQ(window->Owner().GetAllBelow<Sprite>().size(), sprites);
 }
 
 TEST(StatusBar, CountsCoinsInThirtyFramesAndStopsAtTheValueShown) {

@@ -1,8 +1,5 @@
 #include "home/care/StateCare.h"
 
-#include "frame/Global.h"
-#include "frame/MainManager.h"
-#include "frame/MainResourceManager.h"
 #include "home/OptionWindowComp.h"
 #include "home/PlayerUI.h"
 #include "home/care/UseItemUI.h"
@@ -19,17 +16,9 @@ constexpr int kMostRefusals = 2;
 
 }  // namespace
 
-PetModelManager& StateCare::Pet() {
-    return MainManager::GetInstance().Pet();
-}
-
-PlayerUI& StateCare::Hud() {
-    return MainManager::GetInstance().Hud();
-}
-
 UseItemUI& StateCare::Tray() {
-    Ref<UseItemUI>& tray = MainManager::GetInstance().m_UseItemUI;
-    if (!tray) tray = MainResourceManager::CreateComponent<UseItemUI>("Main/Component/UseItemUI");
+    Ref<UseItemUI>& tray = Main().m_UseItemUI;
+    if (!tray) Create(tray, "Main/Component/UseItemUI");
     return *tray;
 }
 
@@ -47,19 +36,19 @@ void StateCare::Enter() {
     Pet().SetPetModelVisible(true);
     Pet().Osuwari();
     ShowRoom();
-    MainManager::GetInstance().i_SetThreeDimentionCameraDefaultSetting();
+    Main().i_SetThreeDimentionCameraDefaultSetting();
 
     ItemHaveUpdate();
     Select(m_Owned.First());
     NoCount.clear();
     Sequence = Step::eIdle;
     // The lesson keeps the shop shut, so it has to wait until there is an item to give.
-    const bool isTaught = (Global::GetInstance().m_FirstTimeTutorialFlags & m_Kind.lessonFlags) == m_Kind.lessonFlags;
+    const bool isTaught = (Player().m_FirstTimeTutorialFlags & m_Kind.lessonFlags) == m_Kind.lessonFlags;
     if (!isTaught && hasSelection()) StartLesson();
 }
 
 void StateCare::StartLesson() {
-    m_TutorialAdvanced = MainResourceManager::CreateComponent<TutorialNormalRoot>("Main/Component/TutorialNormalRoot");
+    Create(m_TutorialAdvanced, "Main/Component/TutorialNormalRoot");
     m_TutorialAdvanced->Initialize(m_Kind.type, m_UseItemCode);
     Sequence = Step::eLesson;
 }
@@ -75,7 +64,7 @@ void StateCare::Exit() {
 void StateCare::Exec() {
     Tray().GaugeUpdate(Gauge());
     Hud().m_isDontTouchMode = true;
-    if (!ExecStep()) MainManager::GetInstance().i_MenuTouchUpdate();
+    if (!ExecStep()) Main().i_MenuTouchUpdate();
 }
 
 bool StateCare::ExecStep() {
@@ -105,7 +94,6 @@ bool StateCare::ExecLesson() {
 }
 
 bool StateCare::TouchTrayButtons() {
-    MainManager& main = MainManager::GetInstance();
     if (Tray().TouchLeftArrowButton()) {
         Browse(m_Owned.NextItemCode(m_UseItemCode));
     } else if (Tray().TouchRightArrowButton()) {
@@ -113,9 +101,9 @@ bool StateCare::TouchTrayButtons() {
     } else if (Tray().TouchItemButton()) {
         Sequence = Step::eOpenShop;
     } else if (Hud().TouchSubMenuButton()) {
-        main.SetOptionWindowOpenClose(true);
-        main.m_OptionWindow->SetTitleButtonVisible(false);
-        main.m_eGameModeState = eMODE_STATE::eOPTION_MODE;
+        Main().SetOptionWindowOpenClose(true);
+        Main().m_OptionWindow->SetTitleButtonVisible(false);
+        Main().m_eGameModeState = eMODE_STATE::eOPTION_MODE;
     } else {
         return TouchCloseButton();
     }
@@ -124,7 +112,7 @@ bool StateCare::TouchTrayButtons() {
 
 bool StateCare::TouchCloseButton() {
     if (!Tray().TouchCloseButton()) return false;
-    MainManager::GetInstance().i_ChangeState(eGameState::eMainManu);
+    Main().i_ChangeState(eGameState::eMainManu);
     return true;
 }
 
@@ -133,7 +121,7 @@ const ItemInfo& StateCare::SelectedItem() const {
 }
 
 int StateCare::Stock(int code) const {
-    return Global::GetInstance().ItemOwnerShipNum(m_Kind.type, code);
+    return Player().ItemOwnerShipNum(m_Kind.type, code);
 }
 
 void StateCare::ItemHaveUpdate() {
@@ -165,7 +153,7 @@ bool StateCare::isAcceptable() const {
 void StateCare::Accept() {
     NoCount.erase(m_UseItemCode);
     if (isLesson()) {
-        Global::GetInstance().SetFirstTimeTutotial(m_Kind.lessonFlags);
+        Player().SetFirstTimeTutotial(m_Kind.lessonFlags);
         m_TutorialAdvanced.Destroy();
     } else {
         PostAnalytics(ePostMessageType::eITEMUSE_POST, m_Kind.usePrefix + SelectedItem().Name());
@@ -193,7 +181,7 @@ void StateCare::ExecRefusal() {
 void StateCare::UseUp() {
     Tray().ReleaseHand();
     ApplyEffect();
-    Global::GetInstance().AddItemNum(m_Kind.type, m_UseItemCode, -1);
+    Player().AddItemNum(m_Kind.type, m_UseItemCode, -1);
     ItemHaveUpdate();
     Select(Stock(m_UseItemCode) < 1 ? m_Owned.First() : m_UseItemCode);
     Pet().RequestItemReRottery(m_Kind.type);

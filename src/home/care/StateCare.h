@@ -3,21 +3,18 @@
 #include <map>
 
 #include "frame/Consts.h"
-#include "frame/IState.h"
+#include "home/HomeState.h"
 #include "home/care/OwnedItems.h"
-#include "platform/scene/Ref.h"
 
 namespace fluffin {
 
-class PetModelManager;
-class PlayerUI;
 class ShopBacks;
 class TutorialNormalRoot;
 class UseItemUI;
 struct ItemInfo;
 
 /// What the four care screens share: the tray, the pet's right to refuse, the first-time lesson and the shop.
-class StateCare : public IState {
+class StateCare : public HomeState {
 public:
     void Enter() override;
     void Exec() override;
@@ -48,8 +45,6 @@ protected:
 
     explicit StateCare(const Kind& kind) : m_Kind(kind) {}
 
-    static PetModelManager& Pet();
-    static PlayerUI& Hud();
     static UseItemUI& Tray();
     static bool isPointerOnPet();
 
@@ -64,6 +59,7 @@ protected:
     /// The steps from the pet's taking the item until the screen is idle again.
     virtual bool ExecUse() = 0;
 
+    Consts::eItemTypes ItemType() const { return m_Kind.type; }
     bool isLesson() const { return Sequence == Step::eLesson; }
     bool hasSelection() const { return m_UseItemCode != OwnedItems::kNone; }
     const ItemInfo& SelectedItem() const;

@@ -1,7 +1,4 @@
 #include "frame/Controls.h"
-#include "frame/Global.h"
-#include "frame/MainManager.h"
-#include "frame/MainResourceManager.h"
 #include "home/PlayerUI.h"
 #include "home/care/StateCare.h"
 #include "online/analytics/AnalyticsManager.h"
@@ -12,7 +9,7 @@
 namespace fluffin {
 
 ShopBacks& StateCare::Shop() {
-    if (!m_ShopS) m_ShopS = MainResourceManager::CreateComponent<ShopBacks>("Main/Component/ShopBacks");
+    if (!m_ShopS) Create(m_ShopS, "Main/Component/ShopBacks");
     return *m_ShopS;
 }
 
@@ -73,18 +70,17 @@ bool StateCare::ExecShop() {
 }
 
 void StateCare::Purchase(int coins, int leads) {
-    MainManager& main = MainManager::GetInstance();
-    Global& player = Global::GetInstance();
+    Global& player = Player();
     if (player.TotalLife() < leads) {
         PlaySe(kSoundNo);
-        main.LeadBuyMode();
+        Main().LeadBuyMode();
         return;
     }
     if (player.Coin < coins) {
         PlaySe(kSoundNo);
-        main.m_ChargeWindow->SetActive(true);
-        main.m_ChargeWindow->SetCoinEmptyModeAndOpenActionSet();
-        main.m_eGameModeState = eMODE_STATE::eCHARGE_MODE;
+        Main().m_ChargeWindow->SetActive(true);
+        Main().m_ChargeWindow->SetCoinEmptyModeAndOpenActionSet();
+        Main().m_eGameModeState = eMODE_STATE::eCHARGE_MODE;
         return;
     }
 

@@ -17,6 +17,7 @@ private:
     void StartAction() override;
     void ContinueAction() override;
     void FinishAction() override;
+    void EndStroke() override {}
 };
 
 }  // namespace fluffin

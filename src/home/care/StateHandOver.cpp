@@ -1,6 +1,5 @@
 #include "home/care/StateHandOver.h"
 
-#include "frame/MainManager.h"
 #include "frame/ParticleManager.h"
 #include "home/PlayerUI.h"
 #include "home/care/UseItemUI.h"
@@ -9,7 +8,7 @@
 namespace fluffin {
 
 void StateHandOver::ShowRoom() {
-    const Ref<Sprite> backdrop = MainManager::GetInstance().m_MainBack;
+    const Ref<Sprite> backdrop = Main().m_MainBack;
     backdrop->SetFrame(kBackRoom);
     backdrop->SetVisible(false);
     Pet().SetRoomModelVisible(true, m_Room);
@@ -17,7 +16,7 @@ void StateHandOver::ShowRoom() {
 
 void StateHandOver::Exit() {
     StateCare::Exit();
-    MainManager::GetInstance().m_MainBack->SetVisible(true);
+    Main().m_MainBack->SetVisible(true);
 }
 
 bool StateHandOver::ExecOffer() {
@@ -25,7 +24,7 @@ bool StateHandOver::ExecOffer() {
         Drop();
         return true;
     }
-    if (!Tray().CheckCatchItem() && !MainManager::GetInstance().i_PetNadeCheck()) Rest();
+    if (!Tray().CheckCatchItem() && !Main().i_PetNadeCheck()) Rest();
     return false;
 }
 
@@ -33,13 +32,17 @@ void StateHandOver::Rest() {
     Pet().Osuwari();
 }
 
+void StateHandOver::EndStroke() {
+    Main().i_PetTouchStaticOut();
+}
+
 void StateHandOver::Drop() {
-    MainManager::GetInstance().i_PetTouchStaticOut();
+    EndStroke();
     if (!isAcceptable()) return Refuse();
 
     Pet().ActionStart();
     StartAction();
-    Pet().AffectionBreak();
+    Pet().DemandPetRequest(ItemType(), false);
     Accept();
     Tray().SetItemVisible(false);
     Hud().MenuModeLimit(true);

@@ -20,6 +20,8 @@ protected:
     virtual void FinishAction() = 0;
     /// One frame in which the pet is neither offered anything nor stroked.
     virtual void Rest();
+    /// Called at each drop.
+    virtual void EndStroke();
 
     bool ExecOffer() override;
     bool ExecUse() override;

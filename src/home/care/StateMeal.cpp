@@ -1,9 +1,6 @@
 #include "home/care/StateMeal.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
-#include "frame/MainManager.h"
-#include "frame/MainResourceManager.h"
 #include "home/PlayerUI.h"
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "pet/PetModelManager.h"
@@ -13,8 +10,10 @@ namespace {
 
 constexpr Vec2 kAdvicePosition{0, 75};
 
+constexpr std::array kDrinkCodes = {0, 10};
+
 bool isDrink(int code) {
-    return code == 0 || code == 10;
+    return std::ranges::count(kDrinkCodes, code) > 0;
 }
 
 }  // namespace
@@ -39,7 +38,7 @@ void StateMeal::Exit() {
     StateHandOver::Exit();
     Pet().SetRedDishVisible(false);
     Pet().SetDefaultPositon();
-    Hud().GetHomeButton()->SetAlpha(1);
+    Hud().GetHomeButton()->SetAlphaWithChildren(1);
     m_TutorialArrowWindow.Destroy();
 }
 
@@ -53,7 +52,7 @@ void StateMeal::ApplyEffect() {
 
 void StateMeal::StartAction() {
     using enum Consts::eVOICE_TIMING;
-    isEatTutotorial = isLesson() && !Global::GetInstance().IsFirstTimeTutorial(Global::NEW_EAT_TUTORIAL);
+    isEatTutotorial = isLesson() && !Player().IsFirstTimeTutorial(Global::NEW_EAT_TUTORIAL);
     Pet().SetRedDishVisible(true);
     Pet().ACT_FoodEat();
     Pet().PlayVoiceAction(isDrink(m_UseItemCode) ? eDRINKING : eFOOD_EATING);
@@ -76,19 +75,16 @@ bool StateMeal::ExecUse() {
 
 void StateMeal::PointTheWayHome() {
     Hud().MenuModeLimit(true);
-    m_TutorialArrowWindow =
-        MainResourceManager::CreateComponent<TutorialArrowWindow>("Main/Component/TutorialArrowWindow");
+    Create(m_TutorialArrowWindow, "Main/Component/TutorialArrowWindow");
     m_TutorialArrowWindow->SetPosition(kAdvicePosition, {Hud().GetHomeButton()}, false);
     m_TutorialArrowWindow->SetText(Text(TID_TUTORIAL_016));
     Sequence = Step::eAfterUse;
 }
 
 bool StateMeal::ExecWayHome() {
-    TutorialArrowWindow::AlphaCount();
-    m_TutorialArrowWindow->SetArrowsAlpha(TutorialArrowWindow::GetAlphaNum());
-    Hud().GetHomeButton()->SetAlpha(TutorialArrowWindow::GetAlphaNum());
+    Hud().GetHomeButton()->SetAlphaWithChildren(m_TutorialArrowWindow->Blink());
     if (!isReleasedOver(Hud().GetHomeButton())) return false;
-    MainManager::GetInstance().i_ChangeState(eGameState::eMainManu);
+    Main().i_ChangeState(eGameState::eMainManu);
     return true;
 }
 

@@ -1,6 +1,5 @@
 #include "home/care/StateMiniGame.h"
 
-#include "frame/Global.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,9 +1,6 @@
 #include "home/care/StateShower.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
-#include "frame/MainManager.h"
-#include "frame/MainResourceManager.h"
 #include "home/PlayerUI.h"
 #include "home/care/Shawors.h"
 #include "home/care/UseItemUI.h"
@@ -59,7 +56,7 @@ float StateShower::Gauge() const {
 }
 
 void StateShower::ShowRoom() {
-    const Ref<Sprite> backdrop = MainManager::GetInstance().m_MainBack;
+    const Ref<Sprite> backdrop = Main().m_MainBack;
     backdrop->SetFrame(kBackBathroom);
     backdrop->SetVisible(true);
     Pet().SetRoomModelVisible(false);
@@ -101,7 +98,7 @@ void StateShower::Rub() {
     Tray().SetWashGaugeVisible(true);
     Tray().SetWashGaugeRate(1 - m_WashCount / kWashDone);
     if (m_WashCount >= kWashDone) FinishRubbing();
-    Pet().DemandPetRequest(Consts::eItemTypes::eBATH, false);
+    Pet().DemandPetRequest(ItemType(), false);
     Hud().MenuModeLimit(true);
 }
 
@@ -139,7 +136,7 @@ void StateShower::ExecNotRubbing() {
 
     if (m_NadeNotCount > 0) {
         m_NadeNotCount -= Ticks();
-    } else if (MainManager::GetInstance().i_PetNadeCheck()) {
+    } else if (Main().i_PetNadeCheck()) {
         return;
     }
     Pet().NotTouchStroke();
@@ -151,7 +148,7 @@ bool StateShower::ExecUse() {
     case Step::eShowerStarts:
         Pet().ACT_Wash();
         Tray().ReleaseHand();
-        m_Shawors = MainResourceManager::CreateComponent<Shawors>("Main/Component/Shawors");
+        Create(m_Shawors, "Main/Component/Shawors");
         m_count = 0;
         Sequence = Step::eShower;
         break;

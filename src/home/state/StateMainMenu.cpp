@@ -20,6 +20,8 @@ constexpr float kLookAheadSpeed = 0.2f;
 
 /// A finger held this far from the middle of the screen turns the camera to that side.
 constexpr float kLookAsideFrom = 210;
+/// It then looks at a point this far ahead and as far aside.
+constexpr float kLookAsideReach = 4;
 
 }  // namespace
 
@@ -93,7 +95,7 @@ void StateMainMenu::Exec() {
     // Each step belongs to one group. The copy keeps a step that was just reached from running in the same frame.
     const Step step = mySeq;
 
-    if (m_AdsDeriWindow) Blink(*m_AdsDeriWindow);
+    i_AdsArrowUpdate();
     if (step >= Step::eIdle && step < Step::eToPetShop) LetPetRoam();
     if (step < Step::eStartGrowth) m_MainWindow->GaugeInitialize(Pet());
     if (step >= Step::eStartStrokeLesson && step < Step::eOpenPhoto) Hud().SetNoChargeMode(true);
@@ -147,7 +149,7 @@ void StateMainMenu::i_CameraAngleCtrl(Vec3 target, float maxDegrees) {
     Object& camera = Main().m_ModelCamera->Owner();
     const float fingerX = Input::Position().x;
     if (Input::isHeld() && std::abs(fingerX) >= kLookAsideFrom) {
-        target = camera.Position() + Vec3(fingerX > 0 ? 4 : -4, 0, 4);
+        target = camera.Position() + Vec3(fingerX > 0 ? 1 : -1, 0, 1) * kLookAsideReach;
     }
 
     const float yaw = camera.LocalAngles().y;

@@ -77,6 +77,10 @@ void StateMainMenu::HintAtFreeCoins() {
     hint.SetText(Text(TID_MAIN_MENU_071));
 }
 
+void StateMainMenu::i_AdsArrowUpdate() {
+    if (m_AdsDeriWindow) m_AdsDeriWindow->Blink();
+}
+
 void StateMainMenu::WalkIn() {
     PetModelManager& pet = Pet();
     pet.ACT_BackHomeAction();

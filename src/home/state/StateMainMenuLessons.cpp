@@ -93,15 +93,8 @@ void StateMainMenu::PointAt(Ref<Sprite> target, Vec2 position, std::string_view 
     m_TutoArrowSWindow->SetText(text);
 }
 
-/// One frame of blinking the balloon's arrow. Gives the alpha, for what it points at.
-float StateMainMenu::Blink(TutorialArrowWindow& balloon) {
-    TutorialArrowWindow::AlphaCount();
-    balloon.SetArrowsAlpha(TutorialArrowWindow::GetAlphaNum());
-    return TutorialArrowWindow::GetAlphaNum();
-}
-
 void StateMainMenu::RunStrokeLesson() {
-    Blink(*m_TutoArrowSWindow);
+    m_TutoArrowSWindow->Blink();
     if (Input::isPressed()) m_StokeHand.Destroy();
 
     // Only this lead ends the lesson, so it must not depend on the server.
@@ -116,21 +109,21 @@ void StateMainMenu::RunStrokeLesson() {
 
 void StateMainMenu::RunWalkLesson() {
     Main().i_PetTouchStaticOut();
-    m_MainWindow->SetSampoButtonAlphaNum(Blink(*m_TutoArrowSWindow));
+    m_MainWindow->SetSampoButtonAlphaNum(m_TutoArrowSWindow->Blink());
     if (!m_MainWindow->TouchSanpoButton()) return;
     m_MainWindow->SetSampoButtonAlphaNum(1);
     mySeq = Step::eEndWalkLesson;
 }
 
 void StateMainMenu::RunMealLesson() {
-    m_MainWindow->SetEatButtonAlpha(Blink(*m_TutoArrowSWindow));
+    m_MainWindow->SetEatButtonAlpha(m_TutoArrowSWindow->Blink());
     if (m_MainWindow->TouchCategoryButton() != ToInt(MainMenuWindow::eMainButtonState::eMeal)) return;
     m_MainWindow->SetEatButtonAlpha(1);
     Main().i_ChangeState(eGameState::eMeal);
 }
 
 void StateMainMenu::RunArcadeLesson() {
-    m_MainWindow->SetGameButtonAlpha(Blink(*m_TutoArrowSWindow));
+    m_MainWindow->SetGameButtonAlpha(m_TutoArrowSWindow->Blink());
     if (!m_MainWindow->TouchGameButton()) return;
     m_MainWindow->SetGameButtonAlpha(1);
     Main().i_ChangeState(eGameState::eStroke);

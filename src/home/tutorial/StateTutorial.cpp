@@ -1,10 +1,6 @@
 #include "home/tutorial/StateTutorial.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
-#include "frame/MainManager.h"
-#include "frame/MainResourceManager.h"
-#include "frame/SceneManager.h"
 #include "frame/ui/NameEntry.h"
 #include "home/PlayerUI.h"
 #include "home/tutorial/TimedWindow.h"
@@ -16,45 +12,30 @@ namespace {
 
 constexpr float kTicksAfterPaying = 30;
 
-PlayerUI& Hud() {
-    return MainManager::GetInstance().Hud();
-}
-
-void i_BeginningSetItem() {
-    using enum Consts::eItemTypes;
-    for (const Consts::eItemTypes type : {eFOOD, eTOYS, eDRUG, eBATH}) {
-        const ItemTable& items = CommonPetData::getInstance().Items(type);
-        for (int code = 0; code < items.Count(); ++code) {
-            Global::GetInstance().AddItemNum(type, code, items.At(code).m_BeginnigItem);
-        }
-    }
-}
-
 }  // namespace
 
 void StateTutorial::Enter() {
     const PlayerBeginDate purse = PlayerBeginDate::Load();
-    Global::GetInstance().Coin = purse.BeginCoin;
-    Global::GetInstance().DirectLifeSet(purse.BeginLead);
-    MainManager::GetInstance().Pet().FirstMeetTime = Clock::Now();
+    Player().Coin = purse.BeginCoin;
+    Player().DirectLifeSet(purse.BeginLead);
+    Pet().FirstMeetTime = Clock::Now();
     Hud().SetDirectCoinTextUpdater(purse.BeginCoin);
     Hud().SetDontTouchModeChargeButton();
     m_Sequence = Step::eCover;
 }
 
 void StateTutorial::Exec() {
-    SceneManager& screen = SceneManager::GetInstance();
     switch (m_Sequence) {
     case Step::eCover:
-        screen.StartFadeIn();
+        Fade().StartFadeIn();
         m_Sequence = Step::eBuild;
         break;
     case Step::eBuild:
-        if (screen.IsFinishFade()) Build();
+        if (Fade().IsFinishFade()) Build();
         break;
     case Step::eUncover:
-        if (!screen.IsFinishFade()) break;
-        screen.ClearFade();
+        if (!Fade().IsFinishFade()) break;
+        Fade().ClearFade();
         m_Sequence = Step::eOpenKindWindow;
         break;
     case Step::eOpenKindWindow:
@@ -105,21 +86,21 @@ void StateTutorial::Exec() {
         if (CountTicks(m_ProductCount, kTicksAfterPaying)) m_Sequence = Step::eLeave;
         break;
     case Step::eLeave:
-        screen.StartFadeIn();
+        Fade().StartFadeIn();
         m_Sequence = Step::eAdopt;
         break;
     case Step::eAdopt:
-        if (screen.IsFinishFade()) Adopt();
+        if (Fade().IsFinishFade()) Adopt();
         break;
     }
 }
 
 void StateTutorial::Build() {
-    m_Tutorial = MainResourceManager::CreateComponent<Tutorial>("Main/Component/Tutorial");
-    MainManager::GetInstance().Pet().SetPetModelVisible(false);
+    Create(m_Tutorial, "Main/Component/Tutorial");
+    Pet().SetPetModelVisible(false);
     Hud().SetAllVisible(true);
     Hud().SetPopAction();
-    SceneManager::GetInstance().StartFadeOut();
+    Fade().StartFadeOut();
     m_Sequence = Step::eUncover;
 }
 
@@ -146,7 +127,7 @@ void StateTutorial::ChooseBreed() {
     if (breed == Tutorial::kNoBreed) return;
 
     SetIdNum = breed;
-    if (Global::GetInstance().Coin < Price()) {
+    if (Player().Coin < Price()) {
         m_Tutorial->SetInfomationWindowVisible(true);
         m_Sequence = Step::eTooDear;
     } else {
@@ -168,7 +149,7 @@ void StateTutorial::Name() {
     m_Tutorial->m_NameInputField->Exec();
     if (m_Tutorial->TouchNameInputLeftButton()) {
         PlaySe("ITEM_BUY");
-        Hud().SetCalcCoinUpdater(Global::GetInstance().Coin - Price());
+        Hud().SetCalcCoinUpdater(Player().Coin - Price());
         m_Sequence = Step::ePaying;
     } else if (m_Tutorial->TouchNameInputNoButton()) {
         m_Sequence = Step::eBackToCheck;
@@ -177,11 +158,11 @@ void StateTutorial::Name() {
 
 void StateTutorial::Adopt() {
     using enum Consts::eTUTORIAL_FLAG;
-    Global& player = Global::GetInstance();
+    Global& player = Player();
     if (player.m_TutrialFlag == eTUTORIAL_PET_SELECT) player.m_TutrialFlag = eTUTORIAL_TUTORIAL_END;
     i_BeginningSetItem();
 
-    PetModelManager& pet = MainManager::GetInstance().Pet();
+    PetModelManager& pet = Pet();
     pet.SetFirstContactNum();
     pet.SetPetName(m_Tutorial->m_NameInputField->Name());
     pet.SetFirstPetModel(SetIdNum);
@@ -193,8 +174,18 @@ void StateTutorial::Adopt() {
     Hud().SetHidePosition();
     m_Tutorial.Destroy();
     Hud().SetAllVisible(true);
-    SceneManager::GetInstance().StartFadeOut();
-    MainManager::GetInstance().i_ChangeState(eGameState::eMainManu);
+    Fade().StartFadeOut();
+    Main().i_ChangeState(eGameState::eMainManu);
+}
+
+void StateTutorial::i_BeginningSetItem() {
+    using enum Consts::eItemTypes;
+    for (const Consts::eItemTypes type : {eFOOD, eTOYS, eDRUG, eBATH}) {
+        const ItemTable& items = CommonPetData::getInstance().Items(type);
+        for (int code = 0; code < items.Count(); ++code) {
+            Player().AddItemNum(type, code, items.At(code).m_BeginnigItem);
+        }
+    }
 }
 
 int StateTutorial::Price() const {

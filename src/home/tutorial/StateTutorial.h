@@ -1,14 +1,13 @@
 #pragma once
 
-#include "frame/IState.h"
-#include "platform/scene/Ref.h"
+#include "home/HomeState.h"
 
 namespace fluffin {
 
 class Tutorial;
 
 /// The first run: choosing, naming and paying for a pet. Nothing is handed out before its very last step.
-class StateTutorial : public IState {
+class StateTutorial : public HomeState {
 public:
     void Enter() override;
     void Exec() override;
@@ -36,6 +35,8 @@ private:
         eLeave = 100,
         eAdopt = 101,
     };
+
+    static void i_BeginningSetItem();
 
     void Build();
     void ChooseKind();

@@ -19,7 +19,7 @@ constexpr float kTicksAfterPress = 10;
 
 REGISTER_COMPONENT(SwipeHint);
 
-void SwipeHint::Exec() {
+void SwipeHint::i_TutorialHandUpdate() {
     m_isFirstTouch |= Input::isPressed();
     Hand().SetVisible(!m_isFirstTouch);
     if (m_isFirstTouch) return;

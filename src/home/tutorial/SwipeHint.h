@@ -7,7 +7,8 @@ namespace fluffin {
 /// The hand over the turntable: it swipes three times and taps once, until the player touches the screen.
 class SwipeHint : public Component {
 public:
-    void Exec();
+    /// One frame of it.
+    void i_TutorialHandUpdate();
 
 private:
     enum class Step { eStart = 0, eSwiping = 5, eSwiped = 10, eRaising = 15, ePressing = 20, ePressed = 25 };

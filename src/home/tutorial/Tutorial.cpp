@@ -54,7 +54,7 @@ bool Tutorial::TouchChangeButton() {
 }
 
 void Tutorial::ExecPetSelectRotate() {
-    m_TutorialHands->Exec();
+    m_TutorialHands->i_TutorialHandUpdate();
     m_Carousel->Turn();
     ShowPrice();
 }

@@ -63,11 +63,17 @@ void TutorialArrowWindow::SetArrowsAlpha(float alpha) {
     for (const Ref<Sprite>& arrow : m_ArrowsList) arrow->SetAlpha(alpha);
 }
 
+float TutorialArrowWindow::Blink() {
+    AlphaCount();
+    SetArrowsAlpha(GetAlphaNum());
+    return GetAlphaNum();
+}
+
 bool TutorialArrowWindow::TouchPushButton() {
     return TintButton(m_PushButton, kSilent);
 }
 
-void TutorialArrowWindow::OnUpdate() {
+void TutorialArrowWindow::i_AlphaOut() {
     switch (m_AlphaOutSequence) {
     case Step::eStaying:
         break;

@@ -16,6 +16,8 @@ public:
     void SetPosition(Vec2 position, const std::vector<Ref<Sprite>>& targets, bool isUsePush);
     void SetText(std::string_view text);
     void SetArrowsAlpha(float alpha);
+    /// One frame of blinking the arrows. Gives their alpha, for what they point at.
+    float Blink();
     /// The balloon stays a while, fades out and destroys itself.
     void AlphaOutMode() { m_AlphaOutSequence = Step::eWaiting; }
     bool TouchPushButton();
@@ -24,8 +26,9 @@ private:
     enum class Step { eStaying = 0, eWaiting = 10, eFading = 20 };
 
     void Bind(Fields& fields) override;
-    void OnUpdate() override;
+    void OnUpdate() override { i_AlphaOut(); }
     void PointAt(const Sprite& target);
+    void i_AlphaOut();
     void Fade(float alpha);
 
     static inline float m_AlphaCounter = 0;  ///< In degrees.

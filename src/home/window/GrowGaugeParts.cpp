@@ -22,6 +22,7 @@ constexpr float kSlideStep = 1;  // units per frame
 
 constexpr float kFootprintSize = 32;
 constexpr float kBrushSize = 48;
+constexpr float kFlightLift = 5;
 constexpr float kHoverScale = 3;
 constexpr float kAppearTicks = 30;
 constexpr float kHoverTicks = 30;
@@ -104,7 +105,7 @@ void GrowGaugeParts::InitStepIconProduct() {
     item.SetRotation(0);
     item.SetSize({0, 0});
     item.SetAlpha(0);
-    item.SetDepth(item.Depth() - 5);
+    item.SetDepth(item.Depth() - kFlightLift);
     BeginFlightStep(FlightStep::eAppear);
 }
 

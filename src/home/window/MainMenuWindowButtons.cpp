@@ -24,9 +24,11 @@ constexpr float kRingDegreesPerTick = 2;
 constexpr float kWalkFlashTicks = 40;
 constexpr float CATEGORY_PRODUCT_SPEED = 6;  // degrees per tick
 constexpr float kHalfTurn = 180;
+constexpr float kBlinkPeriod = 120;
+constexpr float kOldFaceLift = 5;
 
 bool isBlinkOn(float count) {
-    return Repeat(count, 120) > 60;
+    return Repeat(count, kBlinkPeriod) > kBlinkPeriod / 2;
 }
 
 }  // namespace
@@ -94,7 +96,7 @@ void MainMenuWindow::CategoryButtonProductInitialize() {
     DestroyAll(m_CategoryButtonDummysList);
     for (const Ref<Sprite>& button : m_Buttons) {
         const Ref<Sprite> dummy = m_CategoryButtonDummysList.emplace_back(Clone(button));
-        dummy->SetDepthWithChildren(button->Depth() - 5);
+        dummy->SetDepthWithChildren(button->Depth() - kOldFaceLift);
         button->SetAlphaWithChildren(0);
     }
     m_CategoryButtonBaseHeight = m_Buttons.front()->Position().y;

@@ -6,8 +6,6 @@ namespace {
 
 constexpr float kResizeTicks = 10;
 
-enum { kCloseFrame = 13, kCloseHeldFrame };
-
 }  // namespace
 
 bool MainMenuWindow::SubMenuOpenActin() {
@@ -70,7 +68,7 @@ int MainMenuWindow::TouchSubMenuButtons() {
 }
 
 bool MainMenuWindow::TouchSubMenuCloseButton() {
-    return FrameButton(m_SubMenuCloseButton, kCloseFrame, kCloseHeldFrame, kSoundNo);
+    return CloseButton(m_SubMenuCloseButton);
 }
 
 }  // namespace fluffin

@@ -194,8 +194,7 @@ void StateGoal::Ask() {
 }
 
 void StateGoal::GuideHome() {
-    TutorialArrowWindow::AlphaCount();
-    m_TutorialWindow->SetArrowsAlpha(TutorialArrowWindow::GetAlphaNum());
+    m_TutorialWindow->Blink();
     if (m_Result->TouchResultButton() != ResultWindowComponent::kReturnHome) return;
     m_TutorialWindow.Destroy();
     FadeTo(Step::eGoingHome);

@@ -41,15 +41,15 @@ void StateTutorialMaze::Exec() {
         Main().i_ChangeState(eGameState::eMove);
         break;
     case Step::eDeadEnds:
-        Blink();
+        m_TutoArrowSWindow->Blink();
         if (m_TutoArrowSWindow->TouchPushButton()) ExplainVirus();
         break;
     case Step::eVirus:
-        Items().GetVirusSprite()->SetAlpha(Blink());
+        Items().GetVirusSprite()->SetAlpha(m_TutoArrowSWindow->Blink());
         if (m_TutoArrowSWindow->TouchPushButton()) ExplainRoute();
         break;
     case Step::eRoute:
-        m_ArrowRoute->SetArrowsAlpha(Blink());
+        m_ArrowRoute->SetArrowsAlpha(m_TutoArrowSWindow->Blink());
         if (!Input::isPressed()) break;
         m_ArrowRoute->SetArrowsAlpha(kFaintArrows);
         m_TutoArrowSWindow.Destroy();
@@ -59,7 +59,7 @@ void StateTutorialMaze::Exec() {
         WalkTheRoute();
         break;
     case Step::eArrived:
-        Blink();
+        m_TutoArrowSWindow->Blink();
         if (!m_TutoArrowSWindow->TouchPushButton()) break;
         m_TutoArrowSWindow.Destroy();
         Main().i_ChangeState(eGameState::eGoal);
@@ -85,13 +85,6 @@ void StateTutorialMaze::Explain(const std::string& text, const std::vector<Ref<S
     }
     m_TutoArrowSWindow->SetPosition(kBalloonPosition, targets, hasButton);
     m_TutoArrowSWindow->SetText(text);
-}
-
-float StateTutorialMaze::Blink() {
-    TutorialArrowWindow::AlphaCount();
-    const float alpha = TutorialArrowWindow::GetAlphaNum();
-    m_TutoArrowSWindow->SetArrowsAlpha(alpha);
-    return alpha;
 }
 
 void StateTutorialMaze::ExplainVirus() {

@@ -30,8 +30,6 @@ private:
 
     void Begin();
     void Explain(const std::string& text, const std::vector<Ref<Sprite>>& targets, bool hasButton);
-    /// One frame of the balloon's blinking; gives its alpha.
-    float Blink();
     void ExplainVirus();
     void ExplainRoute();
     void WalkTheRoute();
