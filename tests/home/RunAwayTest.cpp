@@ -17,18 +17,24 @@ protected:
         game.Run("wait 1\nuntil text START\nwait 2\ntap @TouchStart\nuntil state eHomeRunAway 20\nwait 10");
     }
 
-    PreparedGame game{{.options = {.settings = {.language = GetParam()}}}};
+    PreparedGame game{{.coins = 9000, .options = {.settings = {.language = GetParam()}}}};
 };
 
 TEST_P(RunAway, APetThatIsFoundComesHomeSmall) {
-    game.Run("tour run-away\ntap @Frame/Yes\nwait 200\ntour run-away-found\nuntil state eMainManu");
+    game.Run("tour run-away\ntap @Search\nwait 20\ntour run-away-found\ntap @Found/Ok\nuntil state eMainManu");
     EXPECT_EQ(game.Pet().Glow, 0);
     EXPECT_EQ(game.Pet().GetPetName(), "Mochi");
 }
 
 TEST_P(RunAway, APetThatIsGivenUpLeavesTheHomeEmpty) {
-    game.Run("tap @Frame/No\nuntil state ePetShopZwei 20\nwait 60");
+    game.Run("tap @NewPet\nuntil state ePetShopZwei 30\nwait 60");
     EXPECT_FALSE(game.Pet().isPetPutinOK() || game.Pet().isPetTapOutOK());
+}
+
+TEST(RunAwayWithoutCoins, OffersNoShopThatCouldNotBeLeft) {
+    PreparedGame game({.coins = 0});
+    game.Enter(eGameState::eHomeRunAway);
+    game.Run("wait 10\nexpect object Search\nexpect no object NewPet");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RunAway, testing::Values("en", "ja"));

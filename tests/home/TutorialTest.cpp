@@ -59,6 +59,14 @@ TEST(Tutorial, EveryStepOfTheAdoptionCanBeTakenBack) {
     }
 }
 
+TEST(Tutorial, ACatThatIsTooDearIsRefusedInJapanese) {
+    Driver game({.settings = {.language = "ja"}});
+    game.Run(
+        "until object TouchStart\nwait 5\ntap @TouchStart\nuntil object Kind/Cat\nwait 10\ntap @Kind/Cat\nwait 20");
+    Global::GetInstance().Coin = 0;
+    game.Run("tap 0 -120\ntour adoption-too-dear\ntap @TooDear/Yes\nexpect no object TooDear");
+}
+
 TEST(Tutorial, RenamingKeepsWholeCharactersAndNeedsAName) {
     PreparedGame game;
     game.Enter();
