@@ -15,7 +15,7 @@ constexpr float NAMEACTION_SPEED = 8;  // degrees per tick
 /// Here the spinning label stands edge-on.
 constexpr float kNameSwapDegrees = 270;
 
-constexpr float kGreyedAlpha = 0.6f;
+constexpr float kGreyedAlpha = 0.4f;
 
 constexpr Vec2 kHideOffset{0, 100};
 constexpr Vec2 kThreeParamPosition{0, 468};
