@@ -61,6 +61,7 @@ public:
     Vec3 GetBitePosition() const { return m_BiteTransform->Position(); }
     void SetPetScale(float scale) { m_PetModel->SetScale(scale); }
     void SetPetRotationY(int degrees) { m_PetModel->SetRotateY(degrees); }
+    Vec3 GetRotate() const { return {0, m_PetModel->GetRotateY(), 0}; }
     void SetEulerAngleAutoUpdate(bool isUpdate);
     /// Puts the pet on its home spot, idle, to wait a while before it wanders off.
     void SetDefaultPositon();
@@ -236,7 +237,9 @@ public:
     float TalkTime = 0;
 
 private:
+    static constexpr int kFacingRight = 90;
     static constexpr int kFacingPlayer = 180;
+    static constexpr int kFacingLeft = 270;
     static constexpr float kNearlyFacingDegrees = 8;
 
     void OnCreate() override;
@@ -251,6 +254,7 @@ private:
     void FindNodes();
     void RebuildModel(bool isVisible);
     void FollowWithShadow();
+    void i_SetLoockAtCamera() { isLookAtCamera = true; }
     void i_FaceOfGARO();
     CameraAdvance& PetCamera() const;
     void Play(const ClipList& clips) { m_PetModel->SetActionsList(clips); }
@@ -301,7 +305,9 @@ private:
     bool TurnWide(float sense);
     bool GiveUpCircling(float degrees);
     void AdvanceTurn(TurnStep& step);
+    void ACT_TURN_INIT() { m_TurnActSeq = TurnStep::eStart; }
     bool ACT_TURN();
+    void i_LookBackInit();
     bool i_LookBackFace();
 
     // actions/PetIdle.cpp
@@ -332,6 +338,8 @@ private:
     void ACT_GESTURE_ACTION();
 
     // actions/PetToyPlay.cpp
+    void ActionOnlyStart() { ACT_ONLY_SEQ = ToyPlayStep::eStart; }
+    bool ActionOnlyEnd() const { return ACT_ONLY_SEQ == ToyPlayStep::eNone; }
     void ACT_SoloToyPlay();
     void StartToyPlay();
     void BreakOffToyPlay();
@@ -359,6 +367,7 @@ private:
     float m_lookCnt = 0;
     int m_CirclingStep = 0;  ///< The step that `m_DegreesCircled` was counted in.
     float m_DegreesCircled = 0;
+    float m_WideTurnSense = 0;  ///< 1 or -1 during a wide turn.
 
     float ACTProductCount = 0;
     float buytheAction = 0;

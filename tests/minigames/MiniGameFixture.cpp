@@ -3,7 +3,7 @@
 #include "minigames/frame/StateMiniGameAllCtrl.h"
 #include "minigames/selection/MiniGameSelectUI.h"
 #include "online/ads/AdsManager.h"
-#include "pet/data/ItemMiniGame.h"
+#include "pet/data/games/ItemMiniGame.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Strings.h"
 #include "platform/files/File.h"

@@ -321,6 +321,34 @@ TEST_F(PetLife, ACatsBallIsPutDownWhenPlayIsBrokenOff) {
     }
 }
 
+TEST_F(PetLife, ALateMoveOverridesTheClipForOneFrame) {
+    const Ref<Object> waist = pet.m_PetModel->GetTargetTranform("Shiba/waist");
+    pet.m_PetModel->SetLateChangePosition(waist, {0, 3, 0});
+    game.Wait();
+    EXPECT_NEAR(waist->Position().y, 3, 0.001f);
+    game.Wait();
+    EXPECT_LT(waist->Position().y, 1);
+}
+
+TEST_F(PetLife, WideTurnsGoTheLongWayAbout) {
+    const struct {
+        bool (PetModelManager::*turn)();
+        float x;
+        int frames;
+    } turns[] = {{&PetModelManager::ACT_DIRECTION_SETTING_LONGCUT, 0, 89},
+                 {&PetModelManager::ACT_DIRECTION_SETTING_LONGCUT_LR, 1, 89},
+                 {&PetModelManager::ACT_DIRECTION_SETTING_LONGCUT_LR, -1, 29}};
+    for (const auto& [turn, x, frames] : turns) {
+        pet.SetPetPosition(x, 0, 0);
+        pet.SetPetRotationY(180);
+        pet.TargetPosition = {5, 0, 0};
+        int calls = 0;
+        while (!(pet.*turn)()) ASSERT_LT(++calls, 200);
+        EXPECT_EQ(calls, frames);
+        EXPECT_NEAR(pet.GetRotate().y, 90, 0.01f);
+    }
+}
+
 TEST_F(PetLife, PetsKeepTheirOwnStateAtTheHotel) {
     pet.SetPetName("Hachi");
     pet.Glow = 1;

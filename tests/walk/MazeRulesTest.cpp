@@ -6,6 +6,7 @@
 #include "frame/PlayerFixture.h"
 #include "online/notices/InfomationWindow.h"
 #include "pet/data/CommonPetData.h"
+#include "walk/rules/ChipsReader.h"
 #include "walk/rules/ItemLayout.h"
 #include "walk/rules/ItemStages.h"
 #include "walk/rules/Maze.h"
@@ -39,6 +40,17 @@ TEST_F(MazeRulesTest, ACarvedMazeHasOneWayToEveryChip) {
         EXPECT_EQ(StandingWalls(), kWallsOfAPerfectMaze);
         for (int chip = 1; chip < Consts::MAP_CHIP_MAX; ++chip) ASSERT_EQ(MazeRoutes(maze, 0, chip).All().size(), 1);
     }
+}
+
+TEST(ChipsReader, TakesEightNumbersOfEachCountedRow) {
+    ChipsReader reader;
+    reader.Parse("2\n1,0,0,0,0,0,0,1,9\n1,x,1,1,1,1,1,0\n7,7\n");
+    EXPECT_THAT(reader.m_Numbers, ElementsAre(1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0));
+}
+
+TEST(Chips, ABoundaryBelongsToTheChipRightOfIt) {
+    for (int chip = 0; chip < Consts::MAP_CHIP_MAX; ++chip) EXPECT_EQ(NowNumberGet(ChipCentre(chip)), chip);
+    EXPECT_EQ(NowNumberGet({-160, 160}), 1);
 }
 
 TEST_F(MazeRulesTest, RemovingWallsEndsWhenTheMiddleIsBare) {

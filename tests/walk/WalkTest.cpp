@@ -267,6 +267,23 @@ TEST_P(WalkTest, TheFastestDragLosesNoCoinAndAResultNeedsNoGiftBox) {
     EXPECT_EQ(ItemsOwned(), itemsAtFirst);
 }
 
+TEST(WalkDeadEndTest, LiftingTheFingerThatDraggedAnswersNothing) {
+    PreparedGame game;
+    game.Enter(eStart);
+    game.UntilState(eMove);
+    const Chips route = Walker::RouteToDeadEnd();
+    game.Down(ChipCentre(route.front()));
+    for (const int chip : route) game.Move(ChipCentre(chip));
+    game.Wait(60);
+    game.Move(game.FindText(Text(TID_MAZE_013)).value().rect.Centre());
+    game.Up();
+    game.Wait(120);
+    EXPECT_EQ(game.Main().m_eGameState, eReborn);
+
+    game.TapText(Text(TID_MAZE_013));
+    game.UntilState(eMainManu);
+}
+
 TEST(WalkScriptTest, TheFirstRunsScriptSolvesTheTutorial) {
     PreparedGame game({.coins = 0});
     game.Enter();

@@ -10,7 +10,7 @@
 #include "online/analytics/AnalyticsManager.h"
 #include "online/review/AppReviewWindowManager.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/VideoAdsDataChunk.h"
+#include "pet/data/rewards/VideoAdsDataChunk.h"
 #include "shops/items/ChargeWindow.h"
 #include "walk/windows/MazeMenu.h"
 

@@ -12,7 +12,7 @@
 #include "minigames/frame/windows/MiniGameTotal.h"
 #include "online/ads/AdsManager.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/ItemMiniGame.h"
+#include "pet/data/games/ItemMiniGame.h"
 #include "platform/graphics/Camera.h"
 
 namespace fluffin {

@@ -8,6 +8,8 @@ constexpr float kDoorDepth = 3;
 constexpr float kBedDepth = 4;
 constexpr float kOffStageX = 5;
 constexpr float kStride = 0.05f;
+constexpr float kDashStride = 0.06f;
+constexpr float kVeerDegrees = 3;
 constexpr float kRestAfterArrivalTicks = 120;
 constexpr float kGreetingTicks = 240;
 constexpr float kMorningCallTicks = 60;
@@ -146,8 +148,8 @@ void PetModelManager::ACT_BedOut2() {
         ProductSeq = eVeer;
         break;
     case eVeer:
-        StepForward(0.06f);
-        if (ACT_DIRECTION_SETTING(3)) ProductSeq = eLeave;
+        StepForward(kDashStride);
+        if (ACT_DIRECTION_SETTING(kVeerDegrees)) ProductSeq = eLeave;
         break;
     case eLeave:
         if (GetPosition().x < kOffStageX) {

@@ -6,6 +6,7 @@ namespace {
 
 constexpr float kCircleRadius = 1.5f;
 constexpr int kCircleDegreesPerFrame = 3;
+constexpr Vec3 kCatcherStart{0, 0, 3};
 constexpr float kCatcherEdge = 8;
 constexpr float kDebugStep = 0.1f;
 
@@ -45,7 +46,7 @@ void PetModelManager::MiniGame_PipeConnectWaterPeroPero() {
 }
 
 void PetModelManager::MiniGame_CatcherSetting() {
-    SetPetPosition(0, 0, 3);
+    m_PetModel->SetPosition(kCatcherStart);
     m_PetModel->SetAction(Clip::kRun);
     SetRoomModelVisible(false);
 }
@@ -53,7 +54,7 @@ void PetModelManager::MiniGame_CatcherSetting() {
 void PetModelManager::MiniGame_CatcherMoved() {
     const Vec3 position = GetPosition();
     SetPetPosition(kCatcherEdge, position.y, position.z);
-    SetPetRotationY(position.x > kCatcherEdge ? 270 : 90);
+    SetPetRotationY(position.x > kCatcherEdge ? kFacingLeft : kFacingRight);
 }
 
 void PetModelManager::MiniGame_CatcherResultSetting() {

@@ -26,6 +26,10 @@ constexpr float kFarFromHome = 2.5f;
 
 constexpr float kWalkStep = 0.02f;
 constexpr float kRunStep = 0.04f;
+/// The largest share of the way left that one step may take.
+constexpr float kTrickApproach = 0.95f;
+constexpr float kSwoopApproach = 0.9f;
+/// Degrees a frame.
 constexpr float kStrollSteering = 2;
 constexpr float kWalkSteering = 3;
 constexpr float kRunSteering = 5;
@@ -138,8 +142,7 @@ bool PetModelManager::TryCallBack() {
     AnswerCall();
     TargetPosition = BASE_POSITION;
     StartRunning();
-    m_lookSeq = TurnStep::eStart;
-    m_lookCnt = 0;
+    i_LookBackInit();
     ProductSeq = eCalledLookBack;
     return true;
 }
@@ -206,7 +209,7 @@ void PetModelManager::WalkTo(Vec3 target, int step) {
 void PetModelManager::Arrive(Vec3 spot, int step) {
     ActSpaceTime = 0;
     TargetPosition = FrontOf(spot);
-    m_TurnActSeq = TurnStep::eStart;
+    ACT_TURN_INIT();
     ProductSeq = step;
 }
 
@@ -226,7 +229,7 @@ void PetModelManager::StepStroll() {
         if (WalkAndTurn(kWalkStep, kStrollSteering)) SetOffOnStroll();
         break;
     case eStrollGreet: {
-        if (ActSpaceTime <= kGreetLookTicks) isLookAtCamera = true;
+        if (ActSpaceTime <= kGreetLookTicks) i_SetLoockAtCamera();
         const bool hasCalled = ActSpaceTime >= kGreetCallTicks;
         if (hasWaited(kGreetTicks)) WalkTo(TargetPosition, eStroll);
         if (!hasCalled && ActSpaceTime >= kGreetCallTicks) PlayVoiceAction(eVOICE_TIMING::eCALL);
@@ -273,7 +276,7 @@ void PetModelManager::StepWalkRequest() {
         if (ACT_TURN()) ProductSeq = eAskForWalk;
         break;
     case eAskForWalk:
-        if (ActSpaceTime <= kAskLookTicks && !isIll()) isLookAtCamera = true;
+        if (ActSpaceTime <= kAskLookTicks && !isIll()) i_SetLoockAtCamera();
         if (hasWaited(kTalkTicks) && !m_Affection->isNowTalkTime()) FinishMove();
         break;
     }
@@ -322,13 +325,13 @@ void PetModelManager::StepToyPlay() {
         break;
     case eToyFacePlayer:
         if (!ACT_TURN()) break;
-        ACT_ONLY_SEQ = ToyPlayStep::eStart;
+        ActionOnlyStart();
         ACT_SoloToyPlay();
         ProductSeq = eToyPlay;
         break;
     case eToyPlay:
         ACT_SoloToyPlay();
-        if (ACT_ONLY_SEQ == ToyPlayStep::eNone) ProductSeq = eToyDone;
+        if (ActionOnlyEnd()) ProductSeq = eToyDone;
         break;
     case eToyDone:
         FinishMove();
@@ -424,7 +427,7 @@ void PetModelManager::StepRequestedTrick() {
     if (ProductSeq >= eTrickFacePlayer) PetCamera().SetMiddleFocusMode();
     switch (ProductSeq) {
     case eTrickTurn:
-        if (RunAndTurn(std::min(kRunStep, 0.95f * DistanceTo(TargetPosition)), kRunSteering)) ProductSeq = eTrickRun;
+        if (RunAndTurn(std::min(kRunStep, kTrickApproach * DistanceTo(TargetPosition)), kRunSteering)) ProductSeq = eTrickRun;
         break;
     case eTrickRun:
         if (ACT_RUN_STRAIGHT()) Arrive(BASE_POSITION, eTrickFacePlayer);
@@ -460,7 +463,7 @@ void PetModelManager::StepSwoop() {
             ProductSeq = eSwoopHome;
             break;
         }
-        StepForward(std::min(kRunStep, 0.9f * DistanceTo(TargetPosition)));
+        StepForward(std::min(kRunStep, kSwoopApproach * DistanceTo(TargetPosition)));
         TurnToward(kFacingPlayer, kSwoopSteering);
         break;
     case eSwoopHome:

@@ -104,8 +104,14 @@ bool PetModelManager::ACT_DIRECTION_RUN_SETTING(float degrees) {
 }
 
 bool PetModelManager::ACT_DIRECTION_SETTING_LONGCUT_LR() {
-    const float shortWay = std::copysign(1.0f, AngleTo(TargetPosition));
-    return TurnWide(GetPosition().x > 0 ? -shortWay : shortWay);
+    // Chosen once: halfway round, the long way becomes the short one, and the pet would dither there for ever.
+    if (m_WideTurnSense == 0) {
+        const float shortWay = std::copysign(1.0f, AngleTo(TargetPosition));
+        m_WideTurnSense = GetPosition().x > 0 ? -shortWay : shortWay;
+    }
+    if (!TurnWide(m_WideTurnSense)) return false;
+    m_WideTurnSense = 0;
+    return true;
 }
 
 bool PetModelManager::TurnWide(float sense) {
@@ -189,6 +195,11 @@ bool PetModelManager::ACT_TURN() {
     if (m_TurnActSeq == TurnStep::eSettle) PlayWithoutFade({Clip::kStand});
     AdvanceTurn(m_TurnActSeq);
     return false;
+}
+
+void PetModelManager::i_LookBackInit() {
+    m_lookSeq = TurnStep::eStart;
+    m_lookCnt = 0;
 }
 
 /// As `ACT_TURN`, with a moment's look at the player afterwards.

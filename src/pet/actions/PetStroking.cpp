@@ -16,7 +16,7 @@ constexpr float kTurnDegrees = 3;
 }  // namespace
 
 bool PetModelManager::ACT_STROKETIMING_CHECK() const {
-    if (ACT_ONLY_SEQ != ToyPlayStep::eNone) return false;
+    if (!ActionOnlyEnd()) return false;
     return DistanceTo(BASE_POSITION) <= kWithinReach || ProductSeq == IdleStep::eWaitForPlayer;
 }
 
@@ -34,7 +34,7 @@ bool PetModelManager::TouchPetStroke() {
     if (CheckCameraEyeLine() || ProductSeq == IdleStep::eTurnToBeStroked) return Input::isHeld();
 
     PrevPos = Input::Position();
-    m_TurnActSeq = TurnStep::eStart;
+    ACT_TURN_INIT();
     TargetPosition = PlayerSpot();
     BreakOffToyPlay();
     ProductSeq = IdleStep::eTurnToBeStroked;

@@ -43,7 +43,7 @@ void PetModelManager::ACT_GESTURE_ACTION() {
 
     BreakOffToyPlay();
     m_PlayGestureActionName = trick;
-    m_TurnActSeq = TurnStep::eStart;
+    ACT_TURN_INIT();
     if (DistanceTo(DANCE_POSITION) <= kOnStage) {
         if (!isWaiting) FacePercent = 0;
         TargetPosition = BASE_POSITION + kTowardCamera;

@@ -1,19 +1,19 @@
 #pragma once
 
 #include "frame/Consts.h"
-#include "pet/data/CalenderEventDate.h"
+#include "pet/data/rewards/CalenderEventDate.h"
 #include "pet/data/FurnitureDate.h"
-#include "pet/data/GachaDate.h"
-#include "pet/data/HistoryData.h"
+#include "pet/data/rewards/GachaDate.h"
+#include "pet/data/pets/HistoryData.h"
 #include "pet/data/ItemBedData.h"
-#include "pet/data/ItemMiniGame.h"
+#include "pet/data/games/ItemMiniGame.h"
 #include "pet/data/ItemTable.h"
-#include "pet/data/MazeDetail.h"
-#include "pet/data/MiniGameDetail.h"
-#include "pet/data/PetGlowData.h"
-#include "pet/data/PetPersonalDate.h"
-#include "pet/data/PlayerBeginDate.h"
-#include "pet/data/VideoAdsDataChunk.h"
+#include "pet/data/games/MazeDetail.h"
+#include "pet/data/games/MiniGameDetail.h"
+#include "pet/data/pets/PetGlowData.h"
+#include "pet/data/pets/PetPersonalDate.h"
+#include "pet/data/rewards/PlayerBeginDate.h"
+#include "pet/data/rewards/VideoAdsDataChunk.h"
 
 namespace fluffin {
 

@@ -1,5 +1,7 @@
 #include "pet/data/FurnitureDate.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
 
@@ -58,6 +60,13 @@ void ReadSeason(TextParser::LineAccesser& line, FurnitureInfo& piece) {
 
 const std::string& FurnitureInfo::Name() const {
     return isLanguageJP() ? m_JPName : m_ENName;
+}
+
+std::string FurnitureInfo::i_OriginalTostring() const {
+    return fmt::format("{},{},{},{},{},{},{},{},{},{},{},{},{},{}", m_ENName, m_JPName, m_ID, m_SortID, m_LayoutPoint,
+                       m_SeriesNum, m_ModelPath, m_FirstOwnerFlag, m_Releasedate.ToString(), m_isSpecialRelease,
+                       m_isSpecialReleaseStartdate.ToString(), m_isSpecialReleaseEnddate.ToString(),
+                       m_SeasonStartDate.ToString(), m_SeasonEndDate.ToString());
 }
 
 FurnitureDate FurnitureDate::Load() {

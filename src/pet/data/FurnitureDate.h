@@ -11,6 +11,8 @@ namespace fluffin {
 struct FurnitureInfo {
     /// In the player's language.
     const std::string& Name() const;
+    /// Its fields joined with commas.
+    std::string i_OriginalTostring() const;
 
     std::string m_ENName;
     std::string m_JPName;

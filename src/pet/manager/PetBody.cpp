@@ -20,7 +20,7 @@ void PetModelManager::SetupModel() {
     if (m_ThreeDimantionCamera) PetCamera().SetTarget(m_PetModel->GetTransform());
     SPEED_RATE = Vec3(Breed().m_WalkSpeed);
     m_PetModel->SetPosition(BASE_POSITION);
-    SetPetRotationY(90);
+    SetPetRotationY(kFacingRight);
     FindNodes();
 
     m_Shadow = ModelBase::Create("Shadow", Consts::ShadowModelPath, false);

@@ -4,7 +4,7 @@
 namespace fluffin {
 namespace {
 
-constexpr int kSecondPets = 2;
+constexpr float kAboutToWake = 0.95f;  // Of the sleeping clip.
 
 }  // namespace
 
@@ -74,14 +74,14 @@ void PetModelManager::SwapWithSecondPet() {
     const int leavingBreed = PetID;
     const Vec3 leavingPosition = GetPosition();
     const float leavingYaw = m_PetModel->GetRotateY();
-    PetPutIn(std::min(static_cast<int>(m_PutinPetInfo.size()), kSecondPets));
+    PetPutIn(std::min(static_cast<int>(m_PutinPetInfo.size()), NowSubPetEntryNum()));
     ChangePutinPet();
 
     PlaceFacingPlayer(m_SubPetManager->GetSubPosition(PetID));
     m_PetModel->SetIndifferenceMeshVisibleSet(true);
     if (m_SubPetManager->isSleepSacrifaice()) {
         m_PetModel->SetActionNormalPlay("Sleep");
-        m_PetModel->SeekAnimation(0.95f);
+        m_PetModel->SeekAnimation(kAboutToWake);
         m_PetModel->SetSleepTexture(Consts::PETS_PATH_ARRAY.at(PetID)[0], PetID);
     }
     m_SubPetManager->SacrifaiceSubPet();

@@ -72,13 +72,21 @@ void FloarObjectToys::PutDown() {
     if (!m_FloarToy) return;
     m_FloarToy->SetParent({});
     m_FloarToy->SetScale(1);
-    m_FloarToy->GetTransform()->SetAngles(Vec3(0));
+    m_FloarToy->SetRotate(Vec3(0));
     DefaultPosition();
+}
+
+void FloarObjectToys::SetPosition(Vec3 position) {
+    if (m_FloarToy) m_FloarToy->SetPosition(position);
+}
+
+void FloarObjectToys::SetDirectTransformPosition(Vec3 position) {
+    if (m_FloarToy) m_FloarToy->GetHeadTransform()->SetPosition(position);
 }
 
 void FloarObjectToys::DefaultPosition() {
     if (!m_FloarToy) return;
-    m_FloarToy->SetPosition(RestPosition(m_Itemcategory));
+    SetPosition(RestPosition(m_Itemcategory));
     m_FloarToy->SetRotateY(kRestYaw);
 }
 

@@ -36,6 +36,9 @@ public:
     /// Lets go of the toy, which lies in its place again.
     void PutDown();
     void DefaultPosition();
+    void SetPosition(Vec3 position);
+    /// Moves the toy's head node alone.
+    void SetDirectTransformPosition(Vec3 position);
 
     /// A new model of the toy in that row of the table.
     static Ref<ModelBase> MakeToy(int index);

@@ -41,6 +41,7 @@ Ref<ModelBase> ModelBase::Create(std::string name, std::string_view path, bool i
 void ModelBase::CreateModel(std::string_view path, bool isAnimModel) {
     try {
         model = Templates::Instantiate(path);
+        LastPath = Strings::Split(path, '/').back();
         if (!isAnimModel) return;
         m_Animation = model->Get<Animation>();
         if (!m_Animation) throw DataError(fmt::format("{} has no clips", path));
@@ -70,9 +71,23 @@ void ModelBase::SetPosition(Vec3 position) {
     if (model) model->SetPosition(position);
 }
 
+void ModelBase::SetLateChangePosition(Ref<Object> node, Vec3 position) {
+    m_LateTargetTransform = node;
+    m_LateChangeTransformPosition = position;
+}
+
+void ModelBase::OnLateUpdate() {
+    if (const auto node = std::exchange(m_LateTargetTransform, {})) node->SetPosition(m_LateChangeTransformPosition);
+}
+
+void ModelBase::SetRotateX(int degrees) {
+    const Vec3 angles = model->Angles();
+    SetRotate(Vec3(degrees % 360, angles.y, angles.z));
+}
+
 void ModelBase::SetRotateY(int degrees) {
     const Vec3 angles = model->Angles();
-    model->SetAngles(Vec3(angles.x, degrees % 360, angles.z));
+    SetRotate(Vec3(angles.x, degrees % 360, angles.z));
 }
 
 void ModelBase::SetRotateQuaternionTowars(Vec3 direction, float maxDegrees) {

@@ -34,13 +34,20 @@ public:
     /// Keeps z.
     void SetPosition(Vec2 position) { model->SetPosition(position); }
     Vec3 GetPosition() const { return model->Position(); }
-    void SetScale(float scale) { model->SetLocalScale(Vec3(scale)); }
+    Vec3 GetLocalPosition() const { return model->LocalPosition(); }
+    /// Moves a node once, after the clips have posed it. Only a holder on an object of its own can do that.
+    void SetLateChangePosition(Ref<Object> node, Vec3 position);
+    void SetScale(float scale) { SetScale(Vec3(scale)); }
+    void SetScale(Vec3 scale) { model->SetLocalScale(scale); }
     Vec3 GetScale() const { return model->LocalScale(); }
     /// In 0..360.
     float GetRotateY() const { return model->Angles().y; }
+    void SetRotateX(int degrees);
     void SetRotateY(int degrees);
+    void SetRotate(Vec3 degrees) { model->SetAngles(degrees); }
+    void SetRotate(Quat rotation) { model->SetRotation(rotation); }
     /// Looks along `direction`.
-    void SetRotateQuaternion(Vec3 direction) { model->SetRotation(LookRotation(direction)); }
+    void SetRotateQuaternion(Vec3 direction) { SetRotate(LookRotation(direction)); }
     void SetRotateQuaternionTowars(Vec3 direction, float maxDegrees);
 
     /// Switches the whole model, its clips included.
@@ -50,6 +57,8 @@ public:
     void SetIndifferenceMeshVisibleSet(bool isVisible);
     void SetMeshVisibleSet(std::string_view meshName, bool isVisible);
     void SetAlpha(std::string_view meshName, float alpha);
+    /// For the mesh that is named like the model's file.
+    void SetAlpha(float alpha) { SetAlpha(LastPath, alpha); }
     void SetSleepTexture(std::string_view modelPath, int petId) { SetSkin(modelPath, petId, "_2B"); }
     void SetWakeUpTexture(std::string_view modelPath, int petId) { SetSkin(modelPath, petId, "_2"); }
 
@@ -77,6 +86,7 @@ protected:
     void ReturnTo(std::string_view clip);
 
 private:
+    void OnLateUpdate() override;
     void Start(std::string_view clip, bool isFaded);
     bool isFading() const { return m_isCrossActionMode && !m_NoCrossFade; }
     ClipState* CurrentClip() const;
@@ -87,6 +97,9 @@ private:
     std::string m_AnimName;  ///< The clip last asked for.
     bool m_isCrossActionMode = false;
     bool m_NoCrossFade = false;
+    Ref<Object> m_LateTargetTransform;
+    Vec3 m_LateChangeTransformPosition{0};
+    std::string LastPath;  ///< The last part of the model's path.
 };
 
 }  // namespace fluffin

@@ -24,7 +24,7 @@ void SubPetManager::AllVisible(bool isVisible) {
 void SubPetManager::AddPet(int breed, Vec3 position, float yaw) {
     const auto pet = Object::Create("SubPetModelProduct", Owner())->Add<SubPetModel>();
     pet->CreateModel(Consts::PETS_PATH_ARRAY.at(breed)[0], breed);
-    pet->Model().GetTransform()->SetAngles({0, yaw, 0});
+    pet->Model().SetRotate(Vec3(0, yaw, 0));
     pet->Model().SetPosition(position);
     pet->Model().SetAction(Clip::kStand);
     pet->WalkingMode();

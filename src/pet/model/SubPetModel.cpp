@@ -8,10 +8,20 @@ namespace {
 
 constexpr int SLEEP_MINUTE = 60;
 constexpr float kSleepTicks = SLEEP_MINUTE * 60;
+constexpr float kRoamHalfWidth = 8;
+constexpr float kRoamNearest = 4.5f;
+constexpr float kRoamFarthest = 6;
+constexpr int kFewestWalks = 4;
+constexpr int kMostWalks = 7;
+constexpr Vec3 kShadowLift{0, 0.01f, 0};
+constexpr float kNearClipEnd = 0.85f;
+
 constexpr float kArrivedWithin = 0.5f;
 constexpr float kSteering = 2;
 constexpr float kSlowest = 0.1f;
 constexpr float kFastestStraight = 0.35f;
+constexpr float kBraking = 0.99f;
+constexpr float kQuickening = 1.01f;
 constexpr float kStridePerSpeed = 0.075f;
 
 }  // namespace
@@ -23,7 +33,7 @@ void SubPetModel::CreateModel(std::string_view modelPath, int petId) {
     m_Model.AllDefaultWrapModeAnimationChange(WrapMode::ClampForever);
     m_Model.SetParent(Owner());
     m_ShadowModel.CreateModel(Consts::ShadowModelPath, false);
-    m_ShadowModel.SetPosition(m_Model.GetPosition() + Vec3(0, 0.01f, 0));
+    m_ShadowModel.SetPosition(m_Model.GetPosition() + kShadowLift);
     m_ShadowModel.SetParent(m_Model.GetTransform());
     m_ModelPath = modelPath;
     m_PetID = petId;
@@ -42,7 +52,7 @@ void SubPetModel::ExecUpdate() {
         if (isStanding) ChooseMove();
         break;
     case Step::eSetOff:
-        m_Target = {Random::Range(-8.0f, 8.0f), 0, Random::Range(4.5f, 6.0f)};
+        m_Target = {Random::Range(-kRoamHalfWidth, kRoamHalfWidth), 0, Random::Range(kRoamNearest, kRoamFarthest)};
         if (isStanding) m_Model.SetActionsList({Clip::kWalkIn, Clip::kWalk});
         m_MovSeq = Step::eWalk;
         break;
@@ -71,9 +81,15 @@ void SubPetModel::ExecUpdate() {
     }
 }
 
+void SubPetModel::SetAnimationEndFrame() {
+    m_Model.SeekAnimation(kNearClipEnd);
+}
+
 void SubPetModel::ChooseMove() {
     if (m_MovePatternList.empty()) {
-        while (std::ssize(m_MovePatternList) < Random::Range(4, 8)) m_MovePatternList.push_back(Step::eSetOff);
+        while (std::ssize(m_MovePatternList) < Random::Range(kFewestWalks, kMostWalks + 1)) {
+ m_MovePatternList.push_back(Step::eSetOff);
+}
         m_MovePatternList.push_back(Step::eGetSleepy);
     }
     m_MovSeq = m_MovePatternList.front();
@@ -88,10 +104,10 @@ bool SubPetModel::MoveToTarget() {
     const float wanted = DeltaAngle(m_Model.GetRotateY(), YawOf(way));
     const float yaw = m_Model.GetRotateY() + Clamp(wanted, -kSteering, kSteering);
     const bool isTurning = std::abs(wanted) >= kSteering;
-    m_MoveVelosity = isTurning ? Clamp(m_MoveVelosity * 0.99f, kSlowest, 1)
-                               : Clamp(m_MoveVelosity * 1.01f, kSlowest, kFastestStraight);
-    m_Model.GetTransform()->SetAngles({0, yaw, 0});
-    m_Model.SetPosition(m_Model.GetPosition() + ForwardAt(yaw) * m_MoveVelosity * kStridePerSpeed);
+    m_MoveVelosity = isTurning ? Clamp(m_MoveVelosity * kBraking, kSlowest, 1)
+                               : Clamp(m_MoveVelosity * kQuickening, kSlowest, kFastestStraight);
+    m_Model.SetRotate(Vec3(0, yaw, 0));
+    AddPosition(ForwardAt(yaw) * m_MoveVelosity * kStridePerSpeed);
     return false;
 }
 

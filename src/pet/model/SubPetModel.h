@@ -14,6 +14,9 @@ public:
     /// For placing it and asking for its clip.
     PetModel& Model() { return m_Model; }
     void SetVisible(bool isVisible) { m_Model.SetIndifferenceMeshVisibleSet(isVisible); }
+    void AddPosition(Vec3 step) { m_Model.SetPosition(m_Model.GetPosition() + step); }
+    /// Skips to near the end of the clip.
+    void SetAnimationEndFrame();
     int GetPetID() const { return m_PetID; }
     int GetIndex() const { return m_index; }
     void SetIndex(int slot) { m_index = slot; }

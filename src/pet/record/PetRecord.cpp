@@ -4,6 +4,7 @@ namespace fluffin {
 namespace {
 
 constexpr int kDefaultBreed = 3;
+constexpr float kNeedyGauge = 30;
 constexpr int kRunAwayHours = 72;
 
 }  // namespace
@@ -25,7 +26,7 @@ void PetRecord::FirstGameInit() {
     PetID = kDefaultBreed;
     Glow = 0;
     fHealthPoint = fPhysicalPoint = fPurityPoint = kFullGauge;
-    fLovePower = fHangryPoint = fHappyPoint = 30;
+    fLovePower = fHangryPoint = fHappyPoint = kNeedyGauge;
     fGrowPoint = kFirstGrowPoints;
     fLightUp = true;
     StartTimers(now);

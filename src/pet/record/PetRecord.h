@@ -68,6 +68,8 @@ public:
     int GetPetReloadNumber() const;
     bool isPetPutinOK() const { return !m_isPetLost; }
     bool isPetPutinSubOK() const { return false; }
+    /// How many second pets the room has places for.
+    int NowSubPetEntryNum() const { return 2; }
     bool isPetTapOutOK() const { return m_isPetLost && isPetViewOK(); }
     bool isPetViewOK() const { return !m_PutinPetInfo.empty(); }
 

@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kPointsPerStage = 100;
 constexpr float kPointsPerTrick = 20;
+constexpr float kPointsForSit = 5;
 constexpr int kTricksPerStage = 5;
 
 }  // namespace
@@ -67,7 +68,7 @@ void PetRecord::Grow(Global& player, DateTime now) {
 }
 
 std::string PetRecord::GetGlowPercent() const {
-    const float percent = static_cast<float>(Glow) * 50 + fGrowPoint * 0.5f;
+    const float percent = (static_cast<float>(Glow) * kPointsPerStage + fGrowPoint) / kLastStage;
     return std::to_string(static_cast<int>(std::clamp(percent, 0.0f, 100.0f)));
 }
 
@@ -79,7 +80,7 @@ int PetRecord::i_NowPosseCalc() const {
 int PetRecord::GetGestureLevel() const {
     const float total = fGrowPoint + static_cast<float>(Glow) * kPointsPerStage;
     const int comeHere = 1;
-    const int sit = total >= 5 ? 1 : 0;
+    const int sit = total >= kPointsForSit ? 1 : 0;
     return comeHere + sit + static_cast<int>(total / kPointsPerTrick);
 }
 

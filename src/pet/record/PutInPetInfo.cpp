@@ -15,17 +15,22 @@ constexpr std::array kGaugesInFileOrder = {
 constexpr std::array kDueTimesInFileOrder = {&PutInPetInfo::HappyDownTime, &PutInPetInfo::HungryDownTime,
                                              &PutInPetInfo::PurityDownTime, &PutInPetInfo::HealthDownTime};
 
+constexpr float kFullGauge = 100;
 constexpr float kMendsBelow = 50;
 constexpr float kMending = 3;
+
+void Add(float& points, float num) {
+    points = std::clamp(points + num, 0.0f, kFullGauge);
+}
 
 void Decay(Consts::eSTATUS status, float& points, DateTime& due) {
     if (Clock::Now() < due) return;
     const PetGrows& row = CommonPetData::getInstance().GetPetsGrows(status);
     const bool isHealth = status == Consts::eSTATUS::eHEALTH;
     if (isHealth && points < kMendsBelow) {
-        points += kMending;
+        Add(points, kMending);
     } else if (points > row.DecreaseNatureLimitNum) {
-        points = std::max(points - row.DownNum, 0.0f);
+        Add(points, -row.DownNum);
     }
     due = due.AddSeconds(isHealth && points < kMendsBelow ? row.DownMinuteThird : row.SecondsToFall(points));
 }
@@ -49,6 +54,22 @@ void PetProfile::Sanitize() {
     const auto& breeds = CommonPetData::getInstance().m_PetPersonaDate.m_PersonalDates;
     if (PetID < 0 || PetID >= std::ssize(breeds)) PetID = 0;
     Glow = std::clamp(Glow, 0, kLastStage);
+}
+
+void PutInPetInfo::AddHangryPoint(float num) {
+    Add(fHangryPoint, num);
+}
+
+void PutInPetInfo::AddHappyPoint(float num) {
+    Add(fHappyPoint, num);
+}
+
+void PutInPetInfo::AddHealthPoint(float num) {
+    Add(fHealthPoint, num);
+}
+
+void PutInPetInfo::AddPurityPoint(float num) {
+    Add(fPurityPoint, num);
 }
 
 void PutInPetInfo::TimeCount() {

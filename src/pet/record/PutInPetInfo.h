@@ -41,6 +41,11 @@ struct PutInPetInfo : PetProfile {
     DateTime PurityDownTime = HappyDownTime;
     DateTime HealthDownTime = HappyDownTime;
 
+    /// These keep the gauge within its range.
+    void AddHangryPoint(float num);
+    void AddHappyPoint(float num);
+    void AddHealthPoint(float num);
+    void AddPurityPoint(float num);
     /// One decay step for each gauge that is due. Poor health mends instead.
     void TimeCount();
 

@@ -8,7 +8,7 @@
 #include "frame/save/Save.h"
 #include "frame/ui/WindowAttachment.h"
 #include "online/ads/AdsManager.h"
-#include "pet/data/VideoAdsDataChunk.h"
+#include "pet/data/rewards/VideoAdsDataChunk.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
 

@@ -48,4 +48,17 @@ void LabyrinthManager::ObjectScroll(float distance) {
     for (const std::string_view layer : kFieldLayers) Object::FindInScene(layer)->SetPosition(Vec2(0, -nScrool));
 }
 
+void LabyrinthManager::DEBUG(Vec2 point) {
+    Sprite& chip = *m_LabyrinthChips.at(NowNumberGet(point)).ChipSpr;
+    chip.SetRotation(chip.Rotation() + 1);
+}
+
+void LabyrinthManager::DEBUG(int chip) {
+    m_LabyrinthChips.at(chip).ChipSpr->SetTint(Consts::DONT_TOUCH_COLOR);
+}
+
+void LabyrinthManager::DEFAULTDEBUGCOLOR() {
+    for (const LabyrinthChip& chip : m_LabyrinthChips) chip.ChipSpr->SetTint(Consts::DEFAULT_COLOR);
+}
+
 }  // namespace fluffin

@@ -31,6 +31,11 @@ public:
     void ResetScrool() { ObjectScroll(-nScrool); }
     float Scroll() const { return nScrool; }
 
+    /// For debugging: turns the chip under a point a little, greys out a chip, and clears all tints.
+    void DEBUG(Vec2 point);
+    void DEBUG(int chip);
+    void DEFAULTDEBUGCOLOR();
+
     ItemStages m_Stages;
 
 private:

@@ -20,6 +20,7 @@ public:
 
     /// Without what has been taken from the chips.
     const ItemLayout& Layout() const { return m_Layout.value(); }
+    bool CheckGoalPosition(int chip) const { return chip == Layout().m_Goal; }
     Ref<Sprite> GetVirusSprite() const;
 
     /// Takes what lies on the chip; `eITEM_NONE` for an empty one and for the markers, which stay.

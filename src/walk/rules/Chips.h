@@ -42,6 +42,12 @@ inline Vec2 ChipCentre(int chip) {
     return Vec2(Consts::FIRST_POSITION_X, Consts::FIRST_POSITION_Y) + (cell + 0.5f) * Vec2(kChipSize, -kChipSize);
 }
 
+/// The chip under a point of the maze. A boundary belongs to the chip to its right, or below it.
+inline int NowNumberGet(Vec2 point) {
+    const Vec2 cell = glm::abs(point - Vec2(Consts::FIRST_POSITION_X, Consts::FIRST_POSITION_Y)) / kChipSize;
+    return ChipAt(static_cast<int>(cell.x), static_cast<int>(cell.y));
+}
+
 /// A random entry. Throws when there is none.
 template <class T>
 const T& AnyOf(const std::vector<T>& list) {

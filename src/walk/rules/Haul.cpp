@@ -1,5 +1,7 @@
 #include "walk/rules/Haul.h"
 
+#include <fmt/format.h>
+
 namespace fluffin {
 
 int Haul::CountOf(eItemCode code) const {
@@ -15,6 +17,15 @@ int Haul::GetCoinNumNoRemove() const {
 
 int Haul::SpecialItemCount() const {
     return (CountOf(eItemCode::eITEM_STEP) > 0) + (CountOf(eItemCode::eITEM_STEP2) > 0);
+}
+
+std::string Haul::DEBUG_ITEMLIST_PRINT() const {
+    std::string listing;
+    int number = 0;
+    for (const auto& [code, count] : m_GetItemInfoList) {
+        listing += fmt::format("{}: item {} x {}\n", ++number, ToInt(code), count);
+    }
+    return listing;
 }
 
 }  // namespace fluffin

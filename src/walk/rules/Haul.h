@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "walk/rules/WalkItems.h"
@@ -24,6 +25,8 @@ public:
     bool hasFish() const { return CountOf(eItemCode::eITEM_FISH) > 0; }
     /// In the order in which they were found.
     const std::vector<Prize>& Gifts() const { return m_Gifts; }
+    /// A listing for the log: running number, code and count.
+    std::string DEBUG_ITEMLIST_PRINT() const;
 
 private:
     int CountOf(eItemCode code) const;

@@ -2,7 +2,7 @@
 
 #include "frame/Global.h"
 #include "online/notices/InfomationWindow.h"
-#include "pet/data/MazeDetail.h"
+#include "pet/data/games/MazeDetail.h"
 #include "platform/core/Log.h"
 #include "walk/rules/Chips.h"
 #include "walk/rules/WalkItems.h"

@@ -30,7 +30,8 @@ void StateReborn::Exec() {
         if (Main().i_ScreenAlphaFadeIn(kDimSpeed)) m_Step = Step::eOpening;
         break;
     case Step::eOpening:
-        if (m_BlindWindow->WindowAugMent()) m_Step = Step::eAsking;
+        // The window opens under the finger that dragged the piece, and lifting that is no answer.
+        if (m_BlindWindow->WindowAugMent() && !Input::isHeld()) m_Step = Step::eAsking;
         break;
     case Step::eAsking:
         Ask();

@@ -107,6 +107,7 @@ void StateTutorialMaze::WalkTheRoute() {
     };
     if (!Walk(isOffRoute)) return;
     m_ArrowRoute.Destroy();
+    Log::Line(Piece().m_Haul.DEBUG_ITEMLIST_PRINT());
     Explain(Text(TID_TUTORIAL_013), {Piece().Picture()}, true);
     m_Step = Step::eArrived;
 }

@@ -90,7 +90,7 @@ bool WalkState::Walk(const PlayerManager::WallTest& isWall) {
     Main().m_MazeMenu->SetCoinText(haul.GetCoinNumNoRemove());
     Main().m_MazeMenu->SetItemText(std::ssize(haul.Gifts()));
 
-    if (chip != Items().Layout().m_Goal) return false;
+    if (!Items().CheckGoalPosition(chip)) return false;
     Piece().FakePlayerDefaultPosition();
     return true;
 }

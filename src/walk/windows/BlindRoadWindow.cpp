@@ -36,9 +36,14 @@ void BlindRoadWindow::OnCreate() {
 
 void BlindRoadWindow::OnUpdate() {
     m_LeadEmptyNumText->SetText(Global::GetInstance().GetNextStrokeTime());
-    if (!m_isLeaving) return;
+    if (m_Seq == Step::eOpening && WindowAugMent()) m_Seq = Step::eIdle;
+    if (m_Seq != Step::eClosing) return;
     const bool isPanelShut = EmptyWindowContract();
     if (WindowContract() && isPanelShut) Destroy();
+}
+
+void BlindRoadWindow::StartMoving(Step step) {
+    if (isNoAction()) m_Seq = step;
 }
 
 void BlindRoadWindow::SetGiftBoxs(const Haul& haul) {

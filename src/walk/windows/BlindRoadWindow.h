@@ -12,8 +12,10 @@ class Haul;
 class BlindRoadWindow : public WindowAttachment {
 public:
     void SetGiftBoxs(const Haul& haul);
-    /// From now on it shrinks by itself, and then removes itself.
-    void SetWindowContract() { m_isLeaving = true; }
+    /// Unless it is on the move already, it grows by itself, or shrinks by itself and then removes itself.
+    void SetWindowAugument() { StartMoving(Step::eOpening); }
+    void SetWindowContract() { StartMoving(Step::eClosing); }
+    bool isNoAction() const { return m_Seq == Step::eIdle; }
 
     bool TouchOneMoreButton();
     bool TouchGiveupButton();
@@ -26,9 +28,12 @@ public:
     bool TouchBackHomeButton();
 
 private:
+    enum class Step { eIdle = 0, eOpening = 10, eClosing = 20 };
+
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
+    void StartMoving(Step step);
     void ShowCoins(const Haul& haul);
     void ShowStepItem(bool isFound);
 
@@ -47,7 +52,7 @@ private:
     Ref<TextSprite> m_LeadEmptyNumText;
     Ref<Sprite> m_LeadEmptyCloseButton;
     Ref<Sprite> m_LeadEmptyBackHomeButton;
-    bool m_isLeaving = false;
+    Step m_Seq = Step::eIdle;
 };
 
 }  // namespace fluffin

@@ -114,9 +114,12 @@ void ResultWindowComponent::SetUpSpecials() {
 
 bool ResultWindowComponent::ACT_CoinProduction() {
     const bool isDone = CountTicks(m_StepCount, COIN_PRODUCT_FRAME);
-    const int shown = isDone ? GetCoin : static_cast<int>(m_StepCount * GetCoin / COIN_PRODUCT_FRAME);
-    m_ResultCoinTextValue->SetText(std::to_string(shown));
+    m_ResultCoinTextValue->SetText(std::to_string(NowGetCoin()));
     return isDone;
+}
+
+int ResultWindowComponent::NowGetCoin() const {
+    return m_StepCount >= COIN_PRODUCT_FRAME ? GetCoin : static_cast<int>(m_StepCount * GetCoin / COIN_PRODUCT_FRAME);
 }
 
 bool ResultWindowComponent::GetItemProduct() {

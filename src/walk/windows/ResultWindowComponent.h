@@ -19,6 +19,8 @@ public:
     void SetGetItemInfo(const Haul& haul, int virusCount, int breed);
     /// One frame of counting up the coins.
     bool ACT_CoinProduction();
+    /// The coins counted so far.
+    int NowGetCoin() const;
     /// One frame of opening the gift boxes and then showing the rest.
     bool GetItemProduct();
 

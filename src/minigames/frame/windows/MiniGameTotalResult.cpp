@@ -8,7 +8,7 @@
 #include "minigames/frame/windows/ResultGoldPresent.h"
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AnalyticsManager.h"
-#include "pet/data/ItemMiniGame.h"
+#include "pet/data/games/ItemMiniGame.h"
 
 namespace fluffin {
 namespace {

@@ -1,4 +1,4 @@
-#include "pet/data/HistoryData.h"
+#include "pet/data/pets/HistoryData.h"
 
 #include "frame/save/Save.h"
 #include "platform/files/BinaryReader.h"

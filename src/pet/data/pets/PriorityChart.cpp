@@ -1,4 +1,4 @@
-#include "pet/data/PriorityChart.h"
+#include "pet/data/pets/PriorityChart.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pet/data/MazeDetail.h"
+#include "pet/data/games/MazeDetail.h"
 
 namespace fluffin {
 

@@ -1,4 +1,4 @@
-#include "pet/data/VideoAdsDataChunk.h"
+#include "pet/data/rewards/VideoAdsDataChunk.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "pet/data/PlayerBeginDate.h"
+#include "pet/data/rewards/PlayerBeginDate.h"
 
 namespace fluffin {
 

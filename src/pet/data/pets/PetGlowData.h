@@ -3,15 +3,18 @@
 #include <vector>
 
 #include "pet/data/DataTable.h"
-#include "pet/data/PriorityChart.h"
+#include "pet/data/pets/PriorityChart.h"
 
 namespace fluffin {
 
 /// How one gauge falls. In the growth row, `DownMinute` really is minutes and `DownNum` is a gain.
 struct PetGrows {
+    static constexpr float kLowBelow = 40;
+    static constexpr float kMiddlingBelow = 70;
+
     int SecondsToFall(float points) const {
-        if (points < 40) return DownMinuteThird;
-        return points < 70 ? DownMinuteSecond : DownMinute;
+        if (points < kLowBelow) return DownMinuteThird;
+        return points < kMiddlingBelow ? DownMinuteSecond : DownMinute;
     }
 
     /// Seconds between two falls at 70 or more, at 40 or more, and below 40.

@@ -1,4 +1,4 @@
-#include "pet/data/ItemMiniGame.h"
+#include "pet/data/games/ItemMiniGame.h"
 
 namespace fluffin {
 

@@ -1,4 +1,4 @@
-#include "pet/data/PetGlowData.h"
+#include "pet/data/pets/PetGlowData.h"
 
 namespace fluffin {
 namespace {

@@ -1,4 +1,4 @@
-#include "pet/data/PetPersonalDate.h"
+#include "pet/data/pets/PetPersonalDate.h"
 
 #include "frame/ConvenienceVliable.h"
 

@@ -1,4 +1,4 @@
-#include "pet/data/CalenderEventDate.h"
+#include "pet/data/rewards/CalenderEventDate.h"
 
 #include <ranges>
 

@@ -1,4 +1,4 @@
-#include "pet/data/MiniGameDetail.h"
+#include "pet/data/games/MiniGameDetail.h"
 
 namespace fluffin {
 
