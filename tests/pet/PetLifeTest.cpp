@@ -429,7 +429,6 @@ TEST_F(PetLife, TheTrickListScrollsGlidesAndSpringsBack) {
     game.Wait(6);
     const Ref<Sprite> first = game.FindText("Come here").value().sprite;
     const auto scrolled = [&] { return first->Position().y - 132; };
-    game.TourShot("trick-list");
 
     game.Drag(4, {{0, 0}, {0, 9}});
     EXPECT_NEAR(scrolled(), 0, 0.01f);

@@ -256,6 +256,7 @@ TEST_P(WalkTest, TheFastestDragLosesNoCoinAndAResultNeedsNoGiftBox) {
     game.TourShot("walk-result-plain");
 
     Tap(TID_MAZE_005);
+    game.TourShot("walk-result-no-leads");
     EXPECT_TRUE(game.FindText(Text(TID_MAIN_MENU_037)));
     Tap(TID_COMMON_000);
     Tap(TID_MAZE_006);

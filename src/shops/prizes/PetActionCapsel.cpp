@@ -21,7 +21,12 @@ void PetActionCapsel::i_SetTexture(int index) {
 
 void PetActionCapsel::SetAction(bool isCat) {
     m_isCat = isCat;
+    Show(true);
     Play("Cap_in");
+}
+
+void PetActionCapsel::Show(bool isVisible) {
+    for (const Ref<MeshRenderer>& half : {m_MeshOne, m_MeshTwo}) half->SetEnabled(isVisible);
 }
 
 bool PetActionCapsel::isEndAnimation() const {

@@ -14,7 +14,7 @@ public:
 
     /// Paints it in a colour of the capsule machine.
     void i_SetTexture(int index);
-    /// Rolls in.
+    /// Appears, rolling in.
     void SetAction(bool isCat);
     void SecondAction() { Play("Bite_Cap"); }
     void ThirdAction() { Play("Cap_out"); }
@@ -22,6 +22,8 @@ public:
 
 private:
     void Bind(Fields& fields) override;
+    void OnCreate() override { Show(false); }
+    void Show(bool isVisible);
     void Play(std::string_view action);
 
     Ref<MeshRenderer> m_MeshOne, m_MeshTwo;

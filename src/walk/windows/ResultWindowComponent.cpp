@@ -43,7 +43,7 @@ REGISTER_COMPONENT(ResultWindowComponent);
 void ResultWindowComponent::Bind(Fields& fields) {
     BIND(m_Window, m_ResultCoinTextValue, m_ResultGetItemTitleText, m_GetVirusText, m_ResultGetSpecialText);
     BIND(m_NoItemInfo, m_Pet, m_ResultButton, m_GuideTarget);
-    BIND(m_GetVirus, m_SpecialItem, m_SpecialItemText, m_FishingIcon);
+    BIND(m_GetVirus, m_SpecialItem, m_SpecialItemText, m_FishingIcon, m_FishingStamp);
 }
 
 void ResultWindowComponent::SetGetItemInfo(const Haul& haul, int virusCount, int breed) {
@@ -203,6 +203,7 @@ void ResultWindowComponent::AddFishingItem(const Prize& prize) {
 
 void ResultWindowComponent::FishingIconStamp() {
     m_FishingIcon->SetTint(Consts::DONT_TOUCH_COLOR);
+    m_FishingStamp->SetVisible(true);
 }
 
 void ResultWindowComponent::RESULT_SetButtonVisible(bool isVisible) {

@@ -29,7 +29,7 @@ public:
     Vec2 GetFishingIconPosition() const { return m_FishingIcon->Position(); }
     /// Adds the catch to the row of items.
     void AddFishingItem(const Prize& prize);
-    /// Greys out the fish.
+    /// Greys out the fish and ticks it off.
     void FishingIconStamp();
 
     void RESULT_SetButtonVisible(bool isVisible);
@@ -71,6 +71,7 @@ private:
     Ref<Sprite> m_SpecialItem;
     Ref<TextSprite> m_SpecialItemText;
     Ref<Sprite> m_FishingIcon;
+    Ref<Sprite> m_FishingStamp;
 
     std::vector<Find> m_GetItemList;
     int GetCoin = 0;
