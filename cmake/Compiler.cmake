@@ -13,6 +13,7 @@ if(FLUFFIN_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
         -fsanitize-coverage=inline-8bit-counters,pc-table)
     add_link_options(-fsanitize=address,undefined)
+    add_compile_definitions(FLUFFIN_SANITIZE)
     # Clang finds fault with the inside of GCC 12's own std::stable_sort.
     add_compile_options(-Wno-deprecated-declarations)
 endif()

@@ -5,6 +5,7 @@
 #include "home/care/Shawors.h"
 #include "home/tutorial/TutorialNormalRoot.h"
 #include "pet/PetModelManager.h"
+#include "support/Carer.h"
 #include "support/PreparedGame.h"
 
 namespace fluffin {
@@ -13,7 +14,6 @@ namespace {
 using enum Consts::eItemTypes;
 using testing::Contains;
 
-constexpr Vec2 kOnPet{0, -60};
 constexpr int kShampoo = 0;
 constexpr int kTowel = 3;
 
@@ -31,24 +31,16 @@ SavedGame Owning(Consts::eItemTypes type, std::vector<int> codes, std::string la
     return save;
 }
 
-class CareGame : public PreparedGame {
+class CareGame : public PreparedGame, public Carer {
 public:
-    CareGame(eGameState screen, const SavedGame& save) : PreparedGame(save) {
+    CareGame(eGameState screen, const SavedGame& save) : PreparedGame(save), Carer(static_cast<Driver&>(*this)) {
         Enter(screen);
         Wait(40);
     }
 
-    Ref<Sprite> Icon() const { return FindObject("UseItemUI/Item").value().sprite; }
-    void Drop(Vec2 place = kOnPet) { Drag(10, {Icon()->Position(), place}); }
     void WishFor(int code) {
         Pet().m_nRequestFoodItemCode = Pet().m_nRequestDrugItemCode = code;
         Pet().m_nRequestToysItemCode = Pet().m_nRequestBathItemCode = code;
-    }
-    /// Picks up the item and rubs it to and fro, 100 units a stroke. The finger stays down.
-    void Rub(int strokes) {
-        Down(Icon()->Position());
-        Move({0, -160});
-        for (int i = 0; i < strokes; ++i) Move({0, i % 2 ? 40 : -60});
     }
     bool isPetIdle() const { return Pet().ProductSeq == IdleStep::eWaitForPlayer; }
     void UntilActionEnds() {

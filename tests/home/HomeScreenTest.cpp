@@ -5,11 +5,12 @@
 #include "home/MainMenuWindow.h"
 #include "home/PlayerUI.h"
 #include "home/StateGotoBed.h"
-#include "home/StateMainMenu.h"
+#include "home/state/HiddenSequences.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "pet/PetModelManager.h"
 #include "platform/net/Http.h"
 #include "support/PreparedGame.h"
+#include "support/Resident.h"
 #include "texts/Text.h"
 
 namespace fluffin {
@@ -21,12 +22,9 @@ class HomeGame : public PreparedGame {
 public:
     using PreparedGame::PreparedGame;
 
-    bool isIdle() const {
-        return Main().m_eGameState == eGameState::eMainManu && Main().m_eGameModeState == eMODE_STATE::eMAINGAME_MODE &&
-               Main().StateAs<StateMainMenu>(eGameState::eMainManu).isIdle();
-    }
+    static bool isIdle() { return Resident::isHomeIdle(); }
     void UntilIdle() {
-        Until([this] { return isIdle(); }, 2 * kPatience, "the idle home screen");
+        Until(isIdle, 2 * kPatience, "the idle home screen");
         Wait(40);
     }
     void GoHome() {
@@ -84,7 +82,7 @@ public:
         TapUntil([this] { return Main().m_eGameModeState == eMODE_STATE::eREVIEW_MODE; });
     }
     void TapUntilIdle(const std::string& shot = "") {
-        TapUntil([this] { return isIdle(); }, shot);
+        TapUntil(isIdle, shot);
         Wait(200);
     }
 
@@ -320,8 +318,7 @@ void ArrangeGrowth(HomeGame& game, int pattern) {
 void OpenCapsule(HomeGame& game, const std::string& shot) {
     game.Run("until object Lever\nwait 40");
     game.TourShot("growth-machine");
-    const Vec2 lever = game.FindObject("Lever")->rect.Centre();
-    game.Drag(20, {lever, lever - Vec2(0, 120)});
+    Resident(game).PullLever();
     game.Answer("Message/Ok", shot);
 }
 

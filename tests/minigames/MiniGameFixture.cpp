@@ -1,7 +1,5 @@
 #include "minigames/MiniGameFixture.h"
 
-#include "minigames/frame/StateMiniGameAllCtrl.h"
-#include "minigames/selection/MiniGameSelectUI.h"
 #include "online/ads/AdsManager.h"
 #include "pet/data/games/ItemMiniGame.h"
 #include "platform/core/Resources.h"
@@ -11,9 +9,7 @@
 namespace fluffin {
 namespace {
 
-constexpr int kLongestPlayFrames = 30'000;
 constexpr int kResultRunning = 101;
-constexpr int kStartWindowWaiting = 505;
 /// Long enough for a coin shower and for effects to end.
 constexpr int kSettleFrames = 600;
 
@@ -38,7 +34,7 @@ std::map<std::string, int> SpriteCensus(const Driver& driver) {
 
 }  // namespace
 
-MiniGameFixture::MiniGameFixture() : driver(SaveWith(kCoins)) {
+MiniGameFixture::MiniGameFixture() : Gamer(driver), driver(SaveWith(kCoins)) {
     AdsManager::m_isCheatStaticAdsCancel = true;
     // These tests bring their own changes of day, and with them the first offer of free time.
     driver.Player().m_FirstTimeTutorialFlags &= ~Global::GAMECENTER_FREE_2;
@@ -89,31 +85,6 @@ int MiniGameFixture::AwaitResultAndCheckBonus(eMiniGameIDs id) {
     return score;
 }
 
-void MiniGameFixture::TapGame(eMiniGameIDs id) {
-    const Ref<MiniGameSelectUI> grid = driver.Find<MiniGameSelectUI>();
-    for (int drags = 0; drags < 8 && std::abs(grid->ButtonPosition(id).y + 90) > 230; ++drags) {
-        const float direction = grid->ButtonPosition(id).y < 0 ? 1 : -1;
-        driver.Down({0, -90 - 120 * direction});
-        for (const float offset : {-100.f, 0.f, 120.f, 120.f}) driver.Move({0, -90 + offset * direction});
-        driver.Up();
-        driver.Wait(10);
-    }
-    driver.Tap(grid->ButtonPosition(id));
-}
-
-void MiniGameFixture::Open(eMiniGameIDs id) {
-    TapGame(id);
-    driver.Until([&] { return driver.Find<MiniGameBase>() && Game().CurrentStep() == kStartWindowWaiting; }, 300,
-                 "the start window");
-}
-
-void MiniGameFixture::Start(eMiniGameIDs id) {
-    Open(id);
-    driver.TourShot(fmt::format("{}-start", MiniGameEntryOf(id).className));
-    driver.TapObject("StartWindow/Play");
-    AwaitRunning();
-}
-
 void MiniGameFixture::Pause() {
     for (int taps = 0; taps < 500 && isInPlay(); ++taps) driver.TapObject("Pause");
     driver.Until([&] { return Game().isStopGame(); }, 60, "the pause window");
@@ -126,23 +97,6 @@ void MiniGameFixture::PauseAndResume() {
     EXPECT_EQ(Game().TimeLeft(), time);
     driver.TapObject("PauseWindow/Resume");
     driver.Until([&] { return isInPlay(); }, 60, "play to go on");
-}
-
-int MiniGameFixture::AwaitResult() {
-    const MiniGameBase& game = Game();
-    driver.Until([&] { return game.isEndGame(); }, kLongestPlayFrames, "the result");
-    return NumberAt(driver, "PlayScore/Number");
-}
-
-void MiniGameFixture::Retry() {
-    driver.TapObject("ResultWindow/Retry");
-    AwaitRunning();
-}
-
-void MiniGameFixture::LeaveBy(const std::string& button) {
-    driver.TapObject(button);
-    driver.UntilState(eGameState::eStroke, 300);
-    driver.Wait();
 }
 
 void MiniGameFixture::AwaitStep(int step) {
@@ -171,11 +125,6 @@ void MiniGameFixture::AwaitFinishTelop() {
     const MiniGameBase& game = Game();
     driver.Until([&] { return game.CurrentStep() >= kResultRunning; }, kLongestPlayFrames, "the end of the play");
     driver.Wait(20);
-}
-
-void MiniGameFixture::AwaitRunning() {
-    const auto& state = MainManager::GetInstance().StateAs<StateMiniGameAllCtrl>(eGameState::eMiniGameCtrl);
-    driver.Until([&] { return state.isPlaying(); }, 300, "the start telop to end");
 }
 
 }  // namespace fluffin

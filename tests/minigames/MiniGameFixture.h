@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "minigames/frame/MiniGameBase.h"
+#include "support/Gamer.h"
 #include "support/PreparedGame.h"
 
 namespace fluffin {
 
 /// A player in the game centre on the first day, when all games are open, with coins and a healthy pet.
-class MiniGameFixture : public testing::Test {
+class MiniGameFixture : public testing::Test, protected Gamer {
 protected:
     static constexpr int kCoins = 500;
 
@@ -22,20 +22,9 @@ protected:
         return PlayThroughAny(id, [&] { play(Game<T>()); });
     }
 
-    /// Scrolls to the game's button and taps it.
-    void TapGame(eMiniGameIDs id);
-    /// `TapGame`, and waits for the start window.
-    void Open(eMiniGameIDs id);
-    /// `Open`, pays, and waits until the game runs.
-    void Start(eMiniGameIDs id);
     /// Taps the pause button until the game is in a step that takes it.
     void Pause();
     void PauseAndResume();
-    /// Waits until the result's buttons work, and gives the score shown.
-    int AwaitResult();
-    void Retry();
-    /// Taps a button that leads out of the game, and waits for the selection.
-    void LeaveBy(const std::string& button);
     /// Waits until the game is in that step of its own, or has left its own steps.
     void AwaitStep(int step);
     /// Taps, and waits until the game takes touches again.
@@ -46,22 +35,13 @@ protected:
     /// The same for one field of a template, from false to true.
     static void SwitchOn(const std::string& path, const std::string& field);
 
-    template <class T = MiniGameBase>
-    T& Game() const {
-        return *driver.Find<T>();
-    }
-    /// False from the pause window and from the finish telop on.
-    bool isInPlay() const { return Game().CurrentStep() < kFirstSharedStep; }
     static int& Coins();
 
     PreparedGame driver;
 
 private:
-    static constexpr int kFirstSharedStep = 50;
-
     int PlayThroughAny(eMiniGameIDs id, const std::function<void()>& play);
     int AwaitResultAndCheckBonus(eMiniGameIDs id);
-    void AwaitRunning();
     void AwaitFinishTelop();
 };
 

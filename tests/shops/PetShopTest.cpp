@@ -87,7 +87,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Language, PetShopIn, testing::Values("en", "ja"));
 
 TEST_P(PetShopIn, ASecondPetIsBoughtAndTheHotelSwapsThemAcrossARestart) {
-    SavedGame save = Save({.coins = 1400});
+    SavedGame save = Save({.coins = 3900});
     save.options.settings.dataFolder = Driver::ScratchFolder();
     Driver::InOwnProcess([&] {
         ShopVisit game(save);
@@ -101,7 +101,7 @@ TEST_P(PetShopIn, ASecondPetIsBoughtAndTheHotelSwapsThemAcrossARestart) {
         game.TourShot("petshop-check");
         game.Press("Check/Frame/Yes");
         game.Press("Naming/Frame/Yes");
-        game.Run("expect coins 1400");
+        game.Run("expect coins 3900");
         game.Press("Naming/Frame/Field");
         game.Name("ポチ\n12345🐕");
         game.Run("until no object PetShop/Backdrop\nwait 260");
@@ -132,7 +132,7 @@ TEST_P(PetShopIn, ASecondPetIsBoughtAndTheHotelSwapsThemAcrossARestart) {
 }
 
 TEST_P(PetShopIn, AShortPurseBuysNothing) {
-    ShopVisit game(Save({.coins = 999, .leads = 6}));
+    ShopVisit game(Save({.coins = 3499, .leads = 6}));
     game.Press("Frame/Shop");
     game.Press("Frame/Cat");
     game.TourShot("petshop-cats");
@@ -146,7 +146,7 @@ TEST_P(PetShopIn, AShortPurseBuysNothing) {
     game.Press("Check/Frame/Yes");
     game.TourShot("petshop-no-leads");
     game.TapObject("Message/Frame/Left");
-    game.Run("until mode eCHARGE_MODE 10\nexpect coins 999\nexpect leads 6");
+    game.Run("until mode eCHARGE_MODE 10\nexpect coins 3499\nexpect leads 6");
     EXPECT_TRUE(game.Pet().m_PutinPetInfo.empty());
 }
 
@@ -173,10 +173,10 @@ TEST_P(PetShopIn, AFreeTicketLeadsOnlyToANewPet) {
 }
 
 TEST(PetShop, LeadsPayFreeOnesFirstAndOnlyOnceTheNameIsGiven) {
-    ShopVisit game({.leads = 4, .adjust = [](Global& player, auto&) { player.AddLife = 6; }});
+    ShopVisit game({.leads = 21, .adjust = [](Global& player, auto&) { player.AddLife = 6; }});
     for (const char* button : {"Frame/Shop", "Frame/Dog", "Panel/Leads", "Check/Frame/Yes", "Naming/Frame/No"})
         game.Press(button);
-    EXPECT_EQ(game.Player().TotalLife(), 10);
+    EXPECT_EQ(game.Player().TotalLife(), 27);
     game.Press("Check/Frame/Yes");
     game.Name("Spot");
     EXPECT_EQ(game.Pet().GetID(), kDalmatian);

@@ -21,6 +21,16 @@ MainManager& Main() {
     return MainManager::GetInstance();
 }
 
+/// In coins, as a player might judge it.
+int WorthOf(const ItemLayout& layout, int chip) {
+    constexpr int kItemWorth = 30;
+    constexpr int kStepItemWorth = 1000;
+    const eItemCode code = layout.myNumbers.at(chip);
+    if (code == NowStepItemCode()) return kStepItemWorth;
+    if (chip == layout.m_GiftChip || code == eItemCode::eITEM_FISH) return kItemWorth;
+    return chip == layout.m_VirusChip ? -kItemWorth : CoinValueOf(code);
+}
+
 }  // namespace
 
 const ItemLayout& Walker::Layout() {
@@ -29,6 +39,15 @@ const ItemLayout& Walker::Layout() {
 
 Chips Walker::RouteToGoal() {
     return MazeRoutes(*Main().m_maze, Layout().m_Start, Layout().m_Goal).All().at(0);
+}
+
+Chips Walker::RichestRoute() {
+    const auto worth = [](const Chips& route) {
+        int sum = 0;
+        for (const int chip : route) sum += WorthOf(Layout(), chip);
+        return sum;
+    };
+    return std::ranges::max(MazeRoutes(*Main().m_maze, Layout().m_Start, Layout().m_Goal).All(), {}, worth);
 }
 
 Chips Walker::RouteToDeadEnd() {
@@ -56,7 +75,7 @@ void Walker::Follow(const Chips& route, int framesPerChip) {
 void Walker::FinishWalk() {
     while (Main().m_eGameState != eGameState::eGoal) {
         AwaitMaze();
-        Follow(RouteToGoal());
+        Follow(RichestRoute());
     }
     AwaitResult();
 }

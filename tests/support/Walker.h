@@ -14,6 +14,8 @@ public:
     static const ItemLayout& Layout();
     /// A way from the start to the goal.
     static Chips RouteToGoal();
+    /// The way to the goal that an attentive player takes: past the step item and the gifts, around the virus.
+    static Chips RichestRoute();
     /// A way from the start to a chip from which there is no way on.
     static Chips RouteToDeadEnd();
 
@@ -21,7 +23,7 @@ public:
     void AwaitMaze();
     /// Drags over these chips, from the one that the piece is on, and lifts the finger.
     void Follow(const Chips& route, int framesPerChip = 3);
-    /// Walks every maze that is left, and waits for the result's buttons.
+    /// Walks every maze that is left by its richest route, and waits for the result's buttons.
     void FinishWalk();
     /// Waits until the result's buttons answer, watching the fishing if there is any.
     void AwaitResult();

@@ -8,6 +8,7 @@
 #include "pet/PetModelManager.h"
 #include "pet/data/ItemInfo.h"
 #include "support/PreparedGame.h"
+#include "support/Resident.h"
 #include "support/Walker.h"
 #include "texts/Text.h"
 #include "walk/field/LabyrinthManager.h"
@@ -260,10 +261,7 @@ TEST_P(WalkTest, TheFastestDragLosesNoCoinAndAResultNeedsNoGiftBox) {
     EXPECT_TRUE(game.FindText(Text(TID_MAIN_MENU_037)));
     Tap(TID_COMMON_000);
     Tap(TID_MAZE_006);
-    game.Until([&] {
-        if (game.FindObject("AdClose")) game.TapObject("AdClose");
-        return game.Main().m_eGameState == eMainManu;
-    });
+    Resident(game).SitThroughAdUntil(eMainManu);
     ExpectHomeWith(kCoins + coins, 0);
     EXPECT_EQ(ItemsOwned(), itemsAtFirst);
 }
