@@ -22,7 +22,7 @@ constexpr int kMostPoints = 99'999'999;
 
 }  // namespace
 
-int BilliardRules::DrawLevel(int playCount) {
+int BilliardRules::InitializeGameLevel(int playCount) {
     return Random::Range(0, std::min<int>(playCount / kPlaysPerRack + 1, kRacks.size()));
 }
 

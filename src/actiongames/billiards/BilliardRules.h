@@ -12,7 +12,7 @@ struct BilliardRules {
     static constexpr int kFullReserve = 3;
 
     /// Every third play brings another rack into the draw.
-    static int DrawLevel(int playCount);
+    static int InitializeGameLevel(int playCount);
     static std::span<const Vec2> Rack(int level);
     /// From 0 to 1, for a drag that has moved this much further from the cue ball. A short one gives 0.
     static float Power(float pulled);

@@ -36,7 +36,7 @@ void Billiards::Bind(Fields& fields) {
 }
 
 void Billiards::StartPlay() {
-    SetBallsPosition(BilliardRules::DrawLevel(GetPlayCount()));
+    SetBallsPosition(BilliardRules::InitializeGameLevel(GetPlayCount()));
     m_Stick->Initialize();
     m_SwitchButton.ShowMode(m_Stick->isPullMode());
     m_HollInCount = 0;

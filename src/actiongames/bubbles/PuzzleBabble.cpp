@@ -41,6 +41,7 @@ void PuzzleBabble::Bind(Fields& fields) {
 }
 
 void PuzzleBabble::Build() {
+    ADD_SCORE_NUM = Num(kPointsPerBubbleNum);
     m_Sprites = CreateHiddenSprites("PuzzleBabbleUI", BubbleField::kCells);
     for (const Ref<Sprite>& sprite : m_Sprites) sprite->Owner().SetParent(m_BabbleRoot);
     for (const Ref<Sprite>& sprite : CreateHiddenSprites("BabbleEffect", kPopEffects)) {
@@ -73,6 +74,7 @@ void PuzzleBabble::ExecStep() {
 }
 
 MiniGameBase::Outcome PuzzleBabble::FinishPlay() {
+    m_Arrows->SetVisible(false);
     if (isClear) return {.score = m_Score, .state = eFinishState::eFinish, .isSuccess = true};
     return {.score = 0, .state = eFinishState::eGAMEOVER, .isSuccess = true};
 }
@@ -212,7 +214,7 @@ bool PuzzleBabble::CheckEndGame() {
 }
 
 void PuzzleBabble::AddScore(Vec2 position, int bubbles) {
-    const int points = bubbles * Num(kPointsPerBubbleNum);
+    const int points = bubbles * ADD_SCORE_NUM;
     m_ScoreAddText->Show(position, points);
     m_Score = Clamp(m_Score + points, 0, kMostPoints);
 }

@@ -56,6 +56,7 @@ private:
     BubbleShot m_Shot;
     int bulletSetIndex = 0;          ///< Where the last shot stuck.
     std::vector<int> m_SearchIndex;  ///< The group that it completed.
+    int ADD_SCORE_NUM = 0;           ///< The worth of a bubble.
     int m_Score = 0;
     bool isClear = false;    ///< The play lasted until the time was up.
     float memoryOfFall = 0;  ///< Ticks towards the next drop; a retry keeps them.

@@ -12,15 +12,17 @@ namespace {
 constexpr int kPointsPerHitNum = 1;
 
 struct SizeLevel {
-    int hits;  ///< The hit after which the row grows to this.
-    float spacing, cupSize;
+    int hits;       ///< The hit after which the row grows to this.
+    float CupSize;  ///< From one cup to the next.
+    float pictureSize;
     std::optional<Vec2> shadowSize;
 };
 constexpr int kFewestCups = 2;
 constexpr int kMostCups = 4;
+constexpr float DEFAULT_SIZE = 210;
 /// For two, three and four cups.
 constexpr std::array<SizeLevel, 3> kSizeLevels = {{
-    {0, 210, 196, std::nullopt},
+    {0, DEFAULT_SIZE, 196, std::nullopt},
     {2, 160, 160, Vec2(91, 34)},
     {4, 120, 120, Vec2(65, 24)},
 }};
@@ -28,6 +30,7 @@ constexpr std::array<SizeLevel, 3> kSizeLevels = {{
 constexpr float kLiftPerFrame = 4;
 constexpr float kRaisedHeight = 120;
 constexpr float kFloorPerUnit = 0.0123f;
+constexpr int kFacingPlayer = 180;
 
 constexpr float kRevealTicks = 120;
 constexpr float kSinkTicks = 30;
@@ -60,7 +63,7 @@ void CupAgain::Build() {
 void CupAgain::StartPlay() {
     m_HitCount = 0;
     m_hasMissed = false;
-    m_PetManager->SetPetRotationY(180);
+    m_PetManager->SetPetRotationY(kFacingPlayer);
     LayOut(kFewestCups);
 }
 
@@ -179,9 +182,9 @@ void CupAgain::LayOut(int cupCount) {
     for (int index = 0; index < kMostCups; ++index) {
         MyCup& cup = m_MyCups.at(index);
         cup.SetVisible(index < cupCount);
-        cup.Cup().SetSize(Vec2(level.cupSize));
+        cup.Cup().SetSize(Vec2(level.pictureSize));
         if (level.shadowSize) cup.Shadow().SetSize(*level.shadowSize);
-        cup.SetCupPosition({level.spacing * (index - (cupCount - 1) / 2.f), 0});
+        cup.SetCupPosition({level.CupSize * (index - (cupCount - 1) / 2.f), 0});
     }
     m_MyCupActiveNum = cupCount;
     m_Bingo = Random::Range(0, cupCount);
@@ -216,7 +219,7 @@ void CupAgain::ProductSetter() {
     int second = first;
     while (second == first) second = Random::Range(0, m_MyCupActiveNum);
 
-    const auto kind = static_cast<CupMove::Kind>(Random::Range(0, 3));
+    const auto kind = static_cast<CupMove::Kind>(Random::Range(0, CupMove::kKinds));
     m_MyCups.at(first).StartMove(kind, m_MyCups.at(second).Cup().Position());
     m_MyCups.at(second).StartMove(kind, m_MyCups.at(first).Cup().Position());
 }

@@ -7,6 +7,7 @@ namespace fluffin {
 /// A cup's way to the place of another.
 struct CupMove {
     enum class Kind { eLiner, eRoll, eRollReverse };
+    static constexpr int kKinds = 3;
 
     static constexpr float LINER_PRODUCT_FRAME = 20;
     static constexpr float ROTATION_PRODUCT_FRAME = 30;
@@ -15,7 +16,8 @@ struct CupMove {
     Vec2 Position() const;
 
     Kind kind = Kind::eLiner;
-    Vec2 from{0}, to{0};
+    Vec2 ProductBasePosition{0};
+    Vec2 TargetPosition{0};
     float progress = 0;
 };
 

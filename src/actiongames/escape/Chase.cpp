@@ -22,10 +22,13 @@ constexpr float kEscapeTicks = 60;
 constexpr Vec2 kSway{1, 0.25f};
 /// The pet's yaw for each direction.
 constexpr std::array kYaws = {315, 270, 215, 135, 90, 45};
+constexpr int kFacingPlayer = 180;
+/// The camera looks down at a slant, so the rows lie further apart on the ground than the columns.
+constexpr Vec2 kGroundPerUnit{0.012585f, 0.01692f};
 
 Vec3 GroundPosition(int cell) {
-    const Vec2 position = ChaseBoard::CellPosition(cell);
-    return {position.x * 0.012585f, 0, position.y * 0.01692f};
+    const Vec2 position = ChaseBoard::CellPosition(cell) * kGroundPerUnit;
+    return {position.x, 0, position.y};
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ void Chase::StartPlay() {
     PutPet(GroundPosition(m_Board.PetCell()));
     m_PetManager->SetPetModelVisible(true);
     m_PetManager->SetRoomModelVisible(false);
-    m_PetManager->SetPetRotationY(180);
+    m_PetManager->SetPetRotationY(kFacingPlayer);
     m_PetManager->SetDefaultPose();
 }
 

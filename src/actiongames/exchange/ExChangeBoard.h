@@ -29,14 +29,16 @@ public:
     /// The cells that one check emptied.
     using Vanished = std::vector<int>;
 
-    static Vec2 CellPosition(int cell);
+    static Vec2 i_GetIndexPosition(int cell);
 
     /// Fills the two bottom rows, with no three alike side by side.
     void FillStartingRows();
     /// Keeps a block waiting, and lets it go once the one before has landed.
-    void CalcFallBlockCreate();
+    void i_CalcFallBlockCreate();
+    /// Sends a block from above the screen at once, with no warning.
+    void i_CreateFallBlock();
     /// One frame of every falling block. Gives the lines that dropped blocks completed.
-    std::vector<Vanished> BlockFall(float distance);
+    std::vector<Vanished> i_BlockFall(float distance);
 
     /// The settled block at a point.
     std::optional<int> TouchBlock(Vec2 point) const;
@@ -44,6 +46,8 @@ public:
     void Take(int cell);
     /// Changes a block's kind, and removes the lines through it.
     Vanished Exchange(int cell, int kind);
+    /// Removes the lines through a cell; with none, every line on the board.
+    Vanished i_Check(std::optional<int> changed);
     /// False outside the board, and too near a falling block.
     bool Drop(Vec2 point, int kind);
     /// A block that has settled in the ninth row.
@@ -55,11 +59,11 @@ public:
 
 private:
     bool isTaken(int cell) const { return cell < kCells && m_StaticBlocks.at(cell); }
+    Block NextBlock(float height) const;
     int ChooseColumn() const;
     std::optional<int> LandingCell(Vec2 position) const;
-    Vanished Check(int changed);
-    void MarkLine(int first, int stride, int room, int changed, std::bitset<kCells>& marks) const;
-    void UnderCheck();
+    void MarkLine(int first, int stride, int room, std::optional<int> changed, std::bitset<kCells>& marks) const;
+    void i_UnderCheck();
 };
 
 }  // namespace fluffin

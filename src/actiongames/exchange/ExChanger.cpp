@@ -34,7 +34,7 @@ void ExChanger::ExecStep() {
     if (isTimeUp()) {
         GoTo(eResult);
     } else if (const std::optional<int> cell = m_Board.Overflow()) {
-        m_EffBomb->Initialize(ExChangeBoard::CellPosition(*cell));
+        m_EffBomb->Initialize(ExChangeBoard::i_GetIndexPosition(*cell));
         GoTo(eResult);
     } else if (TouchStopButton()) {
         GoTo(ePause);
@@ -49,8 +49,8 @@ MiniGameBase::Outcome ExChanger::FinishPlay() {
 }
 
 void ExChanger::Play() {
-    m_Board.CalcFallBlockCreate();
-    for (const ExChangeBoard::Vanished& cells : m_Board.BlockFall(FallSpeed)) Reward(cells);
+    m_Board.i_CalcFallBlockCreate();
+    for (const ExChangeBoard::Vanished& cells : m_Board.i_BlockFall(FallSpeed)) Reward(cells);
     if (Input::isPressed()) Touch(Input::Position());
     ShowBlocks();
 }
@@ -77,7 +77,7 @@ void ExChanger::Reward(const ExChangeBoard::Vanished& cells) {
     PlaySe("SE_DELETE_PLATE");
     Vec2 sum(0);
     for (const int cell : cells) {
-        const Vec2 position = ExChangeBoard::CellPosition(cell);
+        const Vec2 position = ExChangeBoard::i_GetIndexPosition(cell);
         Spawn(m_VanishEffectBase, Owner())->SetPosition(position);
         sum += position;
     }
@@ -99,7 +99,7 @@ void ExChanger::ShowBlocks() {
     };
 
     for (int cell = 0; cell < ExChangeBoard::kCells; ++cell) {
-        if (const auto kind = m_Board.m_StaticBlocks.at(cell)) show(*kind, ExChangeBoard::CellPosition(cell), 1);
+        if (const auto kind = m_Board.m_StaticBlocks.at(cell)) show(*kind, ExChangeBoard::i_GetIndexPosition(cell), 1);
     }
     if (const auto& next = m_Board.m_StanbyBlock) show(next->kind, next->position, kWaitingAlpha);
     for (const ExChangeBoard::Block& block : m_Board.m_FreeFallBlock) show(block.kind, block.position, 1);

@@ -75,9 +75,9 @@ void Festival::Play() {
 void Festival::Aim() {
     if (Input::isHeld()) {
         m_Arrow->i_AngleUpdate();
-        m_Bullet->AngleUpdate(m_Arrow->Aim());
+        m_Bullet->AngleUpdate(m_Arrow->GetTargetObject());
     } else if (Input::isReleased()) {
-        m_Bullet->i_ActMoveBall(m_Arrow->Aim());
+        m_Bullet->i_ActMoveBall(m_Arrow->GetTargetObject());
         m_FesBulletList.push_back(m_Bullet);
         m_Arrow->SetArrowVisible(false);
         m_StallPet->SetFire();

@@ -8,6 +8,7 @@ namespace {
 /// How far in front of the camera the pointer is taken to be.
 constexpr float kPointerDistance = 5;
 constexpr float kAimGain = 1.5f;
+constexpr Vec3 kLyingFlat{90, 0, 0};
 
 }  // namespace
 
@@ -16,7 +17,7 @@ REGISTER_COMPONENT(FestivalArrow);
 void FestivalArrow::i_AngleUpdate() {
     ArrowTarget.x = kAimGain * m_Camera->ScreenToWorld({Input::ScreenPosition(), kPointerDistance}).x;
     const Vec3 way = (ArrowTarget - Owner().Position()) * Vec3(1, 0, 1);
-    Owner().SetRotation(LookRotation(way) * FromEuler({90, 0, 0}));
+    Owner().SetRotation(LookRotation(way) * FromEuler(kLyingFlat));
 }
 
 void FestivalArrow::Bind(Fields& fields) {

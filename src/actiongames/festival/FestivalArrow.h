@@ -12,7 +12,7 @@ public:
     /// Follows the pointer.
     void i_AngleUpdate();
     void SetArrowVisible(bool isVisible) { m_Arrow->SetVisible(isVisible); }
-    Vec3 Aim() const { return ArrowTarget; }
+    Vec3 GetTargetObject() const { return ArrowTarget; }
 
 private:
     void Bind(Fields& fields) override;

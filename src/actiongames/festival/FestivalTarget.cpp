@@ -18,7 +18,6 @@ constexpr std::array<Row, FestivalTarget::kRows> kRowTable = {{
 }};
 constexpr float kRowEnd = 18;
 
-constexpr float kFallDegreesPerFrame = 6;
 constexpr float kFlatDegrees = 90;
 constexpr int kFlashFrames = 4;
 constexpr float kLyingTicks = 180;
@@ -52,6 +51,7 @@ float FestivalTarget::Velocity() const {
 
 void FestivalTarget::Bind(Fields& fields) {
     BIND(m_TargetSpr, m_HitEffect, m_ShadowSpr);
+    BIND_OPTIONAL(m_FallOverSpeed);
 }
 
 void FestivalTarget::OnUpdate() {
@@ -91,7 +91,7 @@ void FestivalTarget::SetStealthMode(bool isStealth) {
 }
 
 void FestivalTarget::Fall() {
-    m_FallenDegrees = std::min(m_FallenDegrees + kFallDegreesPerFrame, kFlatDegrees);
+    m_FallenDegrees = std::min(m_FallenDegrees + m_FallOverSpeed, kFlatDegrees);
     const float progress = m_FallenDegrees / kFlatDegrees;
     m_TargetSpr->Owner().SetAngles({m_FallenDegrees, 0, 0});
     m_ShadowSpr->Owner().SetAngles({kFlatDegrees - m_FallenDegrees, 0, 0});

@@ -36,6 +36,7 @@ private:
     void Fade();
 
     Ref<Sprite> m_TargetSpr, m_HitEffect, m_ShadowSpr;
+    float m_FallOverSpeed = 6;  ///< Degrees a frame.
 
     eTargetAngle m_targetAngle = eTargetAngle::eFree;
     int m_rowIndex = 0;

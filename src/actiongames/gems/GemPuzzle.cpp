@@ -50,7 +50,7 @@ void GemPuzzle::Bind(Fields& fields) {
     BIND(m_GemsRoot, m_GemEffectRoot, m_Trace, m_ShuffleButton, m_SafeLine);
 }
 
-void GemPuzzle::Build() {
+void GemPuzzle::CreateGemEffect() {
     const Action out = Action::Together(
         {Action::SizeTo(Vec2(1), kFlashShrinkSeconds, Ease::BackIn), Action::FadeOut(kFlashFadeSeconds)});
     for (int i = 0; i < kFlashes; ++i) {

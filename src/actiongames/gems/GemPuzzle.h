@@ -19,11 +19,12 @@ public:
 
 private:
     void Bind(Fields& fields) override;
-    void Build() override;
+    void Build() override { CreateGemEffect(); }
     void StartPlay() override;
     void ExecStep() override;
     Outcome FinishPlay() override;
 
+    void CreateGemEffect();
     bool CheckEndGame();
     void CreateGem(float y);
     void FirstCreate(int index);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr float DEFAULT_GRAVITY_SCALE = 10;
 constexpr float kSpinDegreesPerSecond = 100;
+constexpr int kClockwisePercent = 50;
 constexpr float kBlastRadius = 64;
 constexpr float kLinkReach = 1.4f;  // Times the sum of the radii.
 constexpr float kMostTicksOnLine = 300;
@@ -56,7 +57,8 @@ void GemPuzzleGem::Bind(Fields& fields) {
 
 void GemPuzzleGem::OnCreate() {
     m_Radius = Owner().LocalScale().x / 2;
-    m_Rigidbody->SetAngularVelocity(Random::Range(0, 100) >= 50 ? -kSpinDegreesPerSecond : kSpinDegreesPerSecond);
+    m_Rigidbody->SetAngularVelocity(Random::Range(0, 100) >= kClockwisePercent ? -kSpinDegreesPerSecond
+                                                                               : kSpinDegreesPerSecond);
 }
 
 void GemPuzzleGem::OnFixedUpdate() {

@@ -8,21 +8,30 @@ using enum PipeMaze::CellState;
 
 PipeBoard::PipeBoard() {
     for (int cell = 1; cell < PIPE_MAX; ++cell) {
-        Pipe(cell).rotation = 90 * Random::Range(0, 4);
-        Pipe(cell).pipeType = static_cast<ePIPE_TYPE>(Random::Range(0, 3));
+        Pipe(cell).rotation = PipeConnectPipe::kQuarterTurn * Random::Range(0, 4);
+        Pipe(cell).pipeType = static_cast<ePIPE_TYPE>(Random::Range(0, PipeConnectPipe::kTypes));
     }
 }
 
 void PipeBoard::InitializePipes() {
-    m_Goal = PIPE_MAX - PIPE_COLUMN_MAX + Random::Range(1, PIPE_COLUMN_MAX);
-    m_Maze = PipeMaze(PIPE_COLUMN_MAX, PIPE_ROW_MAX);
-    Log::Line("探索開始");
-    m_BestAnswer.clear();
-    if (!CheckNext(0, Top)) Log::Line("なぜかゴールルートが見つからない");
+    CreateRandomizeMap();
+    ConvertMazeToPipe();
     ShuffleGoalRoute();
 
     for (int cell = 0; cell < PIPE_MAX; ++cell) Pipe(cell).pipeType = PipeConnectPipe::TypeFor(m_Maze.Walls(cell));
     for (const auto& [cell, entry, exit] : m_BestAnswer) Pipe(cell).pipeType = PipeConnectPipe::TypeFor(entry | exit);
+}
+
+/// The goal is in the bottom row, but never straight below the valve.
+void PipeBoard::CreateRandomizeMap() {
+    m_Goal = PIPE_MAX - PIPE_COLUMN_MAX + Random::Range(1, PIPE_COLUMN_MAX);
+    m_Maze = PipeMaze(PIPE_COLUMN_MAX, PIPE_ROW_MAX);
+}
+
+void PipeBoard::ConvertMazeToPipe() {
+    Log::Line("探索開始");
+    m_BestAnswer.clear();
+    if (!CheckNext(0, Top)) Log::Line("なぜかゴールルートが見つからない");
 }
 
 /// Extends `m_BestAnswer` from this cell to the goal. The maze has no loops, so it is enough never to turn back.
@@ -43,7 +52,7 @@ bool PipeBoard::CheckNext(int cell, Side entry) {
 void PipeBoard::ShuffleGoalRoute() {
     bool isFed = true;
     for (const auto& [cell, entry, exit] : m_BestAnswer) {
-        if (isFed && Pipe(cell).Admit(entry)) Pipe(cell).Turn(90);
+        if (isFed && Pipe(cell).Admit(entry)) Pipe(cell).Turn(PipeConnectPipe::kQuarterTurn);
         isFed = Pipe(cell).isOpenAt(exit);
     }
 }
@@ -55,7 +64,7 @@ bool PipeBoard::CheckConnectGoal() {
     Side entry = Top;
     while (cell && Pipe(*cell).Admit(entry)) {
         m_ConnectedRoute.push_back({*cell, Pipe(*cell)});
-        const Side exit = Pipe(*cell).Exit(entry);
+        const Side exit = Pipe(*cell).GetPipeDirection(entry);
         if (cell == m_Goal && exit == Bottom) return true;
         cell = m_Maze.Neighbour(*cell, exit);
         entry = PipeMaze::OppositeWall(exit);

@@ -43,6 +43,8 @@ public:
     const std::vector<Route>& ConnectedRoute() const { return m_ConnectedRoute; }
 
 private:
+    void CreateRandomizeMap();
+    void ConvertMazeToPipe();
     bool CheckNext(int cell, Side entry);
     void ShuffleGoalRoute();
 

@@ -19,6 +19,10 @@ constexpr float kPouringTicks = 180;
 constexpr float kDrinkingTicks = 30;
 /// How much of the pet's floor the screen shows.
 constexpr float kFloorWidth = 6;
+constexpr int kFacingPlayer = 180;
+
+/// Below the valve and above the dish.
+constexpr PipeConnectPipe kDownpipe{ePIPE_TYPE::eSTRAIGHT, PipeConnectPipe::kQuarterTurn};
 
 void ShowPipe(Sprite& sprite, const PipeConnectPipe& pipe, bool inWater) {
     sprite.SetFrame((inWater ? 0 : kFirstDryFrame) + static_cast<int>(pipe.pipeType));
@@ -47,7 +51,7 @@ void PipeConnect::Bind(Fields& fields) {
     BIND(m_OriginalPipe, m_Valbe, m_ValbePipe, m_Goal, m_GoalPipe, m_Water, m_PipesRoot, m_GoalRouteRoot);
 }
 
-void PipeConnect::Build() {
+void PipeConnect::CreatePipe() {
     m_Pipes = {m_OriginalPipe};
     for (int cell = 1; cell < PipeBoard::PIPE_MAX; ++cell) {
         m_Pipes.emplace_back(Spawn(m_OriginalPipe, m_PipesRoot))->SetPosition(CellPosition(cell));
@@ -62,7 +66,7 @@ void PipeConnect::StartPlay() {
     m_Goal->SetPosition(CellPosition(m_Board.Goal() + kColumns));
     m_Water->SetPosition(m_GoalPipe->Position() - Vec2(0, m_Water->Size().y));
     m_Water->SetVisible(false);
-    m_PetManager->SetPetRotationY(180);
+    m_PetManager->SetPetRotationY(kFacingPlayer);
     m_PetManager->MiniGame_PipeConnectSetting({m_GoalPipe->Position().x / kVirtualSize.x * kFloorWidth, 0, 0});
 }
 
@@ -122,7 +126,7 @@ void PipeConnect::TouchPipes() {
     }
 
     PlaySe("SE_PIPE_ROT");
-    m_Board.Pipe(*cell).Turn(90);
+    m_Board.Pipe(*cell).Turn(PipeConnectPipe::kQuarterTurn);
     if (m_Board.CheckConnectGoal()) GoTo(eOpeningValve);
     ShowPipes();
 }
@@ -158,10 +162,9 @@ void PipeConnect::CreateProductionPipes() {
         ShowPipe(water, pipe, true);
         water.SetVisible(false);
     };
-    const PipeConnectPipe downpipe{ePIPE_TYPE::eSTRAIGHT, 90};
-    cover(m_ValbePipe, downpipe);
+    cover(m_ValbePipe, kDownpipe);
     for (const auto& [cell, pipe] : m_Board.ConnectedRoute()) cover(m_Pipes.at(cell), pipe);
-    cover(m_GoalPipe, downpipe);
+    cover(m_GoalPipe, kDownpipe);
 }
 
 void PipeConnect::RunWater(bool isFilling, Step next) {

@@ -33,11 +33,12 @@ private:
     };
 
     void Bind(Fields& fields) override;
-    void Build() override;
+    void Build() override { CreatePipe(); }
     void StartPlay() override;
     void ExecStep() override;
     Outcome FinishPlay() override;
 
+    void CreatePipe();
     void Play();
     void TouchPipes();
     std::optional<int> PointToPipeIndex(Vec2 point) const;

@@ -8,7 +8,7 @@ namespace {
 using enum PipeMaze::CellState;
 
 /// By type and quarter turn.
-constexpr std::array<std::array<int, 4>, 3> kOpenings = {{
+constexpr std::array<std::array<int, 4>, PipeConnectPipe::kTypes> kOpenings = {{
     {Left | Right, Top | Bottom, Left | Right, Top | Bottom},
     {Top | Right, Top | Left, Bottom | Left, Bottom | Right},
     {Bottom | Right, Top | Right, Top | Left, Bottom | Left},
@@ -23,11 +23,11 @@ ePIPE_TYPE PipeConnectPipe::TypeFor(int sides) {
 }
 
 int PipeConnectPipe::Openings() const {
-    return kOpenings.at(static_cast<int>(pipeType)).at(rotation / 90);
+    return kOpenings.at(static_cast<int>(pipeType)).at(rotation / kQuarterTurn);
 }
 
 bool PipeConnectPipe::Admit(Side entry) {
-    if (pipeType == ePIPE_TYPE::eCURV && !isOpenAt(entry)) Turn(180);
+    if (pipeType == ePIPE_TYPE::eCURV && !isOpenAt(entry)) Turn(2 * kQuarterTurn);
     return isOpenAt(entry);
 }
 

@@ -10,6 +10,8 @@ enum class ePIPE_TYPE { eSTRAIGHT, eORTHOGONAL, eCURV };
 /// One piece of the pipe game.
 struct PipeConnectPipe {
     using Side = PipeMaze::CellState;
+    static constexpr int kQuarterTurn = 90;
+    static constexpr int kTypes = 3;
 
     /// The piece that suits a cell with this set of sides.
     static ePIPE_TYPE TypeFor(int sides);
@@ -21,7 +23,7 @@ struct PipeConnectPipe {
     /// Whether water gets in at that side. A curve first turns the right bend to it, which doesn't change its look.
     bool Admit(Side entry);
     /// Where admitted water comes out.
-    Side Exit(Side entry) const { return Side(Openings() & ~entry); }
+    Side GetPipeDirection(Side entry) const { return Side(Openings() & ~entry); }
 
     ePIPE_TYPE pipeType = ePIPE_TYPE::eSTRAIGHT;
     int rotation = 0;  ///< 0, 90, 180 or 270, counter-clockwise.

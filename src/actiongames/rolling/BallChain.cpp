@@ -57,7 +57,7 @@ float BallChain::Slower(float target, float topSpeed) const {
     return Clamp(addNum * kSpeedKeptWhenSlowing, target, topSpeed);
 }
 
-int BallChain::SegmentFront(int index) const {
+int BallChain::GetMostFrontObject(int index) const {
     while (m_BawlList.at(index).isLinked) --index;
     return index;
 }
@@ -78,7 +78,7 @@ std::vector<BallChain::Ball> BallChain::Attract() {
         AddFrontNodePositon(index, -PullSpeed());
         return {};
     }
-    addNum = SpeedAfterImpact(SegmentFront(LastIndex()) <= index);
+    addNum = SpeedAfterImpact(GetMostFrontObject(LastIndex()) <= index);
     m_AttractionObjList.pop_front();
     return i_BawlListDestroy(index);
 }

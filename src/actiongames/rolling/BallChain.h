@@ -60,7 +60,7 @@ protected:
     float Faster(float by, float topSpeed) const;
     float Slower(float target, float topSpeed) const;
     /// The index of the foremost ball of the segment that holds `index`.
-    int SegmentFront(int index) const;
+    int GetMostFrontObject(int index) const;
     int LastIndex() const { return static_cast<int>(m_BawlList.size()) - 1; }
 
     const float POINT_SPACE;  ///< Between linked balls.
@@ -70,7 +70,7 @@ private:
     float GapBefore(int index) const { return m_BawlList.at(index - 1).position - m_BawlList.at(index).position; }
     void MoveRange(int first, int last, float distance);
     /// Moves a ball and those linked in front of it.
-    void AddFrontNodePositon(int index, float distance) { MoveRange(SegmentFront(index), index, distance); }
+    void AddFrontNodePositon(int index, float distance) { MoveRange(GetMostFrontObject(index), index, distance); }
     std::vector<Ball> Attract();
     void MakeRoom();
     void Join();

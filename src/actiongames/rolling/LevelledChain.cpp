@@ -23,7 +23,9 @@ constexpr float kCruiseFrom = 0.4f;
 constexpr float kCrawlFrom = 0.9f;
 
 constexpr int kBallsPerLevel = 80;
-constexpr std::array kColorsByLevel = {2, 3, 3, 4, 4, 5};
+constexpr int HURIWAKE_FIRST = 2;
+constexpr int HURIWAKE_LIMIT = 5;
+constexpr std::array kColorsByLevel = {HURIWAKE_FIRST, 3, 3, 4, 4, HURIWAKE_LIMIT};
 
 }  // namespace
 

@@ -19,7 +19,7 @@ constexpr int LINE_BASE_FRAME_INDEX = 5;
 REGISTER_COMPONENT(PuzzLoopShooter);
 
 Ref<PuzzLoopObject> PuzzLoopShooter::Exec() {
-    if (isReady()) return Aim();
+    if (isReady()) return i_ExecShooterUpdate();
     Supply();
     return {};
 }
@@ -43,7 +43,7 @@ void PuzzLoopShooter::OnUpdate() {
     }
 }
 
-Ref<PuzzLoopObject> PuzzLoopShooter::Aim() {
+Ref<PuzzLoopObject> PuzzLoopShooter::i_ExecShooterUpdate() {
     if (Input::isHeld()) {
         m_Shooter->SetRotation(TwoDimentionUtility::TwoPointAngle(Input::Position(), m_Shooter->Position()));
     }

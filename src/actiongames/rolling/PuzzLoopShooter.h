@@ -29,7 +29,7 @@ private:
     void OnCreate() override { SetAiming(false); }
     void OnUpdate() override;
 
-    Ref<PuzzLoopObject> Aim();
+    Ref<PuzzLoopObject> i_ExecShooterUpdate();
     void Supply();
     Vec2 GetShooterPoint() const;
     void SetAiming(bool isAiming);

@@ -53,7 +53,7 @@ void SnakeGameManager::ExecUpdate() {
 
 Ref<SnakeEnemy> SnakeGameManager::CreateEnemy(Vec2 position) {
     const Ref<SnakeEnemy> enemy = enemys.emplace_back(Spawn(enemyTemplate, Owner()));
-    enemy->Head().onHit.AddListener([this] { StartTask(EnemyRespawn()); });
+    enemy->Head().onHit.AddListener([this] { OnDestroyEnemy(); });
     enemy->Owner().SetPosition(position);
     return enemy;
 }
@@ -78,6 +78,10 @@ void SnakeGameManager::OnGameOver() {
 void SnakeGameManager::OnGameClear() {
     isGameClear = true;
     onGameClear.Invoke();
+}
+
+void SnakeGameManager::OnDestroyEnemy() {
+    StartTask(EnemyRespawn());
 }
 
 Task SnakeGameManager::EnemySpawn() {

@@ -31,6 +31,7 @@ private:
     void CreatePlayer();
     void OnGameOver();
     void OnGameClear();
+    void OnDestroyEnemy();
     Task EnemySpawn();
     Task EnemyRespawn();
 

@@ -32,7 +32,8 @@ void CheckChain::LineUp(const std::vector<Ref<PuzzLoopObject>>& views) {
 }
 
 float CheckChain::NextSpeed() const {
-    const bool isCruising = Balls().at(SegmentFront(LastIndex())).position >= kCruiseFrom && Speed() >= MOVE_SPEED;
+    const bool isCruising =
+        Balls().at(GetMostFrontObject(LastIndex())).position >= kCruiseFrom && Speed() >= MOVE_SPEED;
     return isCruising ? Slower(MOVE_SPEED, TOP_SPEED) : Faster(kAcceleration, TOP_SPEED);
 }
 
