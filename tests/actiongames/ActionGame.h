@@ -11,6 +11,11 @@ class ActionGame : public MiniGameFixture {
 protected:
     enum Telop { eFinish = 1, eGreat, eTimeUp, eGameOver };
 
+    /// Lets so many frames pass, or fewer if the play ends.
+    void Rest(int frames) {
+        for (; frames > 0 && isInPlay(); --frames) driver.Wait();
+    }
+
     /// Waits for the finish telop.
     int Ending() {
         const MiniGameBase& game = Game();

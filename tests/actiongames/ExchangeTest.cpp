@@ -108,7 +108,7 @@ TEST_F(ExchangeGame, IsWonByLastingAndLostByOverflowing) {
             const auto cell = WinningCell(game.Board(), tray.GetItemID().value_or(0));
             driver.Tap(ExChangeBoard::i_GetIndexPosition(cell.value_or(move % 7)));
             if (move == 3) driver.TourShot("ExChanger-play");
-            driver.Wait(90);
+            Rest(90);
         }
         EXPECT_EQ(Ending(), eFinish);
         EXPECT_TRUE(game.CheckSucccess());

@@ -56,7 +56,7 @@ TEST_F(GemGame, TracingKeepsThePileDownUntilTheTimeIsUp) {
                 if (moves / 3 == 5) driver.TourShot("GemPuzzle-play");
                 driver.Up();
             }
-            driver.Wait(115);
+            Rest(115);
         }
         EXPECT_EQ(Ending(), eFinish);
     });

@@ -41,7 +41,7 @@ TEST_F(StallGame, ScoresPlatesByRowAndReplacesThem) {
             driver.Until([&] { return game.ShownScore() >= least || !isInPlay(); }, 150, "the plate to fall");
             driver.Wait(6);
             if (shots == 2) driver.TourShot("Festival-play");
-            driver.Wait(100);
+            Rest(100);
             EXPECT_EQ(game.Targets().size(), 8u);
             EXPECT_LE(driver.All<FestivalBullet>().size(), 2u);
         }
