@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
+#include "shops/items/ChargeWindow.h"
 #include "shops/prizes/ConnectLoginRecord.h"
 
 namespace fluffin {
@@ -101,8 +102,8 @@ void TryBytes(std::string_view bytes) {
 template <class... Records>
 constexpr std::array<Reader, sizeof...(Records)> kReadersOf = {Reader{Sample<Records>, TryBytes<Records>}...};
 
-constexpr auto kReaders =
-    kReadersOf<Global, PetRecord, HistoryData, HighScoreDate, ConnectLoginRecord, VideoAdsTrackingRecord>;
+constexpr auto kReaders = kReadersOf<Global, PetRecord, HistoryData, HighScoreDate, ConnectLoginRecord,
+                                     ChargeWindow::ChargeDate, VideoAdsTrackingRecord>;
 
 class SavesTarget : public FuzzTarget {
 public:

@@ -311,6 +311,10 @@ TEST_F(PetRecordTest, NumbersOutsideTheTablesAreBroughtInside) {
     Storage::Write(kFile, HandWrittenFile("3.0.48", 5, -3));
     EXPECT_EQ(Load().Glow, 0);
     EXPECT_EQ(Load().fGrowPoint, 40);
+
+    PetProfile damaged{.fHappyPoint = -1, .fGrowPoint = NAN};
+    damaged.Sanitize();
+    EXPECT_EQ(damaged.fHappyPoint + damaged.fGrowPoint, 0);
 }
 
 TEST_F(PetRecordTest, AFileCutShortStartsANewPetOfTheSameName) {

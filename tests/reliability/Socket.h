@@ -20,7 +20,7 @@ public:
 
     void Connect(int port) {
         sockaddr_in address = Loopback(port);
-        Check(connect(m_Descriptor, Generic(address), sizeof address));
+        Check(TEMP_FAILURE_RETRY(connect(m_Descriptor, Generic(address), sizeof address)));
     }
     /// Takes a free port, on which connections are refused until `Listen`.
     int Bind() {
@@ -39,8 +39,7 @@ public:
     /// Waits for some bytes. Empty once the other end has closed.
     std::string Receive() {
         char bytes[8192];
-        const ssize_t count = recv(m_Descriptor, bytes, sizeof bytes, 0);
-        if (count < 0 && errno == EINTR) return Receive();
+        const ssize_t count = TEMP_FAILURE_RETRY(recv(m_Descriptor, bytes, sizeof bytes, 0));
         return std::string(bytes, std::max<ssize_t>(count, 0));
     }
 

@@ -8,8 +8,6 @@
 namespace fluffin {
 namespace {
 
-constexpr float kMostGrowPointsRead = 300;
-
 // Runs of like fields, each in the order of the file.
 constexpr std::array kDueTimes = {&PetRecord::LoveDownTime,   &PetRecord::HappyDownTime,  &PetRecord::HungryDownTime,
                                   &PetRecord::HealthDownTime, &PetRecord::PurityDownTime, &PetRecord::PhysicalDownTime,
@@ -105,7 +103,7 @@ void PetRecord::WriteBinary(BinaryWriter& writer) {
 
 void PetRecord::ReadBinary(BinaryReader& reader, const FileHeader& header) {
     ReadVitals(reader);
-    if (Glow == 0) fGrowPoint = std::clamp(fGrowPoint, kFirstGrowPoints, kMostGrowPointsRead);
+    if (Glow == 0) fGrowPoint = std::max(fGrowPoint, kFirstGrowPoints);
     for (const auto time : kDueTimes) this->*time = reader.ReadDateTime();
     fLightUp = reader.ReadBool();
     reader.ReadBool();  // A pet that once ran away is home again.

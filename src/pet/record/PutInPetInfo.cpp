@@ -15,6 +15,7 @@ constexpr std::array kGaugesInFileOrder = {
 constexpr std::array kDueTimesInFileOrder = {&PutInPetInfo::HappyDownTime, &PutInPetInfo::HungryDownTime,
                                              &PutInPetInfo::PurityDownTime, &PutInPetInfo::HealthDownTime};
 
+constexpr float kMostPointsRead = 300;
 constexpr float kFullGauge = 100;
 constexpr float kMendsBelow = 50;
 constexpr float kMending = 3;
@@ -54,6 +55,10 @@ void PetProfile::Sanitize() {
     const auto& breeds = CommonPetData::getInstance().m_PetPersonaDate.m_PersonalDates;
     if (PetID < 0 || PetID >= std::ssize(breeds)) PetID = 0;
     Glow = std::clamp(Glow, 0, kLastStage);
+    // Gauges end up as indices too.
+    for (const auto gauge : kGaugesInFileOrder) {
+        this->*gauge = std::isnan(this->*gauge) ? 0 : std::clamp(this->*gauge, 0.0f, kMostPointsRead);
+    }
 }
 
 void PutInPetInfo::AddHangryPoint(float num) {
