@@ -144,7 +144,7 @@ TEST_P(HomeInBothLanguages, TheSubMenuOpensEachOfItsWindows) {
     game.Answer("Back");
     game.UntilIdle();
     game.ChooseFromMenu("Tricks");
-    game.Answer("Frame/Back");
+    game.Answer("Frame/Back", "home-tricks");
     game.UntilIdle();
     game.TapObject("SubMenu");
     game.Answer("CloseMenu");
