@@ -1,5 +1,6 @@
 #include "actiongames/ActionGame.h"
 #include "actiongames/cups/CupAgain.h"
+#include "minigames/frame/pieces/AnswerMarks.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {
@@ -35,6 +36,11 @@ TEST_F(CupGame, CupsMultiplyWithHitsAndAMissEndsThePlay) {
             EXPECT_NEAR(driver.Pet().GetPosition().x * 80, cup.x, 4);
             driver.TourShot(fmt::format("CupAgain-play{}", cups));
         }
+        AnswerMarks& marks = *driver.Find<AnswerMarks>();
+        EXPECT_FALSE(marks.NoAction());
+        marks.AllEffectDown();
+        EXPECT_TRUE(marks.NoAction());
+
         AwaitStep(kGuessing);
         driver.Tap(game.ActiveCups()[(game.Bingo() + 1) % 4].Cup().Position());
         EXPECT_EQ(Ending(), eGameOver);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kWrongFrame = 0;
 constexpr int kCorrectFrame = 1;
+constexpr Vec2 kRestSize{86};
 
 }  // namespace
 
@@ -22,6 +23,13 @@ void AnswerMarks::SetActionStart(bool isCorrect, Vec2 position) {
         mark.m_EffSprite->SetVisible(true);
         mark.m_ProductCnt = 0;
         return;
+    }
+}
+
+void AnswerMarks::AllEffectDown() {
+    for (EffectAnswer& mark : m_Effecters) {
+        mark.m_EffSprite->SetSize(kRestSize);
+        mark.m_EffSprite->SetVisible(false);
     }
 }
 

@@ -10,6 +10,8 @@ class AnswerMarks : public Component {
 public:
     /// Shows nothing while all marks are in use.
     void SetActionStart(bool isCorrect, Vec2 position);
+    /// Ends every mark at once.
+    void AllEffectDown();
     /// No mark is showing.
     bool NoAction() const;
 
