@@ -115,23 +115,27 @@ protected:
         const auto game = std::make_shared<PreparedGame>(save);
         m_Game = game;
         if (start.state != eGameState::eTitle) game->Enter(start.state);
-        if (!start.game) return;
-        game->Wait(60);
-        game->Main().m_PlayMiniGameID = *start.game;
-        game->Enter(eGameState::eMiniGameCtrl);
+        if (start.game) m_Game->Wait(60);
     }
 
-    /// Tries the depths of the starting screen, for as long as it isn't left by accident.
-    void Stay(int frames) {
-        const std::string start = Place();
-        for (const int64_t end = Scene::FrameCount() + frames; Scene::FrameCount() < end && Place() == start;) {
+    /// Tries the depths of the starting screen until it is left by accident. A mini game is then opened again.
+    void Stay(int endFrame) {
+        const std::optional<eMiniGameIDs> game = GetParam().game;
+        MainManager& main = MainManager::GetInstance();
+        const eGameState start = game ? eGameState::eMiniGameCtrl : main.m_eGameState;
+        while (Scene::FrameCount() < endFrame) {
+            if (game && Place() == "eStroke") {
+                main.m_PlayMiniGameID = *game;
+                main.i_ChangeState(start);
+            }
+            if (main.m_eGameState != start) return;
             Act(Roaming::eStay);
         }
     }
 
     /// Goes on until the place where the time ran out has been left too.
-    void Wander(int frames) {
-        for (const int64_t end = Scene::FrameCount() + frames; Scene::FrameCount() < end;) {
+    void Wander(int endFrame) {
+        while (Scene::FrameCount() < endFrame) {
             LeavePlace();
             if (Place() != "eMainManu") continue;
             m_ObjectsAtHome.push_back(static_cast<int>(Scene::ObjectCount()));
@@ -188,7 +192,7 @@ TEST_P(RandomPlay, FindsNoFaultNoTrapAndNoGrowth) {
     const int frames = Setting("FLUFFIN_FRAMES", 1000);
     try {
         Stay(frames / 2);
-        Wander(frames / 2);
+        Wander(frames);
         PlayAndDraw(frames / 10);
     } catch (const DriverError& error) {
         const std::string shot =

@@ -13,6 +13,10 @@ constexpr float kSmallestTarget = 16;
 /// Without a liking for the buttons named so, a monkey would spend its life in the shops.
 constexpr std::array kWaysOut = {"Close", "Back", "Home", "Return", "No", "Ok", "GiveUp", "Quit"};
 
+bool isCover(const Driver::Seen& seen) {
+    return seen.rect.width * seen.rect.height > 0.8f * kVirtualSize.x * kVirtualSize.y;
+}
+
 bool isWayOut(const Driver::Seen& seen) {
     if (!seen.sprite) return false;
     const std::string& name = seen.sprite->Owner().Name();
@@ -58,8 +62,16 @@ public:
 private:
     Vec2 Anywhere() { return kVirtualSize * Vec2{m_Random.Range(-0.5f, 0.5f), m_Random.Range(-0.5f, 0.5f)}; }
 
+    /// Mostly what no veil or backdrop covers, but now and then also what should not answer.
+    std::vector<Driver::Seen> InReach() {
+        std::vector<Driver::Seen> visible = m_Driver.Visible();
+        const auto cover = std::find_if(visible.rbegin(), visible.rend(), isCover);
+        if (m_Random.Next(4) > 0 && cover != visible.rbegin()) visible.erase(visible.begin(), cover.base());
+        return visible;
+    }
+
     Vec2 Target() {
-        std::vector<Driver::Seen> targets = m_Driver.Visible();
+        std::vector<Driver::Seen> targets = InReach();
         std::erase_if(targets, [](const Driver::Seen& seen) {
             const float side = std::max(seen.rect.width, seen.rect.height);
             return side > kLargestTarget || side < kSmallestTarget;
@@ -75,7 +87,7 @@ private:
     }
 
     void TapWayOut() {
-        std::vector<Driver::Seen> ways = m_Driver.Visible();
+        std::vector<Driver::Seen> ways = InReach();
         std::erase_if(ways, std::not_fn(isWayOut));
         if (ways.empty()) return m_Driver.Key("back");
         m_Driver.Tap(OneInFront(ways));
