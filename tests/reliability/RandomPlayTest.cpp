@@ -129,14 +129,14 @@ protected:
                 main.i_ChangeState(start);
             }
             if (main.m_eGameState != start) return;
-            Act(Roaming::eStay);
+            Act(main.m_eGameModeState == eMODE_STATE::eMAINGAME_MODE ? Roaming::eStay : Roaming::eWander);
         }
     }
 
-    /// Goes on until the place where the time ran out has been left too.
+    /// Goes on until the screen where the time ran out has been left too.
     void Wander(int endFrame) {
         while (Scene::FrameCount() < endFrame) {
-            LeavePlace();
+            LeaveScreen();
             if (Place() != "eMainManu") continue;
             m_ObjectsAtHome.push_back(static_cast<int>(Scene::ObjectCount()));
             m_MegabytesAtHome.push_back(HeapMegabytes());
@@ -164,9 +164,13 @@ protected:
     std::map<std::string, int64_t> m_FramesByPlace;
 
 private:
-    void LeavePlace() {
-        const std::string place = Place();
-        for (const int64_t end = Scene::FrameCount() + kLongestStayFrames; Place() == place; Act(Roaming::eWander)) {
+    /// A window over the screen is no way out of it. Each lesson of the tutorial counts as a screen.
+    void LeaveScreen() {
+        const auto screen = [] {
+            return std::pair(MainManager::GetInstance().m_eGameState, Global::GetInstance().m_TutrialFlag);
+        };
+        const auto first = screen();
+        for (const int64_t end = Scene::FrameCount() + kLongestStayFrames; screen() == first; Act(Roaming::eWander)) {
             if (Scene::FrameCount() > end) throw DriverError("the screen cannot be left");
         }
     }
