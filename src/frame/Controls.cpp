@@ -1,5 +1,7 @@
 #include "frame/Controls.h"
 
+#include "frame/ui/HitTestWatch.h"
+
 namespace fluffin {
 namespace {
 
@@ -16,6 +18,7 @@ bool Fire(Ref<Sprite> button, std::string_view sound) {
 }  // namespace
 
 bool isPointerOver(Ref<Sprite> sprite) {
+    if (hitTestWatch) hitTestWatch(*sprite);
     return sprite->Contains(Input::Position());
 }
 

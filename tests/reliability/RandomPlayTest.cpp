@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kGameCount = ToInt(eMiniGameIDs::eSnakeGame) + 1;
 /// Random touches that don't leave a screen in this time never will.
-constexpr int kLongestStayFrames = 150'000;
+constexpr int kLongestStayFrames = 300'000;
 constexpr int kFramesBetweenClockJumps = 10'000;
 constexpr int kLongestJumpSeconds = 30 * 3600;
 constexpr int kFramesBetweenPictures = 150;

@@ -1,6 +1,7 @@
 #include "drive/Monkey.h"
 
 #include "drive/Driver.h"
+#include "frame/ui/HitTestWatch.h"
 #include "platform/input/Keyboard.h"
 
 namespace fluffin {
@@ -10,8 +11,23 @@ constexpr std::array kTypedTexts = {"Mochi", "ぽち", "1234567890", "", "a\nb",
 /// Larger sprites are backdrops and frames rather than things to touch.
 constexpr float kLargestTarget = 320;
 constexpr float kSmallestTarget = 16;
+constexpr float kStatusBarBottom = 305;
 /// Without a liking for the buttons named so, a monkey would spend its life in the shops.
 constexpr std::array kWaysOut = {"Close", "Back", "Home", "Return", "No", "Ok", "GiveUp", "Quit"};
+
+/// Where the game looked for the latest touch. It outlives a monkey, whose turn may be a single touch.
+std::vector<Vec2> buttons;
+
+void NoteButton(const Sprite& sprite) {
+    const Vec2 centre = sprite.WorldRect().Centre();
+    const bool isOnScreen = Rect::Around({0, 0}, kVirtualSize).Contains(centre);
+    if (isOnScreen && std::ranges::count(buttons, centre) == 0) buttons.push_back(centre);
+}
+
+/// Its buttons open the same few windows over every screen.
+bool isInStatusBar(const Driver::Seen& seen) {
+    return seen.rect.Centre().y > kStatusBarBottom;
+}
 
 bool isCover(const Driver::Seen& seen) {
     return seen.rect.width * seen.rect.height > 0.8f * kVirtualSize.x * kVirtualSize.y;
@@ -33,17 +49,22 @@ void DropWaysOut(std::vector<Driver::Seen>& targets) {
 
 class Monkey {
 public:
-    Monkey(Driver& driver, Roaming roaming) : m_Driver(driver), m_Roaming(roaming) {}
+    Monkey(Driver& driver, Roaming roaming) : m_Driver(driver), m_Roaming(roaming) { hitTestWatch = NoteButton; }
+    ~Monkey() { hitTestWatch = nullptr; }
 
     void Act() {
+        m_Buttons = std::exchange(buttons, {});
         const int roll = m_Random.Next(100);
         if (Keyboard::Current() && roll < 70) {
             m_Driver.Type(kTypedTexts.at(m_Random.Next(kTypedTexts.size())));
             m_Driver.Key("enter");
         } else if (roll < 6 && m_Roaming == Roaming::eWander) {
             TapWayOut();
-        } else if (roll < 66) {
+        } else if (roll < 62) {
             m_Driver.Tap(Target());
+        } else if (roll < 72) {
+            const Vec2 from = Target();
+            m_Driver.Drag(m_Random.Range(2, 20), {from, from + Anywhere() / 2.f});
         } else if (roll < 82) {
             const std::vector<Vec2> path = {Target(), Anywhere(), m_Random.Next(2) ? Target() : Anywhere() / 3.f};
             m_Driver.Drag(m_Random.Range(2, 40), path);
@@ -76,6 +97,11 @@ private:
             const float side = std::max(seen.rect.width, seen.rect.height);
             return side > kLargestTarget || side < kSmallestTarget;
         });
+        if (!m_Buttons.empty() && m_Random.Next(3) > 0) {
+            std::erase_if(targets, std::not_fn(isWayOut));
+            for (const Vec2 button : m_Buttons) targets.push_back({.rect = Rect::Around(button, {1, 1})});
+        }
+        if (m_Random.Next(10) > 0) std::erase_if(targets, isInStatusBar);
         if (m_Roaming == Roaming::eStay) DropWaysOut(targets);
         if (targets.empty()) return Anywhere();
         return OneInFront(targets);
@@ -104,6 +130,7 @@ private:
 
     Driver& m_Driver;
     Roaming m_Roaming;
+    std::vector<Vec2> m_Buttons;
     RandomGenerator m_Random;
 };
 

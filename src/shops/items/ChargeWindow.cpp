@@ -48,6 +48,7 @@ void ChargeWindow::Bind(Fields& fields) {
 
 void ChargeWindow::OnCreate() {
     Save::GetInstance().LoadCharageData(m_ChargeAdsDate);
+    m_NotForSaleMessage = m_InfomationWindowText->Text();
     WriteAdCaption();
     for (const auto& panel : {m_ChargeWindow, m_InfomationWindow, m_CoinEmptyWindow}) panel->WindowMinimumSizeSet();
 }
@@ -74,7 +75,7 @@ void ChargeWindow::OnUpdate() {
         if (m_ChargeWindow->WindowAugMent()) m_Seq = Step::ePage;
         break;
     case Step::ePage:
-        if (TintButtons(m_BuyChargeButton, kSilent) != kNoButton) m_Seq = Step::ePageToRefusal;
+        if (TintButtons(m_BuyChargeButton, kSilent) != kNoButton) RefuseSale();
         if (CloseButton(m_CloseButton)) m_Seq = Step::ePageClosing;
         break;
     case Step::ePageToRefusal:
@@ -131,6 +132,13 @@ void ChargeWindow::SetCoinBuyMode() {
 void ChargeWindow::SetLeadEmptyModeAndOpenActionSet() {
     SetLeadEmptyMessage();
     Open(Step::eRefusalOpening);
+}
+
+/// The panel may still hold another screen's message.
+void ChargeWindow::RefuseSale() {
+    m_InfomationWindowTitleText->SetText(Text(TID_PETSHOPS_011));
+    m_InfomationWindowText->SetText(m_NotForSaleMessage);
+    m_Seq = Step::ePageToRefusal;
 }
 
 void ChargeWindow::SetLeadEmptyMessage() {

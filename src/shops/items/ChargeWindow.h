@@ -71,6 +71,7 @@ private:
     void OnUpdate() override;
 
     void WriteAdCaption();
+    void RefuseSale();
     void SetLeadEmptyMessage();
     void Open(Step step);
     void Close();
@@ -95,6 +96,7 @@ private:
     Ref<Sprite> m_CoinEmptyRightButtonValue;
     Ref<Sprite> m_CoinEmptyCloseButton;
 
+    std::string m_NotForSaleMessage;
     Step m_Seq = Step::eClosed;
     ChargeDate m_ChargeAdsDate;
 };
