@@ -97,6 +97,7 @@ Global Read(const std::string& bytes, const std::string& version = "3.0.48") {
 }
 
 void ExpectPlayable(const Global& player) {
+    EXPECT_NO_THROW(player.GetPrevGetCarePresent(0));
     EXPECT_EQ(std::ssize(player.FoodItems), CommonPetData::getInstance().Items(eFOOD).Count());
     EXPECT_EQ(player.m_CarePointList.size(), 10u);
     EXPECT_EQ(player.m_SettingFunitureID.size(), 6u);

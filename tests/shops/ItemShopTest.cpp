@@ -125,7 +125,14 @@ TEST_P(ItemShop, ExchangesAndSavesAtOnceButTheCoinPageSellsNothing) {
     Save::GetInstance().LoadGlobal(saved);
     EXPECT_THAT((std::array{saved.Coin, saved.Life, saved.AddLife}), ElementsAre(1500, 0, 3));
 
+    game.Main().LeadBuyMode();
+    game.Wait(15);
+    const std::string earlierMessage = game.FindObject("Message/Text").value().text;
+    game.TapObject("Message/Yes");
+    game.UntilCurrencyWindowCloses();
+
     game.Run("tap @CoinShop\nwait 10\ntour coin-page\ntap @Page/7/Button\nwait 15\ntour coin-page-refusal");
+    EXPECT_NE(game.FindObject("Message/Text").value().text, earlierMessage);
     game.TapObject("Message/Yes");
     game.UntilCurrencyWindowCloses();
     game.Run("expect coins 1500\nexpect leads 3");
