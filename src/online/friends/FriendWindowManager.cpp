@@ -19,7 +19,7 @@ constexpr std::pair<Consts::eItemTypes, int> kPresents[] = {
     {eFOOD, 37}, {eTOYS, 10}, {eBATH, 10}, {eDRUG, 5}, {eDRUG, 6}};
 
 enum MarkFrame { kCatMark = 2, kDogMark = 3, kErrorMark = 10 };
-enum ButtonFrame { kButton = 0, kButtonHeld = 1, kBack = 13, kBackHeld = 14 };
+enum ButtonFrame { kButton, kButtonHeld };
 
 struct Message {
     TextKey text;
@@ -199,7 +199,7 @@ bool FriendWindowManager::TouchButton() {
 }
 
 bool FriendWindowManager::TouchBackButton() {
-    return FrameButton(m_BackButton, kBack, kBackHeld, kSoundNo);
+    return CloseButton(m_BackButton);
 }
 
 }  // namespace fluffin

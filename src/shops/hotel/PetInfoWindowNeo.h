@@ -17,7 +17,7 @@ public:
     /// Removes the pet's model.
     void ObjectDestroy();
 
-    bool TouchCloseButton() { return FrameButton(m_CloseButton, kBackFrame, kBackHeldFrame, kSoundNo); }
+    bool TouchCloseButton() { return CloseButton(m_CloseButton); }
     /// A pet can be picked up only while none is at home.
     void SetPutinButtonVisible(bool isVisible) { m_PutinButton->SetVisible(isVisible); }
     bool TouchPutinButton() { return m_PutinButton->isVisible() && TintButton(m_PutinButton); }

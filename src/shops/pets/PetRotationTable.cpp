@@ -8,7 +8,7 @@
 namespace fluffin {
 namespace {
 
-enum Frame { kBack = 13, kBackHeld, kCoins = 59, kCoinsHeld, kLeads, kLeadsHeld };
+enum Frame { kCoins = 59, kCoinsHeld, kLeads, kLeadsHeld };
 
 }  // namespace
 
@@ -81,7 +81,7 @@ int PetRotationTable::TouchFreeTicketButton() {
 }
 
 bool PetRotationTable::TouchBackButton() {
-    return FrameButton(m_BackButton, kBack, kBackHeld, kSoundNo);
+    return CloseButton(m_BackButton);
 }
 
 }  // namespace fluffin

@@ -15,10 +15,6 @@ inline bool CaptionedFrameButton(Ref<Sprite> button, int restFrame, int heldFram
 /// The base of the pet shop's windows, which all wait shut in its template until it opens them.
 class PetShopWindow : public WindowAttachment {
 protected:
-    /// The frames of a back or close button.
-    static constexpr int kBackFrame = 13;
-    static constexpr int kBackHeldFrame = 14;
-
     void OnCreate() override {
         BaseSizeSet();
         WindowMinimumSizeSet();
