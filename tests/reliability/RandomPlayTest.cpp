@@ -38,6 +38,18 @@ void Neglect(Global&, PetModelManager& pet) {
     pet.fHangryPoint = pet.fHappyPoint = pet.fPurityPoint = pet.fHealthPoint = 5;
 }
 
+/// Every present, notice and question of the morning is due.
+void StayAway(Global& player, PetModelManager& pet) {
+    const DateTime longAgo = Clock::Now().AddDays(-42);
+    player.m_PlayStartDate = player.m_LastLogInTime = player.m_LastLoginCheckTime = pet.FirstMeetTime = longAgo;
+    player.m_LoginBonusMemory = player.m_CarenderEventMemory = player.m_MonthbyMonthLoginMemory = "";
+    player.m_CampainWheelGameRecordTime.clear();
+    player.m_UpdateInfomationFlagList.clear();
+    player.m_SpecialItemWindowPrintCount = 0;
+    player.m_isTodayReviews = player.m_isSpecialEventItemGet = false;
+    pet.Glow = 1;
+}
+
 void Spoil(Global& player, PetModelManager& pet) {
     pet.DEBUG_ADDDDD();
     pet.Glow = PetProfile::kLastStage;
@@ -57,6 +69,7 @@ std::vector<Start> Starts() {
         {"Lessons", eTitle, SavedGame{.hasSeenLessons = false}},
         {"Penniless", eMainManu, SavedGame{.coins = 0, .leads = 0}},
         {"Ill", eTitle, SavedGame{.adjust = Neglect}},
+        {"Morning", eTitle, SavedGame{.adjust = StayAway}},
         {"Spoilt", eTitle, spoilt},
         {"Home"},
         {"Meal", eMeal, spoilt},
