@@ -41,7 +41,10 @@ TEST(DISABLED_Bench, Home) {
 }
 
 TEST(DISABLED_Bench, Shower) {
-    PreparedGame game({.adjust = [](Global&, PetModelManager& pet) { pet.fPurityPoint = 45; }});
+    PreparedGame game({.adjust = [](Global& player, PetModelManager& pet) {
+        player.AddItemNum(Consts::eItemTypes::eBATH, 0, 1);
+        pet.fPurityPoint = 45;
+    }});
     game.Enter(eGameState::eShower);
     game.Wait(40);
     game.Down(game.FindObject("UseItemUI/Item").value().rect.Centre());
@@ -67,10 +70,11 @@ TEST(DISABLED_Bench, Walk) {
     game.Enter(eGameState::eStart);
     Walker walker(game);
     walker.AwaitMaze();
-    const Chips route = Walker::RouteToGoal();
-    walker.Follow({route.begin(), route.begin() + 2});
-    game.Down({0, 0});
-    BenchDragging("walk", game, {0, 0}, {150, 150});
+    constexpr int kFramesPerChip = 8;
+    const Chips route = Walker::RichestRoute();
+    game.Down(ChipCentre(route.front()));
+    const auto step = [&](int frame) { game.Move(ChipCentre(route.at(frame / kFramesPerChip))); };
+    Bench("walk", step, (std::ssize(route) - 1) * kFramesPerChip);
 }
 
 TEST_F(DISABLED_GameBench, Gems) {

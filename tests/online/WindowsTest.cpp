@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "online/notices/InfomationWindow.h"
 #include "online/photo/PhotoFrames.h"
+#include "online/review/AppReviewWindowManager.h"
 #include "platform/files/Storage.h"
 #include "platform/graphics/Texture.h"
 #include "platform/net/Http.h"
@@ -104,6 +106,28 @@ TEST(Notices, AnEarlyCloseIsIgnoredAndEachNoticeHasItsOwnTick) {
         EXPECT_TRUE(game.Player().isTodayInfomationNoPrintArray_Two.at(notice));
     }
     EXPECT_FALSE(game.FindObject("NoticeClose"));
+}
+
+TEST(Notices, AWindowThatIsTakenOverTakesNoClose) {
+    PreparedGame game;
+    const auto window = Templates::Instantiate<InfomationWindow>("Main/Component/InfomationWindow");
+    window->SetWindowOpen(false);
+    game.Wait(10);
+    window->SetTakeOverMode();
+    window->SetWindowCloseAndAutoDelete();
+    game.Wait(10);
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isEndTakeOverMode());
+}
+
+TEST(Review, OnlyTheSecondRequestIsNotedAsSuch) {
+    PreparedGame game;
+    const auto window = Templates::Instantiate<AppReviewWindowManager>("Main/Component/AppReviewWindowManager");
+    for (const bool isSecond : {false, true}) {
+        window->Initialize(isSecond);
+        window->SecondCheck();
+        EXPECT_EQ(game.Player().m_isReviewCheckSecond, isSecond);
+    }
 }
 
 TEST(Photo, AFirstCaptureThatFailsClosesTheWindow) {

@@ -94,6 +94,12 @@ void FriendWindowManager::ExecUpdate() {
     }
 }
 
+bool FriendWindowManager::isTenJustString() const {
+    const int bytes = m_MyKeyboard ? Strings::ShiftJisByteCount(m_MyKeyboard->Text()) : 0;
+    Log::Line("Byte : {}", bytes);
+    return bytes >= kIdLength;
+}
+
 void FriendWindowManager::WaitInput() {
     const std::string& input = m_InputFieldSprText->Text();
     SetButtonTint(m_Button, input.empty() ? Consts::DONT_TOUCH_COLOR : Consts::DEFAULT_COLOR);
@@ -129,7 +135,7 @@ void FriendWindowManager::Validate() {
 FriendWindowManager::eResult FriendWindowManager::CheckInput() const {
     const Global& player = Global::GetInstance();
     const std::string& input = m_InputFieldSprText->Text();
-    if (Strings::ShiftJisByteCount(input) < kIdLength) return eResult::eFailed_DigitSmall;
+    if (!isTenJustString()) return eResult::eFailed_DigitSmall;
     if (!Http::isReachable()) return eResult::eFailed_NetworkDisConnect;
     if (input == player.m_FriendID) return eResult::eFailed_MyIDInput;
     if (std::ranges::count(player.m_FriendList, input) > 0) return eResult::eFailed_AlReadyFriendList;

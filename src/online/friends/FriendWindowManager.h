@@ -17,6 +17,8 @@ public:
     bool isEnd() const { return m_Sequense == Step::eCancelled || isResult(); }
     /// A friend was registered.
     bool isResult() const { return m_Sequense == Step::eRegistered; }
+    /// Whether a whole ID has been typed.
+    bool isTenJustString() const;
 
 private:
     enum class Step {

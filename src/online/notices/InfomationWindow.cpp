@@ -36,6 +36,7 @@ void InfomationWindow::OnUpdate() {
         break;
     case Step::eIdle:
     case Step::eDestroyed:
+    case Step::eTakenOver:
         break;
     }
 }

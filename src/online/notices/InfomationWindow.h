@@ -29,6 +29,9 @@ public:
     bool TouchCloseButton();
     /// Toggles the player's flag for this notice, and shows the tick by it.
     bool TouchCheckMark();
+    /// Holds the window where it is, for something else to take its place.
+    void SetTakeOverMode() { m_Sequence = Step::eTakenOver; }
+    bool isEndTakeOverMode() const { return m_Sequence < Step::eTakenOver; }
     void SetCheckMarkVisible(bool isVis) { m_CheckBoxMark->SetVisible(isVis); }
     void SetFieldAlphaVisible(bool vis) { m_FieldAlpha->SetVisible(vis); }
 
@@ -55,7 +58,14 @@ public:
     static inline std::vector<InfomationData> m_InfomationsList;
 
 private:
-    enum class Step { eIdle = 0, eOpening = 10, eClosing = 20, eClosingToDestroy = 99, eDestroyed = 100 };
+    enum class Step {
+        eIdle = 0,
+        eOpening = 10,
+        eClosing = 20,
+        eClosingToDestroy = 99,
+        eDestroyed = 100,
+        eTakenOver = 200
+    };
     enum class TurnStep { eShrink = 0, eLoad = 1, eGrow = 2 };
 
     void Bind(Fields& fields) override;

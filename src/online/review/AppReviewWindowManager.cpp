@@ -1,6 +1,7 @@
 #include "online/review/AppReviewWindowManager.h"
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "platform/net/ServiceSettings.h"
 
 namespace fluffin {
@@ -23,6 +24,7 @@ void AppReviewWindowManager::OnCreate() {
 }
 
 void AppReviewWindowManager::Initialize(bool isSecondReview) {
+    isSecond = isSecondReview;
     m_WindowText->SetText(Text(isSecondReview ? TID_MAIN_MENU_084 : TID_MAIN_MENU_059));
     m_Alpha->SetAlpha(0);
     WindowMinimumSizeSet();
@@ -47,6 +49,12 @@ void AppReviewWindowManager::ExecUpdate() {
         break;
     }
     m_Alpha->SetAlpha(SizeRate);
+}
+
+void AppReviewWindowManager::SecondCheck() const {
+    if (!isSecond) return;
+    Log::Line("ずっきゅーん");
+    Global::GetInstance().m_isReviewCheckSecond = true;
 }
 
 void AppReviewWindowManager::WaitAnswer() {

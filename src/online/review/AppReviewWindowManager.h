@@ -12,6 +12,8 @@ public:
     bool isActionEnd() const { return m_Sequence == Step::eEnded; }
     /// Whether the player went to the store. Any pause while the window existed counts as that.
     bool isResult() const { return isPause; }
+    /// After a second request, notes that no further one is due.
+    void SecondCheck() const;
 
 private:
     enum class Step { eEnded = 0, eOpening = 10, eWaitAnswer = 15, eWaitStore = 25, eClosing = 35 };
@@ -28,6 +30,7 @@ private:
     Step m_Sequence = Step::eEnded;
     float m_TimeCounter = 0;
     bool isPause = false;
+    bool isSecond = false;
 };
 
 }  // namespace fluffin

@@ -62,7 +62,6 @@ const Gl::Target& Renderer::Draw(glm::ivec2 size) {
         Forget();
         DrawChanges(size);
     }
-    Texture::ReleaseIdle();
     return *m_Picture;
 }
 
@@ -79,6 +78,8 @@ void Renderer::DrawChanges(glm::ivec2 size) {
 
     drawSmooth({.tracker = &m_SmoothChanges});
     drawRest({.tracker = &m_PictureChanges});
+    Texture::ReleaseIdle();
+    if (smoothCount == 0) m_Smooth.reset();
     Rect smoothArea = m_SmoothChanges.TakeChanges();
     Rect area = m_PictureChanges.TakeChanges();
     if (!isEmpty(smoothArea)) area = isEmpty(area) ? smoothArea : Union(area, smoothArea);

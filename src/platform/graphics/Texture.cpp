@@ -1,9 +1,11 @@
 #include "platform/graphics/Texture.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <png.h>
 #include <stb_image.h>
 
+#include <bit>
 #include <map>
 #include <stdexcept>
 
@@ -16,8 +18,8 @@ namespace {
 
 constexpr int kLargestSide = 8192;
 /// In frames of game time.
-constexpr int64_t kIdleBackdropLife = 60;
-constexpr int64_t kIdleLife = 600;
+constexpr int64_t kIdleBackdropLife = 10;
+constexpr int64_t kIdleLife = 120;
 
 std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
 
@@ -123,20 +125,24 @@ unsigned Texture::GlName() {
 }
 
 void Texture::Upload() {
+    // The host keeps freed memory for the renderer; what loading left behind should not add to this.
+    malloc_trim(0);
     Image image = Image::Decode(Bytes());
     if (m_Use == Use::eSprite || m_Use == Use::eModel) Premultiply(image);
     m_isOpaque = isWhollyOpaque(image);
     m_GlName = Gl::NewTexture();
     uploaded.push_back(this);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    // Further levels of an atlas would mix neighbouring pictures.
+    const int wantedLevels = m_Use == Use::eModel ? 4 : m_Use == Use::eAtlas ? 2 : 1;
+    const int levels = std::min<int>(wantedLevels, std::bit_width<unsigned>(std::max(image.width, image.height)));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    image = {};
     if (m_Use == Use::eModel) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
-    if (m_Use == Use::eModel || m_Use == Use::eAtlas) {
-        // Further levels of an atlas would mix neighbouring pictures.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, m_Use == Use::eAtlas ? 1 : 3);
+    if (levels > 1) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glGenerateMipmap(GL_TEXTURE_2D);
     }

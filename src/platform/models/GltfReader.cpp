@@ -13,7 +13,7 @@ namespace fluffin {
 namespace {
 
 /// Models that stay loaded without an instance, because screens come back to them.
-constexpr size_t kRecentModels = 12;
+constexpr size_t kRecentModels = 4;
 
 // glTF is right-handed; mirroring x gives the game's space.
 constexpr glm::vec4 kMirrorPoint{-1, 1, 1, 1};
