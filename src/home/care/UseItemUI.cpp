@@ -22,7 +22,6 @@ constexpr float STEP_FRAME = 10;  // The ticks that a slide of the gauge takes.
 
 constexpr std::array kGaugeFrames = {4, 23, 24, 25};  // By `GaugeLevel`.
 
-
 }  // namespace
 
 REGISTER_COMPONENT(UseItemUI);

@@ -427,7 +427,8 @@ void PetModelManager::StepRequestedTrick() {
     if (ProductSeq >= eTrickFacePlayer) PetCamera().SetMiddleFocusMode();
     switch (ProductSeq) {
     case eTrickTurn:
-        if (RunAndTurn(std::min(kRunStep, kTrickApproach * DistanceTo(TargetPosition)), kRunSteering)) ProductSeq = eTrickRun;
+        if (RunAndTurn(std::min(kRunStep, kTrickApproach * DistanceTo(TargetPosition)), kRunSteering))
+            ProductSeq = eTrickRun;
         break;
     case eTrickRun:
         if (ACT_RUN_STRAIGHT()) Arrive(BASE_POSITION, eTrickFacePlayer);

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "frame/Consts.h"
-#include "pet/data/rewards/CalenderEventDate.h"
 #include "pet/data/FurnitureDate.h"
-#include "pet/data/rewards/GachaDate.h"
-#include "pet/data/pets/HistoryData.h"
 #include "pet/data/ItemBedData.h"
-#include "pet/data/games/ItemMiniGame.h"
 #include "pet/data/ItemTable.h"
+#include "pet/data/games/ItemMiniGame.h"
 #include "pet/data/games/MazeDetail.h"
 #include "pet/data/games/MiniGameDetail.h"
+#include "pet/data/pets/HistoryData.h"
 #include "pet/data/pets/PetGlowData.h"
 #include "pet/data/pets/PetPersonalDate.h"
+#include "pet/data/rewards/CalenderEventDate.h"
+#include "pet/data/rewards/GachaDate.h"
 #include "pet/data/rewards/PlayerBeginDate.h"
 #include "pet/data/rewards/VideoAdsDataChunk.h"
 

@@ -88,8 +88,8 @@ void SubPetModel::SetAnimationEndFrame() {
 void SubPetModel::ChooseMove() {
     if (m_MovePatternList.empty()) {
         while (std::ssize(m_MovePatternList) < Random::Range(kFewestWalks, kMostWalks + 1)) {
- m_MovePatternList.push_back(Step::eSetOff);
-}
+            m_MovePatternList.push_back(Step::eSetOff);
+        }
         m_MovePatternList.push_back(Step::eGetSleepy);
     }
     m_MovSeq = m_MovePatternList.front();
