@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "frame/SceneManager.h"
+#include "frame/save/Save.h"
 #include "home/effects/Effect.h"
 #include "pet/PetModelManager.h"
 #include "pet/data/ItemInfo.h"
@@ -81,8 +82,9 @@ protected:
         }
     }
 
-    int ItemsOwned() const {
-        const Global& player = game.Player();
+    int ItemsOwned() const { return ItemsOwnedBy(game.Player()); }
+
+    static int ItemsOwnedBy(const Global& player) {
         int count = 0;
         for (const auto& stock : {player.FoodItems, player.DrugItems, player.ToysItems, player.BathItems}) {
             count += std::reduce(stock.begin(), stock.end());
@@ -160,7 +162,7 @@ TEST_P(WalkTest, ThreeMazesAreBookedOnceAtTheGoal) {
         walker.Follow({halfway, route.end()});
         game.Wait(70);
         game.TourShot(round == kLastRound ? "walk-finish" : "walk-next-round");
-        EXPECT_EQ(game.Player().Coin, kCoins);
+        EXPECT_EQ(game.Player().Coin, round == kLastRound ? kCoins + coins : kCoins);
     }
     walker.AwaitResult();
     EXPECT_TRUE(game.FindText(std::to_string(coins)));
@@ -264,6 +266,28 @@ TEST_P(WalkTest, TheFastestDragLosesNoCoinAndAResultNeedsNoGiftBox) {
     Resident(game).SitThroughAdUntil(eMainManu);
     ExpectHomeWith(kCoins + coins, 0);
     EXPECT_EQ(ItemsOwned(), itemsAtFirst);
+}
+
+TEST_P(WalkTest, WhatTheGoalHandsOverIsSavedBeforeItIsCounted) {
+    StartWalk();
+    int coins = 0;
+    for (int round = 0; round < kRoundCount; ++round) {
+        walker.AwaitMaze();
+        const Chips route =
+            Arrange(Walker::RouteToGoal(), round == 0 ? std::vector{NowStepItemCode()} : std::vector<eItemCode>{},
+                    round == 0, false);
+        for (const int chip : route) coins += CoinValueOf(Walker::Layout().myNumbers.at(chip));
+        walker.Follow(route, 1);
+    }
+    game.UntilState(eGoal, 1);
+    game.Wait(2);
+
+    // What a kill in the seconds of the count-up would leave.
+    Global saved;
+    Save::GetInstance().LoadGlobal(saved);
+    EXPECT_EQ(saved.Coin, kCoins + coins);
+    EXPECT_EQ(saved.GetStepItemNum(), 1);
+    EXPECT_EQ(ItemsOwnedBy(saved), itemsAtFirst + 1);
 }
 
 TEST(WalkDeadEndTest, LiftingTheFingerThatDraggedAnswersNothing) {

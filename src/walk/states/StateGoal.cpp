@@ -78,9 +78,15 @@ void StateGoal::Settle() {
     player.SetFirstTimeTutotial(Global::NEW_OSAMPO_TUTORIAL);
 
     m_Catch.reset();
-    if (!haul.hasFish()) return;
-    m_Catch = Prize::i_FishingGameLottery(Main().Pet().isCat(), player.Coin);
-    Give(*m_Catch);
+    if (haul.hasFish()) {
+        m_Catch = Prize::i_FishingGameLottery(Main().Pet().isCat(), player.Coin);
+        Give(*m_Catch);
+    }
+
+    // Booked only after the lottery, which draws on the coins from before the walk, but saved at once: the count-up
+    // takes seconds, and a player who leaves meanwhile keeps what the walk earned.
+    player.Coin += haul.GetCoinNumNoRemove();
+    player.i_SaveGlobalData();
 }
 
 void StateGoal::Exec() {
@@ -95,7 +101,7 @@ void StateGoal::Exec() {
         if (m_Result->WindowAugMent()) seq = Step::eCountingCoins;
         break;
     case Step::eCountingCoins:
-        if (m_Result->ACT_CoinProduction()) PayCoins();
+        if (m_Result->ACT_CoinProduction()) ShowCoinsPaid();
         break;
     case Step::eRevealing:
         if (m_Result->GetItemProduct()) seq = Step::eOffering;
@@ -157,10 +163,8 @@ void StateGoal::CreateResult() {
     seq = Step::eOpening;
 }
 
-void StateGoal::PayCoins() {
-    Global& player = Global::GetInstance();
-    player.Coin += Piece().m_Haul.GetCoinNumNoRemove();
-    Main().Hud().SetCalcCoinUpdater(player.Coin);
+void StateGoal::ShowCoinsPaid() {
+    Main().Hud().SetCalcCoinUpdater(Global::GetInstance().Coin);
     seq = Step::eRevealing;
 }
 

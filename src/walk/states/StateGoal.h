@@ -41,11 +41,12 @@ private:
     };
 
     void Celebrate();
-    /// Books all but the coins, which come once they are counted.
+    /// Books and saves everything that the walk found.
     void Settle();
     bool FinishAction();
     void CreateResult();
-    void PayCoins();
+    /// The home display counts up to the new total once the result has counted the coins.
+    void ShowCoinsPaid();
     void Offer();
     void Ask();
     void GuideHome();
