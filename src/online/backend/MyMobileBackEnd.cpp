@@ -30,10 +30,13 @@ void MyMobileBackEnd::OnStart() {
 }
 
 void MyMobileBackEnd::OnPause(bool isPaused) {
-    if (isPaused) i_ServerTimeGet();
+    if (!isPaused) return;
+    m_GUIDebugerText += "Pause Time Please\n";
+    i_ServerTimeGet();
 }
 
 void MyMobileBackEnd::OnQuit() {
+    m_GUIDebugerText += "Quit Time Please\n";
     i_ServerTimeGet();
 }
 

@@ -29,6 +29,8 @@ public:
 
     /// The first day on which this version counts as outdated.
     DateTime m_Limit{kUnknownLimitYear, 1, 1};
+    /// Notes when the clock was measured again, for a debugger to read.
+    std::string m_GUIDebugerText;
 
     static inline DateTime StartDefaultServerTime;
     static inline bool m_isFriendIDRegiterEnd = true;
