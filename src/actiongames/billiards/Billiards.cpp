@@ -60,6 +60,8 @@ void Billiards::ExecStep() {
         AnimateBalls();
         if (!m_MyBall->isBlinking()) TakeReserveBall();
         break;
+    default:
+        break;
     }
 }
 

@@ -109,6 +109,8 @@ void PuzzleBabble::RunStepOfShot() {
     case eReload:
         Reload();
         break;
+    default:
+        break;
     }
 }
 

@@ -54,6 +54,8 @@ void Catcher::ExecStep() {
         EndThrowSprite->SetVisible(false);
         GoTo(eResult);
         break;
+    default:
+        break;
     }
 }
 

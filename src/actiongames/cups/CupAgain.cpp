@@ -111,6 +111,8 @@ void CupAgain::ExecShuffle() {
     case eSwapping:
         MoveCups();
         break;
+    default:
+        break;
     }
 }
 
@@ -162,6 +164,8 @@ void CupAgain::ExecAnswer() {
         break;
     case eNextRound:
         if (Wait(kAnswerTicks)) NextRound();
+        break;
+    default:
         break;
     }
 }

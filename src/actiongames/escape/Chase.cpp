@@ -78,6 +78,8 @@ void Chase::ExecStep() {
     case eEscaping:
         WalkOff();
         break;
+    default:
+        break;
     }
 }
 

@@ -84,7 +84,7 @@ std::vector<ExChangeBoard::Vanished> ExChangeBoard::i_BlockFall(float distance) 
         m_FreeFallBlock.erase(m_FreeFallBlock.begin() + index);
         if (*cell >= kCells || isTaken(*cell)) continue;
         m_StaticBlocks.at(*cell) = block.kind;
-        if (block.m_isPurPoseFall) lines.push_back(i_Check(*cell));
+        if (block.m_isPurPoseFall) lines.push_back(i_Check(cell));
     }
     return lines;
 }
@@ -162,8 +162,9 @@ void ExChangeBoard::MarkLine(int first, int stride, int room, std::optional<int>
 
 void ExChangeBoard::i_UnderCheck() {
     for (int cell = kWidth; cell < kCells; ++cell) {
-        if (!isTaken(cell) || isTaken(cell - kWidth)) continue;
-        m_FreeFallBlock.push_back({.kind = *m_StaticBlocks.at(cell), .position = i_GetIndexPosition(cell)});
+        const std::optional<int> kind = m_StaticBlocks.at(cell);
+        if (!kind || isTaken(cell - kWidth)) continue;
+        m_FreeFallBlock.push_back({.kind = *kind, .position = i_GetIndexPosition(cell)});
         m_StaticBlocks.at(cell).reset();
     }
 }

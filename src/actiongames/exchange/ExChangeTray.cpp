@@ -28,7 +28,7 @@ void ExChangeTray::Show() {
     m_TrayObj->SetVisible(m_ItemID.has_value());
     m_SmokeEffect->SetVisible(isExChangeEffect());
     m_FlashEffect->SetVisible(isExChangeEffect());
-    if (!isExChangeEffect()) return;
+    if (!m_ItemID || !isExChangeEffect()) return;
 
     m_TrayObj->SetFrame((*m_ItemID + 1) * m_TrayMaxOffsetFrameIndex - 1 - m_AnimationFrameCount);
     m_SmokeEffect->SetFrame(m_AnimationFrameCount);

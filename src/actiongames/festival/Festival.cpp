@@ -53,6 +53,8 @@ void Festival::ExecStep() {
         m_Arrow->SetArrowVisible(true);
         GoTo(ePlay);
         break;
+    default:
+        break;
     }
 }
 

@@ -41,9 +41,10 @@ bool PipeBoard::CheckNext(int cell, Side entry) {
         return true;
     }
     for (const Side exit : {Top, Left, Right, Bottom}) {
-        if (exit == entry || m_Maze.HasFlag(cell, exit)) continue;
+        const std::optional<int> next = m_Maze.Neighbour(cell, exit);
+        if (exit == entry || !next || m_Maze.HasFlag(cell, exit)) continue;
         m_BestAnswer.push_back({cell, entry, exit});
-        if (CheckNext(m_Maze.Neighbour(cell, exit).value(), PipeMaze::OppositeWall(exit))) return true;
+        if (CheckNext(*next, PipeMaze::OppositeWall(exit))) return true;
         m_BestAnswer.pop_back();
     }
     return false;

@@ -99,6 +99,8 @@ void PipeConnect::ExecStep() {
     case eDrinking:
         if (Wait(kDrinkingTicks)) GoTo(eResult);
         break;
+    default:
+        break;
     }
 }
 

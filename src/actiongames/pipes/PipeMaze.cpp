@@ -29,11 +29,11 @@ void PipeMaze::VisitCell(int cell, RandomGenerator& rng) {
 
     Shuffle<CellState> walls(innerWalls, rng);
     while (const std::optional<CellState> wall = walls.Next()) {
-        const int neighbour = *Neighbour(cell, *wall);
-        if (HasFlag(neighbour, Visited)) continue;
+        const std::optional<int> neighbour = Neighbour(cell, *wall);
+        if (!neighbour || HasFlag(*neighbour, Visited)) continue;
         m_Cells.at(cell) &= ~*wall;
-        m_Cells.at(neighbour) &= ~OppositeWall(*wall);
-        VisitCell(neighbour, rng);
+        m_Cells.at(*neighbour) &= ~OppositeWall(*wall);
+        VisitCell(*neighbour, rng);
     }
 }
 

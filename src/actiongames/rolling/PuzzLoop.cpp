@@ -52,6 +52,8 @@ void PuzzLoop::ExecStep() {
     case eLastBurst:
         if (Wait(kLastBurstTicks)) GoTo(eResult);
         break;
+    default:
+        break;
     }
 }
 

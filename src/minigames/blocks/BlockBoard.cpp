@@ -55,8 +55,9 @@ bool BlockBoard::CollectLine(int first, int stride, Cleared& cleared) const {
     for (int i = 0; i < kSide; ++i) {
         const int cell = first + i * stride;
         if (isIntrusionDisabled(cell)) continue;
-        if (!FrameAt(cell)) return false;
-        frames.emplace(cell, *FrameAt(cell));
+        const std::optional<int> frame = FrameAt(cell);
+        if (!frame) return false;
+        frames.emplace(cell, *frame);
     }
     cleared.frames.insert(frames.begin(), frames.end());
     return !frames.empty();

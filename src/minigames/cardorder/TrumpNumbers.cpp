@@ -72,6 +72,8 @@ void TrumpNumbers::ExecStep() {
         ShowBoard();
         GoTo(ePlay);
         break;
+    default:
+        break;
     }
 }
 

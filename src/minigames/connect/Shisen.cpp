@@ -72,6 +72,8 @@ void Shisen::ExecStep() {
         RemovePair();
         GoTo(m_Board.isCleared() ? eResult : ePlay);
         break;
+    default:
+        break;
     }
 }
 
@@ -120,7 +122,7 @@ void Shisen::Choose(int cell) {
 
     const ShisenBoard::Path path = m_Board.i_VanishCheck(*FirstTouchIndex, cell);
     if (path.empty()) return Select(std::nullopt);
-    Join(cell, path);
+    Join(*FirstTouchIndex, cell, path);
 }
 
 void Shisen::Select(std::optional<int> cell) {
@@ -135,18 +137,18 @@ void Shisen::BlinkCursor() {
     m_Cursol->SetVisible(m_ProductCnt < kBlinkOnTicks);
 }
 
-void Shisen::Join(int secondCell, const ShisenBoard::Path& path) {
+void Shisen::Join(int firstCell, int secondCell, const ShisenBoard::Path& path) {
     SecondTouchIndex = secondCell;
     m_Cursol->SetVisible(false);
-    m_Marks->SetActionStart(true, CellPosition(*FirstTouchIndex));
-    m_Marks->SetActionStart(true, CellPosition(SecondTouchIndex));
+    m_Marks->SetActionStart(true, CellPosition(firstCell));
+    m_Marks->SetActionStart(true, CellPosition(secondCell));
     PlaySe("TRUE");
-    i_LineSet(path);
+    i_LineSet(firstCell, path);
     GoTo(eJoined);
 }
 
-void Shisen::i_LineSet(const ShisenBoard::Path& path) {
-    Vec2 point = CellPosition(*FirstTouchIndex);
+void Shisen::i_LineSet(int firstCell, const ShisenBoard::Path& path) {
+    Vec2 point = CellPosition(firstCell);
     int used = 0;
     for (const ShisenBoard::RootInfos& segment : path) {
         const Vec2 stride = PanelSize * Vec2(segment.root_Dir);
@@ -161,7 +163,7 @@ void Shisen::i_LineSet(const ShisenBoard::Path& path) {
 }
 
 void Shisen::RemovePair() {
-    m_Board.SetPicture(*FirstTouchIndex, ShisenBoard::kEmpty);
+    if (FirstTouchIndex) m_Board.SetPicture(*FirstTouchIndex, ShisenBoard::kEmpty);
     m_Board.SetPicture(SecondTouchIndex, ShisenBoard::kEmpty);
     Select(std::nullopt);
     HidePieces(m_Lines);

@@ -35,8 +35,8 @@ private:
     void Choose(int cell);
     void Select(std::optional<int> cell);
     void BlinkCursor();
-    void Join(int secondCell, const ShisenBoard::Path& path);
-    void i_LineSet(const ShisenBoard::Path& path);
+    void Join(int firstCell, int secondCell, const ShisenBoard::Path& path);
+    void i_LineSet(int firstCell, const ShisenBoard::Path& path);
     void RemovePair();
     void ShowBoard();
 

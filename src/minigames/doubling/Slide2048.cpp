@@ -47,6 +47,8 @@ void Slide2048::ExecStep() {
             GoTo(eDouble);
         }
         break;
+    default:
+        break;
     }
 }
 
@@ -71,7 +73,9 @@ void Slide2048::Play() {
 std::optional<eSlideAngle> Slide2048::i_NowSlideCheckStatic() {
     if (Input::isPressed()) m_DonwPos = Input::Position();
     if (!Input::isReleased() || !m_DonwPos) return std::nullopt;
-    return DoublingBoard::AngleOf(Input::Position() - *std::exchange(m_DonwPos, std::nullopt));
+    const Vec2 down = *m_DonwPos;
+    m_DonwPos.reset();
+    return DoublingBoard::AngleOf(Input::Position() - down);
 }
 
 void Slide2048::MakePass() {

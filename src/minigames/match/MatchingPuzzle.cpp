@@ -69,6 +69,8 @@ void MatchingPuzzle::ExecStep() {
     case eFall:
         Fall();
         break;
+    default:
+        break;
     }
     ShowBoard();
 }

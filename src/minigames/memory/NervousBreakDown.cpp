@@ -53,6 +53,8 @@ void NervousBreakDown::ExecStep() {
         ArrayPatternS();
         GoTo(ePlay);
         break;
+    default:
+        break;
     }
 }
 

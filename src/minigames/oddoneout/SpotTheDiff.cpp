@@ -44,6 +44,8 @@ void SpotTheDiff::ExecStep() {
     case eWrong:
         if (Wait(kMarkTicks)) GoTo(ePlay);
         break;
+    default:
+        break;
     }
 }
 

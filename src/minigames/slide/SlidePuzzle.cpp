@@ -76,6 +76,8 @@ void SlidePuzzle::ExecStep() {
     case eAdmiring:
         if (Wait(kAdmireTicks)) GoTo(eResult);
         break;
+    default:
+        break;
     }
 }
 

@@ -23,12 +23,19 @@ TilePlace ReadPlace(const TileSet& set, TextParser::LineAccesser row) {
 std::optional<Stage> ParseStage(const TileSet& set, std::string_view text) {
     TextParser::TextAssist rows(text);
     Stage stage;
-    try {
-        while (std::ssize(stage) < set.TileCount()) stage.push_back(ReadPlace(set, rows.ReadLine().value()));
-    } catch (const std::exception& error) {
-        Log::Warning(fmt::format("Row {} of a stage in {} is missing or faulty: {}", stage.size() + 1, set.stageFolder,
-                                 error.what()));
+    const auto reject = [&](std::string_view why) {
+        Log::Warning(
+            fmt::format("Row {} of a stage in {} is missing or faulty: {}", stage.size() + 1, set.stageFolder, why));
         return std::nullopt;
+    };
+    while (std::ssize(stage) < set.TileCount()) {
+        const std::optional<TextParser::LineAccesser> row = rows.ReadLine();
+        if (!row) return reject("the stage ends");
+        try {
+            stage.push_back(ReadPlace(set, *row));
+        } catch (const std::exception& error) {
+            return reject(error.what());
+        }
     }
     return stage;
 }

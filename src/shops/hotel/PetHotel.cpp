@@ -44,7 +44,8 @@ void PetHotel::Initialize(const std::vector<PutInPetInfo>& keptPets) {
 }
 
 void PetHotel::i_ScroolLimitSetting() {
-    m_Scroller.SetLimit(CAPCEL_SPACE.y * (std::ssize(m_CapselList) / kColumns - kRowsInView));
+    const int rows = std::ssize(m_CapselList) / kColumns;  // always whole rows
+    m_Scroller.SetLimit(CAPCEL_SPACE.y * (rows - kRowsInView));
     if (!m_Scroller.isScrollable()) return;
     m_ScroolBar = MainResourceManager::CreateComponent<ScroolBar>("Main/Component/ScroolBar");
     m_ScroolBar->Initalize(kScrollBarPosition);

@@ -82,8 +82,9 @@ void ShopBacks::OpenPossessionTab(Consts::eItemTypes type, bool isCat) {
 
 void ShopBacks::AddBox(Consts::eItemTypes type, const ItemInfo& item, int stock) {
     const int index = std::ssize(m_ItemList);
+    const int row = index / kColumns;
     const Vec2 position(POSSESION_LINENUP_FIRST_X + POSSESION_LINENUP_SPACE_X * (index % kColumns),
-                        POSSESION_LINENUP_FIRST_Y - POSSESION_LINENUP_SPACE_Y * (index / kColumns));
+                        POSSESION_LINENUP_FIRST_Y - POSSESION_LINENUP_SPACE_Y * row);
     const Ref<Sprite> box = MainResourceManager::SpriteResouceLoadAndCreateSprite(kDepartments.at(ToInt(type)).box);
     box->Owner().SetParent(&Owner());
     box->SetPosition(position);

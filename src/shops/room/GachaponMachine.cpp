@@ -51,7 +51,8 @@ void GachaponMachine::FillDrum() {
     const int firstColour = Random::Range(0, GachaponBall::kColours);
     const Vec2 centre = m_BallBase->Owner().Position();
     for (int index = 0; index < kRings * kBallsPerRing; ++index) {
-        const Vec2 spoke{kRingSpacing * (index / kBallsPerRing + 1), 0};
+        const int ring = index / kBallsPerRing;
+        const Vec2 spoke{kRingSpacing * (ring + 1), 0};
         const Ref<GachaponBall> ball = Spawn(m_BallBase, Owner());
         ball->Owner().SetPosition(centre + Rotated(spoke, kFirstBallDegrees + kDegreesBetweenBalls * index));
         ball->SetColour(firstColour + index);

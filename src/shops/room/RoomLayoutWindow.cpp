@@ -45,12 +45,16 @@ int RowsOf(int cells) {
     return (cells + kColumns - 1) / kColumns;
 }
 
+int RowOf(int cell) {
+    return cell / kColumns;
+}
+
 float ColumnX(int cell) {
     return kFirstColumnX + kColumnPitch * (cell % kColumns);
 }
 
 Vec2 WonSlotPosition(int slot) {
-    return {ColumnX(slot), kFirstWonRowY - kWonRowPitch * (slot / kColumns)};
+    return {ColumnX(slot), kFirstWonRowY - kWonRowPitch * RowOf(slot)};
 }
 
 /// The second amount brings the last row of a long catalogue into view.
@@ -116,7 +120,7 @@ void RoomLayoutWindow::BuildCatalogue() {
             cell = RowsOf(cell) * kColumns;
             AddSeriesBar(look.m_SeriesNum, BASE_HEIGHT - kCatalogueRowPitch * RowsOf(cell) - kBarPitch * bars++);
         }
-        const float above = kCatalogueRowPitch * (cell / kColumns) + kBarPitch * (bars - 1);
+        const float above = kCatalogueRowPitch * RowOf(cell) + kBarPitch * (bars - 1);
         const auto button = list.buttons.emplace_back(Spawn(m_ButtonBase, list.root));
         button->SetPiece(pieces[index], look);
         button->SetPosition({ColumnX(cell++), BASE_HEIGHT - kBarToFirstRow - above});

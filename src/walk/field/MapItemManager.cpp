@@ -1,5 +1,7 @@
 #include "walk/field/MapItemManager.h"
 
+#include <stdexcept>
+
 #include "frame/Controls.h"
 #include "walk/field/FieldLayers.h"
 #include "walk/field/SetItem.h"
@@ -23,6 +25,10 @@ Ref<SetItem> Place(std::string_view path, int frame, int chip) {
     sprite->Owner().SetLayer(Layer::kBackdrop);
     sprite->Owner().SetName("MazeItem");
     return sprite->Owner().Add<SetItem>();
+}
+
+std::logic_error NoRound() {
+    return std::logic_error("the items of a round are asked for before it is laid out");
 }
 
 }  // namespace
@@ -58,8 +64,14 @@ Ref<Sprite> MapItemManager::GetVirusSprite() const {
     return m_Virus ? m_Virus->Get<Sprite>() : Ref<Sprite>();
 }
 
+const ItemLayout& MapItemManager::Layout() const {
+    if (!m_Layout) throw NoRound();
+    return *m_Layout;
+}
+
 eItemCode MapItemManager::TakeItem(int chip) {
-    eItemCode& code = m_Layout.value().myNumbers.at(chip);
+    if (!m_Layout) throw NoRound();
+    eItemCode& code = m_Layout->myNumbers.at(chip);
     if (code == eITEM_START || code == eITEM_GOAL) return eITEM_NONE;
     m_MapItemList.at(chip)->SetActive(false);
     return std::exchange(code, eITEM_NONE);

@@ -19,7 +19,7 @@ public:
     void Hide();
 
     /// Without what has been taken from the chips.
-    const ItemLayout& Layout() const { return m_Layout.value(); }
+    const ItemLayout& Layout() const;
     bool CheckGoalPosition(int chip) const { return chip == Layout().m_Goal; }
     Ref<Sprite> GetVirusSprite() const;
 

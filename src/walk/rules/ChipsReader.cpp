@@ -1,9 +1,20 @@
 #include "walk/rules/ChipsReader.h"
 
+#include <stdexcept>
+
 #include "frame/Consts.h"
 #include "platform/core/Log.h"
 
 namespace fluffin {
+namespace {
+
+TextParser::LineAccesser NextLine(TextParser::TextAssist& lines) {
+    std::optional<TextParser::LineAccesser> line = lines.ReadLine();
+    if (!line) throw std::runtime_error("the table of walls ends before its last row");
+    return *line;
+}
+
+}  // namespace
 
 std::vector<int> ChipsReader::TextRead(std::string_view path) {
     ChipsReader reader;
@@ -13,9 +24,9 @@ std::vector<int> ChipsReader::TextRead(std::string_view path) {
 
 void ChipsReader::Parse(std::string_view text) {
     TextParser::TextAssist lines(text);
-    const int rows = lines.ReadLine().value().ReadColumnInt32();
+    const int rows = NextLine(lines).ReadColumnInt32();
     for (int row = 0; row < rows; ++row) {
-        TextParser::LineAccesser line = lines.ReadLine().value();
+        TextParser::LineAccesser line = NextLine(lines);
         for (int column = 0; column < Consts::MAP_WALL_WIDTH; ++column) {
             try {
                 m_Numbers.push_back(line.ReadColumnInt32());

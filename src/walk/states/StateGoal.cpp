@@ -194,6 +194,8 @@ void StateGoal::Ask() {
             PrepareNoLeads();
         }
         break;
+    default:
+        break;
     }
 }
 
@@ -239,6 +241,10 @@ void StateGoal::WalkAgain() {
 }
 
 void StateGoal::GoFishing() {
+    if (!m_Catch) {
+        seq = Step::eAsking;
+        return;
+    }
     m_FishingGame = MainResourceManager::CreateComponent<FishingGame>("Main/Component/FishingGame");
     m_FishingGame->Initialize(Main().Pet().GetID(), m_Catch->type, m_Catch->code, m_Catch->Info().Name());
     const Vec2 icon = m_Result->GetFishingIconPosition();
@@ -248,7 +254,7 @@ void StateGoal::GoFishing() {
 }
 
 void StateGoal::LeavePond() {
-    m_Result->AddFishingItem(*m_Catch);
+    if (m_Catch) m_Result->AddFishingItem(*m_Catch);
     m_Result->FishingIconStamp();
     m_Catch.reset();
     m_FishingGame.Destroy();
