@@ -25,7 +25,10 @@ std::optional<Vec2> LeadShot(const FestivalTarget& plate) {
 
 TEST_F(StallGame, ScoresPlatesByRowAndReplacesThem) {
     const int score = PlayThrough<Festival>(eFestival, [&](Festival& game) {
+        // The back button is no way to change the thrower.
         driver.Key("back");
+        EXPECT_EQ(driver.Find<FestivalPetManager>()->Breed(), kDog);
+        driver.Key("B");
         EXPECT_EQ(driver.Find<FestivalPetManager>()->Breed(), kDog + 1);
         driver.Tap(Vec2(0, 370));
         EXPECT_EQ(game.CurrentStep(), 0);

@@ -18,6 +18,8 @@ constexpr int kFirstPicture = 3;
 constexpr int kPictures = 37;
 /// From a plate's foot to where its points show.
 constexpr Vec3 kPointsOffset{0, 2, 0};
+/// Only the driver has it: the stall pet tries on the next breed, and the plates are laid out anew.
+constexpr std::string_view kNextBreedKey = "B";
 
 }  // namespace
 
@@ -66,7 +68,7 @@ void Festival::Play() {
     if (isTimeUp()) return GoTo(eResult);
     if (TouchStopButton()) return GoTo(ePause);
 
-    if (Input::isBackPressed()) {
+    if (Input::isKeyPressed(kNextBreedKey)) {
         m_StallPet->i_CheatChangePetModel();
         i_CreateTarget();
     }
