@@ -21,7 +21,7 @@ Vec2 NearestPellet(const SnakeHead& head) {
     for (const Ref<Energy>& pellet : EnergyManager::Instance->Pellets()) {
         const Vec2 position = pellet->Owner().Position();
         const auto isCircled = [&](float side) { return glm::distance(position, Ahead(head, {0, side})) < 0.6f; };
-        if (pellet->isEaten() || position.y > 5 || isCircled(1) || isCircled(-1)) continue;
+        if (pellet->isEaten() || isCircled(1) || isCircled(-1)) continue;
         if (glm::distance(position, head.Position()) < glm::distance(nearest, head.Position())) nearest = position;
     }
     return nearest;
@@ -84,6 +84,31 @@ TEST_F(SnakeGames, AHeadOnCrashKillsBothAndTheScoreOutlivesTheSnake) {
     EXPECT_EQ(AwaitResult(), score);
     EXPECT_FALSE(head);
     EXPECT_EQ(Game().ShownScore(), score);
+}
+
+TEST_F(SnakeGames, EveryPelletLiesWhereTheHeadCanGo) {
+    Start(eSnakeGame);
+    const SnakeHead& head = *World().PlayerHead();
+    Vec2 low(0);
+    Vec2 high(0);
+    for (const Vec2 corner : {Vec2(-240, -400), Vec2(240, 400)}) {
+        driver.Down(corner);
+        for (int frame = 0; frame < 300; ++frame) {
+            RemoveRivals();
+            driver.Wait();
+            low = glm::min(low, head.Position());
+            high = glm::max(high, head.Position());
+        }
+        driver.Up();
+    }
+    ASSERT_FALSE(head.isDying());
+
+    for (int draw = 0; draw < 2000; ++draw) {
+        const Vec2 pellet = Energy::RandomPosition();
+        ASSERT_TRUE(glm::all(glm::lessThanEqual(low, pellet)) && glm::all(glm::lessThanEqual(pellet, high)))
+            << pellet.x << ", " << pellet.y << " lies beyond " << low.x << ", " << low.y << " .. " << high.x << ", "
+            << high.y;
+    }
 }
 
 TEST(SnakeScene, CallsFiveRivalsAndClearsAfterAMinute) {

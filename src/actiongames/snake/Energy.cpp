@@ -1,11 +1,15 @@
 #include "actiongames/snake/Energy.h"
 
+#include "actiongames/snake/SnakeField.h"
 #include "platform/physics/Collider.h"
 
 namespace fluffin {
 namespace {
 
-constexpr Vec2 kReach{3.36f, 6.16f};
+/// A pellet lies this far inside the field, so that the player's snake can reach every one.
+constexpr Vec2 kInset{0.04f};
+constexpr Vec2 kLow = SnakeField::kLow + kInset;
+constexpr Vec2 kHigh = SnakeField::kHigh - kInset;
 constexpr float kHiddenSeconds = 5;
 constexpr float kFadeInSeconds = 1;
 
@@ -14,7 +18,7 @@ constexpr float kFadeInSeconds = 1;
 REGISTER_COMPONENT(Energy);
 
 Vec2 Energy::RandomPosition() {
-    return {Random::Range(-kReach.x, kReach.x), Random::Range(-kReach.y, kReach.y)};
+    return {Random::Range(kLow.x, kHigh.x), Random::Range(kLow.y, kHigh.y)};
 }
 
 bool Energy::isEaten() const {

@@ -1,18 +1,17 @@
 #include "actiongames/snake/SnakeHead.h"
 
 #include "actiongames/snake/EnergyManager.h"
+#include "actiongames/snake/SnakeField.h"
 #include "platform/physics/Collider.h"
 
 namespace fluffin {
 namespace {
 
-constexpr Vec2 kFieldLow{-3.4f, -6.2f};
-constexpr Vec2 kFieldHigh{3.4f, 5.2f};
 /// A new segment costs this many pellets more than the snake has segments.
 constexpr int kGrowthSurcharge = 3;
 
 bool isInField(Vec2 point) {
-    return glm::all(glm::lessThan(kFieldLow, point)) && glm::all(glm::lessThan(point, kFieldHigh));
+    return glm::all(glm::lessThan(SnakeField::kLow, point)) && glm::all(glm::lessThan(point, SnakeField::kHigh));
 }
 
 }  // namespace
@@ -34,7 +33,7 @@ void SnakeHead::Move() {
     const Vec2 next = Position() + Rotated({moveSpeed * kFrameTime, 0}, heading);
     const bool isFencedIn = inField;
     inField = inField || isInField(Position());
-    Owner().SetPosition(isFencedIn ? glm::clamp(next, kFieldLow, kFieldHigh) : next);
+    Owner().SetPosition(isFencedIn ? glm::clamp(next, SnakeField::kLow, SnakeField::kHigh) : next);
     for (auto body = bodys.rbegin(); body != bodys.rend(); ++body) (*body)->Follow();
 }
 
