@@ -32,6 +32,11 @@ constexpr float PRODUCT_FRAME = 10;
 constexpr float kRevealTicks = 90;
 constexpr float kAdmireTicks = 90;
 
+/// A sheet holds the pieces, then the same pieces darkened, then the whole picture.
+int WholePictureFrame(int pieces) {
+    return 2 * pieces;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(SlidePuzzle);
@@ -99,7 +104,7 @@ void SlidePuzzle::CreatePieces(std::string_view prototype) {
 
     m_BaseSprite.Destroy();
     m_BaseSprite = CreateSprite(prototype);
-    m_BaseSprite->SetFrame(2 * m_Board.PieceCount());
+    m_BaseSprite->SetFrame(WholePictureFrame(m_Board.PieceCount()));
     m_BaseSprite->SetSize(kModelSize);
     m_BaseSprite->SetPosition(kModelPosition);
     m_BaseSprite->SetDepth(kModelDepth);

@@ -27,6 +27,11 @@ constexpr int kCalmWiggle = 4;
 constexpr int kRushWiggle = 36;
 constexpr Vec2 kPrizeSize{64, 64};
 
+/// Each kind has two pictures: facing right, and facing left.
+int FishFrame(int kind, bool isFacingLeft) {
+    return 2 * kind + (isFacingLeft ? 1 : 0);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(FishCtrl);
@@ -47,7 +52,7 @@ void FishCtrl::OnUpdate() {
 
 void FishCtrl::SetInitialize(int kind) {
     m_FishIndex = kind;
-    m_Fish->SetFrame(2 * kind);
+    m_Fish->SetFrame(FishFrame(kind, false));
 }
 
 void FishCtrl::SetSpeedUpMoveTarget(Vec2 target) {
@@ -64,8 +69,7 @@ void FishCtrl::SetUpperFish(Vec2 target, Consts::eItemTypes type, int code) {
 }
 
 void FishCtrl::i_AngleChange(Vec2 point) {
-    const bool isLeft = point.x < m_Fish->Position().x;
-    m_Fish->SetFrame(2 * m_FishIndex + (isLeft ? 1 : 0));
+    m_Fish->SetFrame(FishFrame(m_FishIndex, point.x < m_Fish->Position().x));
 }
 
 void FishCtrl::SetVisible(bool isFishVisible, bool isShadowVisible) {

@@ -25,6 +25,11 @@ constexpr int kTicksPerSplashFrame = 3;
 constexpr float kAlphaPerTick = 1.f / 50;
 constexpr int kSplashFrames = 5;
 
+/// Each breed has two pictures: waiting for a bite, and holding up the catch.
+int PetFrame(int breed, bool hasCaught) {
+    return 2 * breed + (hasCaught ? 1 : 0);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(FishingGame);
@@ -37,7 +42,7 @@ void FishingGame::Initialize(int PetID, Consts::eItemTypes LotType, int LotIndex
     m_GetPetID = PetID;
     m_LotteryItemTypeInit = LotType;
     m_LotteryItemIndexInit = LotIndex;
-    m_PetPicture->SetFrame(2 * PetID);
+    m_PetPicture->SetFrame(PetFrame(PetID, false));
     m_Emblem->SetEmblemText(itemName);
 }
 
@@ -138,7 +143,7 @@ void FishingGame::Splash() {
 
     m_ExeplosionEffect->SetVisible(false);
     m_FishFoodObject->SetActive(false);
-    m_PetPicture->SetFrame(2 * m_GetPetID + 1);
+    m_PetPicture->SetFrame(PetFrame(m_GetPetID, true));
     m_Fishs.at(0)->SetVisible(true, false);
     m_Fishs.at(0)->SetUpperFish({0, 0}, m_LotteryItemTypeInit, m_LotteryItemIndexInit);
     Enter(Step::eLeap);
