@@ -22,9 +22,7 @@ void StateStart::Exec() {
         m_Step = Step::eBanner;
         break;
     case Step::eBanner:
-        if (!m_StartTelop.Exec()) break;
-        m_StartTelop.Destroy();
-        Main().i_ChangeState(eGameState::eMove);
+        ShowStartBanner(m_StartTelop);
         break;
     }
 }

@@ -36,9 +36,7 @@ void StateTutorialMaze::Exec() {
         if (SceneManager::GetInstance().IsFinishFade()) Begin();
         break;
     case Step::eBanner:
-        if (!m_StartTelop.Exec()) break;
-        m_StartTelop.Destroy();
-        Main().i_ChangeState(eGameState::eMove);
+        ShowStartBanner(m_StartTelop);
         break;
     case Step::eDeadEnds:
         m_TutoArrowSWindow->Blink();

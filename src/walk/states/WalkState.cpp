@@ -7,6 +7,7 @@
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
 #include "frame/ui/CommonWindow.h"
+#include "frame/ui/StartTelop.h"
 #include "home/PlayerUI.h"
 #include "home/UserInterface.h"
 #include "home/effects/EffectManager.h"
@@ -72,6 +73,12 @@ void WalkState::ShowMaze(const ItemLayout& layout) {
     walls.SetGoalPositionSetting(layout.m_Goal);
     Items().Initliaze(layout);
     Piece().Initalize(layout.m_Start, Main().Pet().GetID());
+}
+
+void WalkState::ShowStartBanner(StartTelop& banner) {
+    if (!banner.Exec()) return;
+    banner.Destroy();
+    Main().i_ChangeState(eGameState::eMove);
 }
 
 bool WalkState::Walk(const PlayerManager::WallTest& isWall) {

@@ -9,6 +9,7 @@
 namespace fluffin {
 
 class CommonWindow;
+class StartTelop;
 
 /// What the states of the walk share: setting up a maze, walking in it and leaving it.
 class WalkState : public IState {
@@ -28,6 +29,8 @@ protected:
     static void i_MazeReboot();
     /// Shows the generator's maze with these items, and the piece on its start.
     static void ShowMaze(const ItemLayout& layout);
+    /// One frame of the start banner; once it has gone, the piece may walk.
+    static void ShowStartBanner(StartTelop& banner);
 
     /// One frame of dragging the piece and picking up what it meets; true when it stands on the goal.
     static bool Walk(const PlayerManager::WallTest& isWall);
