@@ -8,6 +8,7 @@
 #include "actiongames/gems/GemTrace.h"
 #include "frame/Controls.h"
 #include "frame/ParticleManager.h"
+#include "minigames/frame/pieces/Lots.h"
 
 namespace fluffin {
 namespace {
@@ -30,11 +31,6 @@ constexpr Vec2 kSettlingImpulse{0, -100};
 constexpr int kFlashes = 20;
 constexpr float kFlashShrinkSeconds = 0.4f;
 constexpr float kFlashFadeSeconds = 0.6f;
-
-template <class T>
-const T& AnyOf(const std::vector<T>& items) {
-    return items.at(Random::Range(0, static_cast<int>(items.size())));
-}
 
 }  // namespace
 

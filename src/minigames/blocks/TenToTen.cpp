@@ -4,6 +4,7 @@
 
 #include "frame/Controls.h"
 #include "minigames/blocks/TenToItem.h"
+#include "minigames/frame/pieces/Lots.h"
 #include "minigames/frame/pieces/SwellAndFade.h"
 
 namespace fluffin {
@@ -72,7 +73,7 @@ void TenToTen::Play() {
 
 void TenToTen::i_ItemsCreate() {
     for (const Ref<Sprite>& slot : m_Frames) {
-        const PanelInfo& shape = PANEL_TYPES.at(Random::Range(0, static_cast<int>(PANEL_TYPES.size())));
+        const PanelInfo& shape = AnyOf(PANEL_TYPES);
         const Ref<TenToItem> piece = Object::Create("TenToItem", Owner())->Add<TenToItem>();
         piece->InitializeItems(shape, m_BasePanel, slot->Position());
         m_SettingItemList.push_back(piece);

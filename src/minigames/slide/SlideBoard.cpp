@@ -21,8 +21,7 @@ void SlideBoard::Reset(int width, int missingPiece) {
 
 void SlideBoard::i_RandomShuffle() {
     while (true) {
-        const glm::ivec2 at =
-            ColumnAndRow(SpacePiece()) + kNeighbours[Random::Range(0, static_cast<int>(kNeighbours.size()))];
+        const glm::ivec2 at = ColumnAndRow(SpacePiece()) + AnyOf(kNeighbours);
         if (at.x < 0 || at.x >= m_Width || at.y < 0 || at.y >= m_Width) continue;
 
         const int piece = i_RetNowIndexTONoLimit(at.x + at.y * m_Width);

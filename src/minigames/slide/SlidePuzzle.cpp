@@ -1,6 +1,7 @@
 #include "minigames/slide/SlidePuzzle.h"
 
 #include "frame/Controls.h"
+#include "minigames/frame/pieces/Lots.h"
 #include "minigames/frame/pieces/Pieces.h"
 
 namespace fluffin {
@@ -47,7 +48,7 @@ void SlidePuzzle::Bind(Fields& fields) {
 }
 
 void SlidePuzzle::StartPlay() {
-    const Puzzle& puzzle = kPuzzles[Random::Range(0, static_cast<int>(kPuzzles.size()))];
+    const Puzzle& puzzle = AnyOf(kPuzzles);
     m_Grid = {puzzle.width, puzzle.width, FRAME_SIZE.x / puzzle.width, kBoardCentre};
     m_Board.Reset(puzzle.width, Random::Range(0, m_Grid.CellCount()));
     for (int step = 0; step < kScrambleSteps; ++step) m_Board.i_RandomShuffle();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "minigames/frame/pieces/Lots.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -76,7 +77,7 @@ constexpr std::array<STRUCT_PATTERN, 21> kPatterns{{
 
 const STRUCT_PATTERN& DrawPattern(int block) {
     for (;;) {
-        const STRUCT_PATTERN& pattern = kPatterns.at(Random::Range(0, static_cast<int>(kPatterns.size())));
+        const STRUCT_PATTERN& pattern = AnyOf(kPatterns);
         if (pattern.FLAGCHEKER(block)) return pattern;
     }
 }

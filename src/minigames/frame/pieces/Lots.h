@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -12,6 +13,12 @@ inline std::vector<int> NumbersBelow(int count) {
     std::vector<int> numbers(count);
     std::iota(numbers.begin(), numbers.end(), 0);
     return numbers;
+}
+
+/// A random entry of `lots`, which must not be empty.
+template <class Lots>
+const auto& AnyOf(const Lots& lots) {
+    return lots.at(Random::Range(0, static_cast<int>(std::size(lots))));
 }
 
 /// Removes a random entry from `lots`, which must not be empty, and returns it.
