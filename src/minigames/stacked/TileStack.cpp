@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/utility/JudgementUtility.h"
+#include "minigames/frame/pieces/Lots.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -56,7 +57,7 @@ void TileStack::Mix() {
     for (Tile& tile : m_Tiles) {
         if (!tile.isRemoved) types.push_back(&tile.type);
     }
-    for (int* type : types) std::swap(*type, *types.at(Random::Range(0, static_cast<int>(types.size()))));
+    for (int* type : types) std::swap(*type, *AnyOf(types));
 }
 
 bool TileStack::isCovered(const Tile& tile) const {
