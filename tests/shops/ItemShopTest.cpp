@@ -75,6 +75,22 @@ TEST_P(ItemShop, RefusesOneTooManyAndSellsForTheLastCoin) {
     EXPECT_EQ(game.Player().ItemOwnerShipNum(eFOOD, kMilk), stock + 2);
 }
 
+TEST_P(ItemShop, WithNothingChosenBuyStillGivesUnderTheFingerButSellsNothing) {
+    Shopper game({.coins = 2 * kMilkPrice}, GetParam());
+    game.OpenShop();
+    const int stock = game.Player().ItemOwnerShipNum(eFOOD, kMilk);
+    game.Tap(kFirstMinus);
+    const Driver::Seen buy = game.FindObject("Checkout/Buy").value();
+    game.Down(buy.rect.Centre());
+    EXPECT_EQ(buy.sprite->Tint(), Consts::TOUCH_COLOR);
+    game.TakeSounds();
+    game.Up();
+    game.Wait(10);
+    EXPECT_THAT(game.TakeSounds(), testing::Not(Contains("ITEM_BUY")));
+    game.Run("expect coins 40\nexpect object Checkout");
+    EXPECT_EQ(game.Player().ItemOwnerShipNum(eFOOD, kMilk), stock);
+}
+
 TEST_P(ItemShop, TheLastArticleCostsALeadAndTheListKeepsItsPlace) {
     Shopper game({.leads = 1}, GetParam());
     game.OpenShop();

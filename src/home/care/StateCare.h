@@ -30,6 +30,7 @@ protected:
         eAfterUse = 20,  ///< The meal screen points the way home; the bath applies its item.
         eRefusing = 30,
         eOpenPossessions = 500,
+        eSettlePossessions = 504,  ///< The toy shelf waits a frame before its list takes touches.
         ePossessions = 505,
         eCloseShop = 510,
         eOpenShop = 1000,

@@ -17,6 +17,9 @@ bool StateCare::ExecShopStep() {
     switch (Sequence) {
     case Step::eOpenPossessions:
         Shop().OpenPossessionTab(m_Kind.type, Pet().isCat());
+        Sequence = m_Kind.type == Consts::eItemTypes::eTOYS ? Step::eSettlePossessions : Step::ePossessions;
+        return false;
+    case Step::eSettlePossessions:
         Sequence = Step::ePossessions;
         return false;
     case Step::ePossessions:
@@ -64,7 +67,9 @@ bool StateCare::ExecShop() {
     Shop().TouchDegButtonNum();
     const int coins = Shop().UpdateAllBuyPrice();
     const int leads = Shop().GetAllBuyLeadPrice();
-    if ((coins <= 0 && leads <= 0) || !Shop().TouchAllItemBuyButton()) return false;
+    // Polled with nothing chosen too, so that the button still gives under the finger.
+    const bool isBuyReleased = Shop().TouchAllItemBuyButton();
+    if (!isBuyReleased || (coins <= 0 && leads <= 0)) return false;
     Purchase(coins, leads);
     return true;
 }
