@@ -438,6 +438,16 @@ TEST_P(HomeInBothLanguages, AnEmptyPurseBringsTheHintAtFreeCoinsFiveTimes) {
     }
 }
 
+TEST_P(HomeInBothLanguages, TheHintAtFreeCoinsGoesOnceTheExchangeOpens) {
+    SavedGame save = Save();
+    save.coins = 30;
+    HomeGame game(save);
+    game.GoHome();
+    ASSERT_TRUE(game.FindObject("GuideArrow"));
+    game.Run("tap @Top/Exchange\nwait 10\ntour home-coin-hint-followed");
+    EXPECT_FALSE(game.FindObject("GuideArrow"));
+}
+
 TEST_P(HomeInBothLanguages, WithoutALeadAFriendIsSuggestedAndThereIsNoWalk) {
     SavedGame save = Save();
     save.leads = 0;

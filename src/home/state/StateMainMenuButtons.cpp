@@ -4,6 +4,7 @@
 #include "home/PlayerUI.h"
 #include "home/StateMainMenu.h"
 #include "home/effects/PresentBonus.h"
+#include "home/tutorial/TutorialArrowWindow.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "online/friends/FriendWindowManager.h"
 #include "online/photo/SocialWindow.h"
@@ -82,6 +83,8 @@ bool StateMainMenu::TouchStatusBar() {
         PushCheat(eO);
         mySeq = Step::eOpenMenu;
     } else if (Hud().TouchAdsButton()) {
+        // The hint at free coins has been followed, and would only stick out above the window.
+        m_AdsDeriWindow.Destroy();
         Create(m_CoinChargeWindowManager, "Main/Component/CoinChargeWindow");
         mySeq = Step::eExchange;
     } else if (Hud().TouchPetShopButton()) {
