@@ -74,12 +74,15 @@ void PlayerUI::OnUpdate() {
 }
 
 void PlayerUI::UpdateGreying() {
+    // Only the home screen answers the exchange button, so wherever the pet-shop button is out of reach, so is it.
     if (std::exchange(m_isDontTouchMode, false)) {
         SetGreyed(m_PetShopButton, true);
+        SetGreyed(m_AdsButton, true);
         m_isFlashBlink = true;
     } else if (std::exchange(m_isFlashBlink, false)) {
         SetButtonTint(m_SubMenuButton, Consts::DEFAULT_COLOR);
         SetGreyed(m_PetShopButton, false);
+        SetGreyed(m_AdsButton, false);
     }
 }
 

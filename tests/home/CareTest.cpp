@@ -115,6 +115,16 @@ TEST(Care, AWishIsTakenAtOnceAndTheLastOfAnItemMakesWayForTheNext) {
     EXPECT_FALSE(game.FindObject("RightArrow"));
 }
 
+TEST(Care, TheExchangeThatOnlyHomeAnswersIsGreyedUntilHome) {
+    CareGame game(eGameState::eCure, Owning(eDRUG, {1}));
+    const PlayerUI& bar = game.Main().Hud();
+    EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DONT_TOUCH_COLOR);
+    game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button");
+
+    game.Run("tap @HomeTab\nwait 5");
+    EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DEFAULT_COLOR);
+}
+
 TEST(Care, ThreeItemsMakeARingWithoutThoseOfTheOtherSpecies) {
     constexpr int kCatToy = 6;
     PreparedGame game(Owning(eTOYS, {0, 4, 5, kCatToy}));
