@@ -388,6 +388,16 @@ TEST(HomeLessons, GrowthDoesNotCarryAwayTheArcadeButton) {
     EXPECT_EQ(game.Player().NowCarePointUpCount(), 1);
 }
 
+TEST(HomeLessons, TheExchangeRestsGreyedDuringALesson) {
+    HomeGame game({.adjust = [](Global& player, PetModelManager&) {
+        player.m_FirstTimeTutorialFlags &= ~Global::GAMECENTER_TUTORIAL;
+    }});
+    game.Enter();
+    game.Wait(60);
+    EXPECT_EQ(game.Main().Hud().m_AdsButton->Tint(), Consts::DONT_TOUCH_COLOR);
+    game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button");
+}
+
 TEST(HomeLessons, StrokingEarnsItsLeadWithoutTheServerAndTheWalkIsFree) {
     HomeGame game({.hasSeenLessons = false});
     Http::SetOffline(true);

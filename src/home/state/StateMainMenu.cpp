@@ -98,7 +98,11 @@ void StateMainMenu::Exec() {
     i_AdsArrowUpdate();
     if (step >= Step::eIdle && step < Step::eToPetShop) LetPetRoam();
     if (step < Step::eStartGrowth) m_MainWindow->GaugeInitialize(Pet());
-    if (step >= Step::eStartStrokeLesson && step < Step::eOpenPhoto) Hud().SetNoChargeMode(true);
+    if (step >= Step::eStartStrokeLesson && step < Step::eOpenPhoto) {
+        Hud().SetNoChargeMode(true);
+        // Nor do the exchange and the pet shop answer during a lesson.
+        Hud().m_isDontTouchMode = true;
+    }
 
     ExecArrival(step);
     ExecButtons(step);
