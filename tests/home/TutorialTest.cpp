@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/ui/NameEntry.h"
+#include "home/PlayerUI.h"
 #include "home/tutorial/NameInputWindow.h"
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "home/tutorial/TutorialLayoutWindow.h"
@@ -65,6 +66,14 @@ TEST(Tutorial, ACatThatIsTooDearIsRefusedInJapanese) {
         "until object TouchStart\nwait 5\ntap @TouchStart\nuntil object Kind/Cat\nwait 10\ntap @Kind/Cat\nwait 20");
     Global::GetInstance().Coin = 0;
     game.Run("tap 0 -120\ntour adoption-too-dear\ntap @TooDear/Yes\nexpect no object TooDear");
+}
+
+TEST(Tutorial, TheStatusBarLooksAsInertAsItIs) {
+    Driver game;
+    game.Run("until object TouchStart\nwait 5\ntap @TouchStart\nuntil object Kind/Cat\nwait 10");
+    const PlayerUI& bar = MainManager::GetInstance().Hud();
+    EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DONT_TOUCH_COLOR);
+    game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button\nexpect state eTutorial");
 }
 
 TEST(Tutorial, RenamingKeepsWholeCharactersAndNeedsAName) {

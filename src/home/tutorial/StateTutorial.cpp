@@ -25,6 +25,8 @@ void StateTutorial::Enter() {
 }
 
 void StateTutorial::Exec() {
+    // The status bar answers nothing until the pet is home, so its exchange and pet shop look it.
+    Hud().m_isDontTouchMode = true;
     switch (m_Sequence) {
     case Step::eCover:
         Fade().StartFadeIn();
