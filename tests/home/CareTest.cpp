@@ -125,6 +125,15 @@ TEST(Care, TheExchangeThatOnlyHomeAnswersIsGreyedUntilHome) {
     EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DEFAULT_COLOR);
 }
 
+TEST(Care, TheLeadButtonAsksForLeadsAsAtHome) {
+    CareGame game(eGameState::eMiniGame, Owning(eTOYS, {1}));
+    game.Run("tap @Top/LeadShop\nwait 15\ntour care-lead-shop\nexpect object Message/Yes");
+    EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eCHARGE_MODE);
+    game.TapObject("Message/Yes");
+    game.Until([&] { return game.Main().m_eGameModeState == eMODE_STATE::eMAINGAME_MODE; }, 30);
+    EXPECT_EQ(game.Main().m_eGameState, eGameState::eMiniGame);
+}
+
 TEST(Care, ThreeItemsMakeARingWithoutThoseOfTheOtherSpecies) {
     constexpr int kCatToy = 6;
     PreparedGame game(Owning(eTOYS, {0, 4, 5, kCatToy}));

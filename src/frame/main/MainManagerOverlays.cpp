@@ -17,7 +17,6 @@
 namespace fluffin {
 namespace {
 
-constexpr int kCoinButton = 1;
 /// The status bar's row of screens, in the order of its buttons.
 constexpr std::array kCategories = {eGameState::eMeal, eGameState::eMiniGame, eGameState::eShower, eGameState::eCure,
                                     eGameState::eMainManu};
@@ -31,12 +30,15 @@ constexpr float kWalkUncoverSpeed = 0.01f;
 void MainManager::i_MenuTouchUpdate() {
     if (m_eGameState == eGameState::eTutorial) return;
 
-    if (Hud().TouchChargeButtons() == kCoinButton) {
+    // The shop buttons work here as on the home screen.
+    const int shop = Hud().TouchChargeButtons();
+    if (shop == PlayerUI::kCoinButton) {
         m_ChargeWindow->SetCoinBuyMode();
         SetChargeWindowOpenClose(true);
         m_eGameModeState = eMODE_STATE::eCHARGE_MODE;
         return;
     }
+    if (shop == PlayerUI::kLeadButton) return LeadBuyMode();
 
     const int category = Hud().TouchCategoryButton();
     if (category == kNoButton) return;
