@@ -202,6 +202,25 @@ TEST_P(HomeInBothLanguages, TheNextMorningBringsNewsAGreetingAndPresents) {
     EXPECT_EQ(game.ShownCoins(), std::to_string(game.Player().Coin));
 }
 
+TEST(HomeMorning, TheStatusBarRestsGreyedUntilThePetIsUp) {
+    HomeGame game;
+    const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };
+    game.TapObject("TouchStart");
+    game.Answer("HouseAdClose");
+    game.Wait(30);
+    for (const char* button : {"Top/CoinShop", "Top/Exchange"})
+        EXPECT_EQ(tintOf(button), Consts::DONT_TOUCH_COLOR) << button;
+    game.Run("tap @Top/CoinShop\nwait 10");
+    EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
+
+    game.WakePet();
+    game.Answer("Skip");
+    game.UntilState(eGameState::eMainManu);
+    game.TapUntilIdle();
+    for (const char* button : {"Top/CoinShop", "Top/Exchange"})
+        EXPECT_EQ(tintOf(button), Consts::DEFAULT_COLOR) << button;
+}
+
 TEST(HomeMorning, ALongAbsenceAndTheFirstAnniversaryArePaidAndShown) {
     HomeGame game({.leads = 0, .adjust = [](Global& player, PetModelManager&) {
                        player.m_LastLoginCheckTime = player.m_LastLoginCheckTime.AddDays(-7);
