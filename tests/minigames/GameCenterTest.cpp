@@ -1,5 +1,6 @@
 #include "frame/Global.h"
 #include "frame/MainManager.h"
+#include "frame/save/Save.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/MiniGameTotal.h"
@@ -277,6 +278,11 @@ TEST_F(GameCenter, TheResultNamesEachBestByWhatItHolds) {
         EXPECT_EQ(row("AllTimeBest/Number"), std::to_string(score)) << score;
         EXPECT_EQ(player.GetMinigameRankingScore(eSpotTheDiff), score);
         EXPECT_EQ(Coins() - coinsBefore, coins) << score;
+
+        // What a kill right after the result would leave.
+        Global saved;
+        Save::GetInstance().LoadGlobal(saved);
+        EXPECT_EQ(saved.Coin, Coins()) << score;
     }
 }
 

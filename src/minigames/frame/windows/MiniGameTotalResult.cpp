@@ -136,6 +136,8 @@ void MiniGameTotal::PayNewHighScore() {
     PlaySe("SE_HIGH_SCORE");
     SetBonusVisible(true);
     player.Coin += m_AddCoinNum;
+    // The record below is written at once, so the coins must be too: a kill in between would lose them for good.
+    player.i_SaveGlobalData();
 
     if (m_isSpecialScore) {
         m_HighScoreDate->RewriteSpecialScore(m_MemTotalScore);
