@@ -297,6 +297,9 @@ TEST_F(GameCenter, AnAdPaysOnLeavingButNotOnARetry) {
     AwaitResult();
     driver.Run("tap @Return\nuntil object AdPoster\nwait 30\ntap @AdPoster\nuntil state eStroke");
     EXPECT_EQ(Coins(), kCoins - 20 + 10);
+    Global saved;
+    Save::GetInstance().LoadGlobal(saved);
+    EXPECT_EQ(saved.Coin, Coins()) << "a kill in the game centre keeps the reward";
 }
 
 TEST_F(GameCenter, ANewWeekThatBeginsDuringPlayGetsItsFirstWeeklyBest) {
