@@ -1,5 +1,6 @@
 #include "frame/Global.h"
 #include "frame/MainManager.h"
+#include "frame/save/Save.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/MiniGameTotal.h"
@@ -254,6 +255,37 @@ TEST_F(GameCenter, ABonusScoreCountsForTheBestsAndTheGoldPresentFadesIn) {
     EXPECT_NEAR(driver.FindObject("GoldPresent/Coin").value().sprite->Alpha(), 0.5f, 0.01f);
 }
 
+TEST_F(GameCenter, TheResultNamesEachBestByWhatItHolds) {
+    HighScoreDate().RewriteHighScore(eSpotTheDiff, 100);
+    Start(eSpotTheDiff);
+    MiniGameTotal& windows = Game().Windows();
+    const auto row = [&](const std::string& name) { return driver.FindObject("ResultWindow/" + name).value().text; };
+
+    // Scores of a first day, below and then above the day's best from the table.
+    struct Case {
+        int score;
+        TextKey daysBestCaption;
+        std::string daysBest;
+        int coins;
+    };
+    for (const auto& [score, caption, daysBest, coins] :
+         {Case{60, TID_MINIGAME_COMMON_031, "100", 0}, Case{150, TID_MINIGAME_COMMON_051, "150", 30}}) {
+        const int coinsBefore = Coins();
+        windows.SetResultProductionStart(score, 0, eFinishState::eFinish, false);
+        while (!windows.ResultProduction()) continue;
+        EXPECT_EQ(row("DaysBest/Title"), Text(caption)) << score;
+        EXPECT_EQ(row("DaysBest/Number"), daysBest) << score;
+        EXPECT_EQ(row("AllTimeBest/Number"), std::to_string(score)) << score;
+        EXPECT_EQ(player.GetMinigameRankingScore(eSpotTheDiff), score);
+        EXPECT_EQ(Coins() - coinsBefore, coins) << score;
+
+        // What a kill right after the result would leave.
+        Global saved;
+        Save::GetInstance().LoadGlobal(saved);
+        EXPECT_EQ(saved.Coin, Coins()) << score;
+    }
+}
+
 TEST_F(GameCenter, AnAdPaysOnLeavingButNotOnARetry) {
     AdsManager::m_isCheatStaticAdsCancel = false;
     Start(eSpotTheDiff);
@@ -265,6 +297,9 @@ TEST_F(GameCenter, AnAdPaysOnLeavingButNotOnARetry) {
     AwaitResult();
     driver.Run("tap @Return\nuntil object AdPoster\nwait 30\ntap @AdPoster\nuntil state eStroke");
     EXPECT_EQ(Coins(), kCoins - 20 + 10);
+    Global saved;
+    Save::GetInstance().LoadGlobal(saved);
+    EXPECT_EQ(saved.Coin, Coins()) << "a kill in the game centre keeps the reward";
 }
 
 TEST_F(GameCenter, ANewWeekThatBeginsDuringPlayGetsItsFirstWeeklyBest) {

@@ -71,8 +71,10 @@ bool StartAd() {
 }
 
 void PayAdReward() {
-    Global::GetInstance().Coin += kAdRewardCoins;
-    Main().Hud().SetDirectCoinTextUpdater(Global::GetInstance().Coin);
+    Global& player = Global::GetInstance();
+    player.Coin += kAdRewardCoins;
+    player.i_SaveGlobalData();
+    Main().Hud().SetDirectCoinTextUpdater(player.Coin);
 }
 
 }  // namespace

@@ -43,7 +43,9 @@ void MiniGameTotal::SetResultProductionStart(int score, int bonusScore, eFinishS
 
     m_ResultScoreNumText->SetVisible(false);
     m_ResultScoreNumText->SetText("0");
-    m_ResultHighScoreTitleText->SetText(Text(bonus.highScoreCaption));
+    // The row shows the day's best, which only a play that reaches it makes the weekly top as well.
+    const bool isDaysBestReached = m_MemTotalScore >= DaysBest();
+    m_ResultHighScoreTitleText->SetText(Text(isDaysBestReached ? bonus.highScoreCaption : TID_MINIGAME_COMMON_031));
     m_ResultHighScoreNumText->SetText("0");
     m_ResultBestScoreNumText->SetText(std::to_string(m_ProductSOLE_USE_BestScore));
     SetFlashing({m_ResultBestScoreTitleText, m_ResultBestScoreNumText}, false);
@@ -83,6 +85,11 @@ bool MiniGameTotal::ResultProduction() {
         break;
     case ResultStep::eJudging:
         if (m_MemTotalScore > DaysBest()) PayNewHighScore();
+        // A record is a record, whether or not it also beat the day's best.
+        if (m_MemTotalScore > m_ProductSOLE_USE_BestScore) {
+            m_ResultBestScoreNumText->SetText(std::to_string(m_MemTotalScore));
+            SetFlashing({m_ResultBestScoreTitleText, m_ResultBestScoreNumText}, true);
+        }
         SetResultButtonsTint(Consts::DEFAULT_COLOR);
         m_resultSeq = ResultStep::eFinished;
         break;
@@ -129,15 +136,13 @@ void MiniGameTotal::PayNewHighScore() {
     PlaySe("SE_HIGH_SCORE");
     SetBonusVisible(true);
     player.Coin += m_AddCoinNum;
+    // The record below is written at once, so the coins must be too: a kill in between would lose them for good.
+    player.i_SaveGlobalData();
 
     if (m_isSpecialScore) {
         m_HighScoreDate->RewriteSpecialScore(m_MemTotalScore);
     } else {
         m_HighScoreDate->RewriteHighScore(m_MiniGameId, m_MemTotalScore);
-    }
-    if (m_MemTotalScore > m_ProductSOLE_USE_BestScore) {
-        m_ResultBestScoreNumText->SetText(std::to_string(m_MemTotalScore));
-        SetFlashing({m_ResultBestScoreTitleText, m_ResultBestScoreNumText}, true);
     }
 }
 
