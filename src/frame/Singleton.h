@@ -6,17 +6,18 @@ namespace fluffin {
 template <class T>
 class Singleton {
 public:
-    Singleton(const Singleton&) = delete;
-    Singleton& operator=(const Singleton&) = delete;
-
     static T& GetInstance() {
         static T instance;
         return instance;
     }
 
-protected:
+private:
+    // Only `T` itself derives from and builds its base, so `Singleton<Save>` cannot serve another class by mistake.
+    friend T;
     Singleton() = default;
     ~Singleton() = default;
+    Singleton(const Singleton&) = delete;
+    Singleton& operator=(const Singleton&) = delete;
 };
 
 }  // namespace fluffin

@@ -17,8 +17,9 @@ Number ParseNumber(const std::string& column) {
     if (digits.starts_with('+')) digits.remove_prefix(1);
 
     Number number{};
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, number);
+    const char* const begin = digits.data();
+    const char* const end = begin + digits.size();
+    const auto [stop, error] = std::from_chars(begin, end, number);
     if (error != std::errc() || stop != end) {
         throw std::runtime_error(fmt::format("The column \"{}\" is not a number of the expected kind", column));
     }
@@ -75,6 +76,12 @@ std::optional<TextParser::LineAccesser> TextParser::TextAssist::ReadLine() {
         return std::nullopt;
     }
     return LineAccesser(Strings::Split(m_Source[m_CurrentRow++], ','));
+}
+
+TextParser::LineAccesser TextParser::TextAssist::ReadRequiredLine() {
+    std::optional<LineAccesser> line = ReadLine();
+    if (!line) throw std::runtime_error(fmt::format("The table ends before its row {}", m_CurrentRow + 1));
+    return std::move(*line);
 }
 
 void TextParser::LoadAndParseData(std::string_view path, IParseAble& table) {

@@ -43,8 +43,10 @@ public:
     public:
         explicit TextAssist(std::string_view text);
 
-        /// The next row, or none after the last. `ReadLine().value()` throws for a table that ends too soon.
+        /// The next row, or none after the last.
         std::optional<LineAccesser> ReadLine();
+        /// The next row of a table that must have one; throws `std::runtime_error` where it ends too soon.
+        LineAccesser ReadRequiredLine();
 
     private:
         std::size_t m_CurrentRow = 0;

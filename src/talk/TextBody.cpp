@@ -9,8 +9,8 @@ void TextBody::Parse(std::string_view text) {
     m_Texts.clear();
     m_SecondTexts.clear();
     TextParser::TextAssist rows(text);
-    for (int left = rows.ReadLine().value().ReadColumnInt32(); left > 0; --left) {
-        TextParser::LineAccesser row = rows.ReadLine().value();
+    for (int left = rows.ReadRequiredLine().ReadColumnInt32(); left > 0; --left) {
+        TextParser::LineAccesser row = rows.ReadRequiredLine();
         m_Texts.push_back(row.ReadColumnString());
         m_SecondTexts.push_back(row.ReadColumnString());
     }

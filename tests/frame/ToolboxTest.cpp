@@ -147,6 +147,7 @@ TEST_F(Toolbox, SpareTextTablesAnswerEveryRequest) {
     body.Parse("2\na,b\nc,d\nunread,row");
     EXPECT_EQ(body.GetIndexText(1, 1), "d");
     EXPECT_EQ(body.GetIndexText(2, 0), kNoText);
+    EXPECT_THROW(body.Parse("3\na,b"), std::runtime_error);
     EXPECT_EQ(TextLoaderTID()[GID_CONNECT_LOGIN_WINDOW_008], "***");
 }
 

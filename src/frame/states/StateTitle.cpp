@@ -119,12 +119,12 @@ void StateTitle::Exec() {
         m_Step = Step::eTouchWait;
         break;
     case Step::eTouchWait:
-        m_Screen->ShowFriendID();
-        m_Screen->ShowStartButton();
-        if (m_Screen->TouchStartButton()) m_Step = Step::eExitFadeOut;
+        Screen().ShowFriendID();
+        Screen().ShowStartButton();
+        if (Screen().TouchStartButton()) m_Step = Step::eExitFadeOut;
         break;
     case Step::eExitFadeOut:
-        if (!m_Screen->FadeAway()) break;
+        if (!Screen().FadeAway()) break;
         m_Screen.reset();
         m_Step = Step::eExit;
         break;
@@ -138,6 +138,12 @@ void StateTitle::Exit() {
     m_Screen.reset();
 }
 
+TitleScreen& StateTitle::Screen() {
+    // The screen lives from Enter until it has faded away; a step that still asks for it gets a fresh one.
+    if (!m_Screen) m_Screen.emplace();
+    return *m_Screen;
+}
+
 void StateTitle::Begin() {
     SceneManager::GetInstance().ClearFade();
     Main().i_BGMChange(ConvenienceVliable::GetInstance().GetTitleBgmName());
@@ -147,7 +153,7 @@ void StateTitle::Begin() {
     m_ProductCount = 0;
 
     if (isCheckOverLimit) {
-        m_Screen->ShowStartButton();
+        Screen().ShowStartButton();
         m_Step = Step::eGoTouchWait;
     } else {
         isCheckOverLimit = true;
@@ -160,20 +166,20 @@ void StateTitle::CheckNetwork() {
         m_Step = Step::eUpdateLimitConnectWait;
         return;
     }
-    m_Screen->HideLoadingTexts();
+    Screen().HideLoadingTexts();
     OpenMessageWindow(Step::eNet_ConnectPop);
     m_UpdateWindow->SetInterNetNotConnectText();
 }
 
 void StateTitle::WaitForBackend() {
-    m_Screen->ShowWaitingDots(m_ProductCount);
+    Screen().ShowWaitingDots(m_ProductCount);
     const bool isTimeUp = CountTicks(m_ProductCount, TIME_OUT_SECOND * kWaitTicksPerSecond);
 
     if (Main().m_MobileBackEndManager->isEndUpdateLimitGet() && InfomationWindow::m_isLoad) {
         LogIn();
     } else if (isTimeUp) {
         Log::Line("タイムアウト");
-        m_Screen->HideLoadingTexts();
+        Screen().HideLoadingTexts();
         m_Step = Step::eGoTouchWait;
     }
 }
@@ -181,7 +187,7 @@ void StateTitle::WaitForBackend() {
 void StateTitle::LogIn() {
     Log::Line("m_ProductCount = {}", m_ProductCount / kWaitTicksPerSecond);
     PostAnalytics(ePostMessageType::ePOST_LOGIN);
-    m_Screen->HideLoadingTexts();
+    Screen().HideLoadingTexts();
     CalenderEvent::EventLoad();
 
     if (Clock::Now() >= Main().m_MobileBackEndManager->m_Limit) {

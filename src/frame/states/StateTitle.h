@@ -32,6 +32,7 @@ private:
         eJumpUpdatePage = 12,
     };
 
+    TitleScreen& Screen();
     void PrepareRoom();
     void PutPetToBed();
     void Begin();

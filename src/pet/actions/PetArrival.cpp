@@ -81,6 +81,8 @@ void PetModelManager::ArriveAndGreet(const std::vector<std::string>& lines, bool
     case eStandUp:
         if (isStanding()) ProductSeq = ActionStep::eNone;
         break;
+    default:
+        break;
     }
 }
 
@@ -110,6 +112,8 @@ void PetModelManager::ACT_BedIn() {
         SetBedInPosition();
         Play({Clip::kRunOut, Clip::kStand});
         ProductSeq = ActionStep::eNone;
+        break;
+    default:
         break;
     }
 }
@@ -159,6 +163,8 @@ void PetModelManager::ACT_BedOut2() {
         SetPetPosition(kOffStageX, GetPosition().y, GetPosition().z);
         Play({Clip::kRunOut, Clip::kStand});
         ProductSeq = ActionStep::eNone;
+        break;
+    default:
         break;
     }
 }

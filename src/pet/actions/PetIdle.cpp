@@ -247,6 +247,8 @@ void PetModelManager::StepStroll() {
     case eStrollRest:
         if (hasWaited(kRestTicks)) FinishMove();
         break;
+    default:
+        break;
     }
 }
 
@@ -279,6 +281,8 @@ void PetModelManager::StepWalkRequest() {
         if (ActSpaceTime <= kAskLookTicks && !isIll()) i_SetLoockAtCamera();
         if (hasWaited(kTalkTicks) && !m_Affection->isNowTalkTime()) FinishMove();
         break;
+    default:
+        break;
     }
 }
 
@@ -301,6 +305,8 @@ void PetModelManager::StepTalk() {
             SetDefaultPose();
         }
         FinishMove();
+        break;
+    default:
         break;
     }
 }
@@ -336,6 +342,8 @@ void PetModelManager::StepToyPlay() {
     case eToyDone:
         FinishMove();
         break;
+    default:
+        break;
     }
 }
 
@@ -366,6 +374,8 @@ void PetModelManager::StepShowOff() {
         break;
     case eShowOff:
         if (isStanding() || isSitting()) FinishMove();
+        break;
+    default:
         break;
     }
 }
@@ -409,6 +419,8 @@ void PetModelManager::StepCalledOver() {
             FinishMove();
         }
         break;
+    default:
+        break;
     }
 }
 
@@ -444,6 +456,8 @@ void PetModelManager::StepRequestedTrick() {
     case eTrick:
         if (isStanding()) FinishMove();
         break;
+    default:
+        break;
     }
 }
 
@@ -471,6 +485,8 @@ void PetModelManager::StepSwoop() {
         if (!ACT_RUN_STRAIGHT()) break;
         Play({Clip::kRunOut, Clip::kSit});
         Arrive(BASE_POSITION, m_PetModel->GetRotateY() == kFacingPlayer ? eWaitForPlayer : eCalledFacePlayer);
+        break;
+    default:
         break;
     }
 }

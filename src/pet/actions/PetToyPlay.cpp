@@ -88,6 +88,8 @@ void PetModelManager::StartToyPlay() {
             ACT_ONLY_SEQ = ToyPlayStep::eBiteIn;
         }
         break;
+    default:
+        break;
     }
 }
 

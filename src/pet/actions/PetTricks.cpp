@@ -93,6 +93,8 @@ void PetModelManager::ACT_CAPCEL_ACTION() {
     case eOpen:
         if (m_petActionCapsel->isEndAnimation()) ProductSeq = ActionStep::eNone;
         break;
+    default:
+        break;
     }
 }
 

@@ -1,5 +1,10 @@
 #include "texts/help/HelpText.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+#include <stdexcept>
+
 #include "frame/ConvenienceVliable.h"
 #include "texts/TextLoader.h"
 #include "texts/TextRecord.h"
@@ -21,7 +26,9 @@ struct Group {
 };
 
 const std::string& JapaneseText(const std::string& keyName) {
-    return TextLoader::GetInstance(!isLanguageJP())[TextLoader::FindKey(keyName).value()];
+    const std::optional<TextKey> key = TextLoader::FindKey(keyName);
+    if (!key) throw std::runtime_error(fmt::format("Help/Tips: there is no text key {}", keyName));
+    return TextLoader::GetInstance(!isLanguageJP())[*key];
 }
 
 std::vector<Group> LoadGroups() {
