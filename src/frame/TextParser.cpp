@@ -80,7 +80,7 @@ std::optional<TextParser::LineAccesser> TextParser::TextAssist::ReadLine() {
 
 TextParser::LineAccesser TextParser::TextAssist::ReadRequiredLine() {
     std::optional<LineAccesser> line = ReadLine();
-    if (!line) throw std::runtime_error(fmt::format("The table ends before its row {}", m_CurrentRow + 1));
+    if (!line) throw std::runtime_error(fmt::format("the table ends before its row {}", m_CurrentRow + 1));
     return std::move(*line);
 }
 

@@ -17,10 +17,4 @@ void DataTable::LoadFrom(std::string_view path) {
     }
 }
 
-DataTable::Line DataTable::NextLine(Lines& lines) {
-    std::optional<Line> line = lines.ReadLine();
-    if (!line) throw std::runtime_error("it ends too soon");
-    return std::move(*line);
-}
-
 }  // namespace fluffin

@@ -18,7 +18,7 @@ protected:
     using Line = TextParser::LineAccesser;
 
     /// Throws when the table has ended.
-    static Line NextLine(Lines& lines);
+    static Line NextLine(Lines& lines) { return lines.ReadRequiredLine(); }
     /// Reads the next line as the number of rows that follow it.
     static int ReadCount(Lines& lines) { return NextLine(lines).ReadColumnInt32(); }
 
