@@ -14,6 +14,7 @@ constexpr int CALC_TOTALFRAME = 30;
 constexpr float NAMEACTION_SPEED = 8;  // degrees per tick
 /// Here the spinning label stands edge-on.
 constexpr float kNameSwapDegrees = 270;
+constexpr float kNameSpinDegrees = 360;
 
 constexpr float kGreyedAlpha = 0.4f;
 
@@ -21,6 +22,8 @@ constexpr Vec2 kHideOffset{0, 100};
 constexpr Vec2 kThreeParamPosition{0, 468};
 
 enum { kShopFrame = 21, kShopHeldFrame, kExchangeFrame, kExchangeHeldFrame };
+/// Each care button has its resting and its held frame, in the buttons' order.
+constexpr int kFramesPerCategory = 2;
 
 /// The grey tint alone would leave a black blot on the pale bar, so the button's untinted twin shows through.
 void SetGreyed(Ref<Sprite> button, bool isGreyed) {
@@ -97,7 +100,7 @@ void PlayerUI::UpdateName() {
     m_ProductNameCount += NAMEACTION_SPEED * Ticks();
     if (before < kNameSwapDegrees && m_ProductNameCount >= kNameSwapDegrees) SetPetName(m_ChangePetName);
 
-    m_isNameActionFlag = m_ProductNameCount < 360;
+    m_isNameActionFlag = m_ProductNameCount < kNameSpinDegrees;
     m_NameText->Owner().SetAngles({0, m_isNameActionFlag ? m_ProductNameCount : 0, 0});
 }
 
@@ -209,7 +212,8 @@ int PlayerUI::TouchCategoryButton() {
     constexpr int kHome = ToInt(eButtonState::eGotoBed);
     int chosen = TintButton(GetHomeButton()) ? kHome : kNoButton;
     for (int index = 0; index < kHome; ++index) {
-        if (FrameButton(m_CategoryButtons.at(index), 2 * index, 2 * index + 1)) chosen = index;
+        const int restFrame = kFramesPerCategory * index;
+        if (FrameButton(m_CategoryButtons.at(index), restFrame, restFrame + 1)) chosen = index;
     }
     return chosen;
 }

@@ -28,6 +28,7 @@ constexpr int kDaysBetweenReviewChances = 7;
 constexpr int kReviewCoins = 300;
 constexpr int kRescueMostCoins = 100;
 constexpr float kRescueLowGauge = 40;
+constexpr int kRescueLowGauges = 2;
 
 constexpr int kRoulettePresentDepth = -300;
 
@@ -230,7 +231,7 @@ bool StateMainMenu::i_ResucueReviewCheck() {
     const Global& player = Player();
     const auto lowGauges =
         std::ranges::count_if(CareGaugesOf(Pet()), [](float points) { return points <= kRescueLowGauge; });
-    return CoinHintsShown() >= kMostCoinHints && lowGauges >= 2 && player.TotalLife() <= 0 &&
+    return CoinHintsShown() >= kMostCoinHints && lowGauges >= kRescueLowGauges && player.TotalLife() <= 0 &&
            player.Coin <= kRescueMostCoins && Clock::Now() >= player.m_RescueReview.AddMonths(1);
 }
 

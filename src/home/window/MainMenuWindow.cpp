@@ -13,6 +13,9 @@ constexpr Vec2 kLayoutAway{240, 0};
 constexpr Vec2 kLayoutFarAway{320, 0};
 constexpr Vec2 kHandAway{-240, 0};
 
+/// The growth bar spans the first two stages.
+constexpr float kStagesOnBar = 2;
+
 Action SlideTo(Vec2 position) {
     return Action::MoveTo(position, kSlideSeconds, Ease::QuadOut);
 }
@@ -109,9 +112,9 @@ void MainMenuWindow::GaugeInitialize(const PetRecord& pet) {
     SetGrowthBar(GrowthFill(pet.GetGlow(), pet.GetNowGrowPoint()));
 }
 
-/// Each of the first two stages, of 100 points, fills half the bar.
+/// Each of the first two stages fills half the bar.
 float MainMenuWindow::GrowthFill(int stage, float points) {
-    return Clamp01(points / 200 + static_cast<float>(stage) * 0.5f);
+    return Clamp01((points / PetRecord::kPointsPerStage + static_cast<float>(stage)) / kStagesOnBar);
 }
 
 void MainMenuWindow::SetPetsIndex(int petID, bool isVisible) {

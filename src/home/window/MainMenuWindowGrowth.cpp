@@ -2,6 +2,7 @@
 #include "frame/Global.h"
 #include "home/MainMenuWindow.h"
 #include "home/window/GrowGaugeParts.h"
+#include "pet/record/PetRecord.h"
 
 namespace fluffin {
 namespace {
@@ -10,7 +11,6 @@ using enum MainMenuWindow::eStepProductPattern;
 using enum Consts::eCarePresent;
 
 constexpr float kPointsPerStep = 5;
-constexpr float kPointsPerStage = 100;
 constexpr int kLevelsPerStage = 20;
 
 constexpr float kWaitTicks = 40;
@@ -18,6 +18,8 @@ constexpr float kTicksPerCard = 8;
 constexpr float kFillTicks = 20;
 constexpr float kTicksToDance = 10;
 constexpr float kFlashLift = 800;
+/// The cards' sheet keeps each care's card at every second frame.
+constexpr int kFramesPerCard = 2;
 
 int StepsTaken() {
     return Global::GetInstance().NowCarePointUpCount();
@@ -47,7 +49,7 @@ void MainMenuWindow::SetGrowUpProduction(int stage, float points) {
     const bool hasCompletedStage = points == 0;
     if (hasCompletedStage) {
         stage = std::max(stage - 1, 0);
-        points = kPointsPerStage;
+        points = PetRecord::kPointsPerStage;
     }
     ProductGrowGaugeNum = GrowthFill(stage, points - kPointsPerStep);
     SetGrowthBar(ProductGrowGaugeNum);
@@ -130,7 +132,7 @@ bool MainMenuWindow::ACT_PRODUCT() {
 void MainMenuWindow::ThrowCard() {
     EffectObject& card = m_EffectObjectList.emplace_back("GrowUpEffect");
     Sprite& sprite = *card.m_EffectSprite;
-    sprite.SetFrame(2 * nProductCounter);
+    sprite.SetFrame(kFramesPerCard * nProductCounter);
     sprite.SetPosition(m_Buttons.at(nProductCounter)->Position());
     sprite.SetDepth(sprite.Depth() - static_cast<float>(nProductCounter + 1));
     card.ActionStart("THROW");

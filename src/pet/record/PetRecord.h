@@ -33,6 +33,8 @@ public:
     using eVOICE_TIMING = Consts::eVOICE_TIMING;
 
     static constexpr float kFullGauge = 100;
+    /// The growth points of one stage.
+    static constexpr float kPointsPerStage = 100;
     static constexpr float kIllBelow = 40;
     static constexpr int kNoWish = -1;
 

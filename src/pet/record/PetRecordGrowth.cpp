@@ -5,7 +5,6 @@
 namespace fluffin {
 namespace {
 
-constexpr float kPointsPerStage = 100;
 constexpr float kPointsPerTrick = 20;
 constexpr float kPointsForSit = 5;
 constexpr int kTricksPerStage = 5;
