@@ -11,9 +11,10 @@ inline std::array<float, 4> CareGaugesOf(const PetRecord& pet) {
     return {pet.GetNowHangryPoint(), pet.GetNowHappyPoint(), pet.GetNowPurityPoint(), pet.GetNowHealthPoint()};
 }
 
-/// How the pet is doing: 0 critical, 1 low, 2 fine or 3 full.
+/// How the pet is doing: 0 critical, 1 low (ill), 2 fine or 3 full.
 constexpr int GaugeLevel(float points) {
-    return (points >= 20) + (points >= 40) + (points >= 100);
+    constexpr float kCriticalBelow = 20;
+    return (points >= kCriticalBelow) + (points >= PetRecord::kIllBelow) + (points >= PetRecord::kFullGauge);
 }
 
 /// The frame of a gauge's bar, whose colour tells its level.
@@ -24,7 +25,7 @@ constexpr int GaugeFrame(float points) {
 
 /// How much of its bar a gauge fills.
 constexpr float GaugeFill(float points) {
-    return points / 100;
+    return points / PetRecord::kFullGauge;
 }
 
 }  // namespace fluffin
