@@ -17,6 +17,12 @@ constexpr float kNeedBelow = 40;
 constexpr float kMonthTalkPercent = 50;
 constexpr int kTriviaRowsTried = 5;
 
+// The hours at which each greeting begins.
+constexpr int kMorningFrom = 4;
+constexpr int kAfternoonFrom = 11;
+constexpr int kEveningFrom = 17;
+constexpr int kLateFrom = 23;
+
 constexpr TextKey kHungryLines[] = {TID_PET_TALK_025, TID_PET_TALK_026, TID_PET_TALK_027, TID_PET_TALK_028,
                                     TID_PET_TALK_029};
 constexpr TextKey kUnwellLines[] = {TID_PET_TALK_007, TID_PET_TALK_030, TID_PET_TALK_043};
@@ -31,9 +37,9 @@ TextKey DrawKey(Keys keys) {
 }
 
 TextKey GreetingAt(int hour) {
-    if (hour < 4 || hour >= 23) return TID_PET_TALK_020;
-    if (hour < 11) return TID_PET_TALK_017;
-    if (hour < 17) return TID_PET_TALK_018;
+    if (hour < kMorningFrom || hour >= kLateFrom) return TID_PET_TALK_020;
+    if (hour < kAfternoonFrom) return TID_PET_TALK_017;
+    if (hour < kEveningFrom) return TID_PET_TALK_018;
     return TID_PET_TALK_019;
 }
 
