@@ -547,6 +547,22 @@ TEST(HomeButtons, AChangeOfPetFlipsTheCareButtonsAndSpinsTheName) {
     EXPECT_EQ(window->Owner().GetAllBelow<Sprite>().size(), sprites);
 }
 
+TEST(HomeRoaming, TheCameraKeepsThePetWhole) {
+    HomeGame game;
+    game.GoHome();
+    const Camera& lens = *game.Main().m_ModelCamera;
+    // Across the front of the room, and to the far corners at its back.
+    for (const Vec3 spot : {Vec3(2.5f, 0, 0.5f), Vec3(-2.5f, 0, 0.5f), Vec3(8, 0, 3), Vec3(-8, 0, 5.25f)}) {
+        game.Pet().SetPetPosition(spot.x, spot.y, spot.z);
+        game.Wait(1);
+        const Vec3 side = lens.Owner().Rotation() * Vec3(0.6f, 0, 0);
+        for (const Vec3 edge : {spot - side, spot + side}) {
+            const float x = lens.WorldToViewport(edge).x;
+            EXPECT_TRUE(x > 0 && x < 1) << "at " << spot.x << ", " << spot.z << " an edge is at " << x;
+        }
+    }
+}
+
 TEST(StatusBar, CountsCoinsInThirtyFramesAndStopsAtTheValueShown) {
     HomeGame game({.coins = 0});
     game.GoHome();
