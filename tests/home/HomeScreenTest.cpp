@@ -547,6 +547,25 @@ TEST(HomeButtons, AChangeOfPetFlipsTheCareButtonsAndSpinsTheName) {
     EXPECT_EQ(window->Owner().GetAllBelow<Sprite>().size(), sprites);
 }
 
+class ComingHome : public testing::TestWithParam<float> {};
+
+/// Running in, it is kept looking well; standing by while the morning's windows open, it shows how it feels.
+TEST_P(ComingHome, ThePetShowsWhetherItIsIll) {
+    const float gauges = GetParam();
+    SavedGame save;
+    save.adjust = [=](Global&, PetModelManager& pet) { SetGauges(pet, gauges); };
+    PreparedGame game(save);
+    game.Enter(eGameState::eGotoBed);
+    game.Wait(60);
+    game.Main().i_ChangeState(eGameState::eMainManu);
+    game.Wait(400);
+    ASSERT_FALSE(Resident::isHomeIdle()) << "the welcome should still be going on";
+    const std::string idle = gauges < 40 ? "Idle_Stand_B" : "Idle_Stand_N";
+    EXPECT_EQ(game.Pet().m_PetModel->GetNowAction(), idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeMorning, ComingHome, testing::Values(10.f, 80.f));
+
 TEST(HomeRoaming, TheCameraKeepsThePetWhole) {
     HomeGame game;
     game.GoHome();

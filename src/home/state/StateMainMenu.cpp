@@ -41,6 +41,12 @@ void KeepInView(const Camera& lens, Vec3 pet) {
 
 }  // namespace
 
+bool StateMainMenu::isStandingBy(Step step) {
+    const auto within = [step](Step first, Step last) { return step >= first && step <= last; };
+    return step < Step::eIdle || step == Step::eReviewed || within(Step::eIntroduction, Step::eNextFirstNotice) ||
+           within(Step::eStartCalendar, Step::eWelcomeBackCoins) || within(Step::eOpenStreak, Step::eRouletteItem);
+}
+
 void StateMainMenu::Enter() {
     const int pattern = Pet().CheckGrowUpParameter(false);
     const bool hasGrown = pattern != GrowthResult::eNothing;
@@ -113,6 +119,8 @@ void StateMainMenu::Exec() {
 
     i_AdsArrowUpdate();
     if (step >= Step::eIdle && step < Step::eToPetShop) LetPetRoam();
+    // It may have come in looking well, and stands by while the player is welcomed.
+    if (isStandingBy(step)) Pet().SickCheck();
     if (step < Step::eStartGrowth) m_MainWindow->GaugeInitialize(Pet());
     if (step >= Step::eStartStrokeLesson && step < Step::eOpenPhoto) {
         Hud().SetNoChargeMode(true);
