@@ -147,6 +147,8 @@ private:
     void StartGrowth(int pattern);
     void LetPetRoam();
     static void i_CameraAngleCtrl(Vec3 target, float maxDegrees);
+    /// The pet neither roams nor performs: it has just come in, and the player is being welcomed.
+    static bool isStandingBy(Step step);
     static bool isBackFromWalk();
     static bool isWalkingIn();
     static bool isPetTalking();

@@ -113,6 +113,11 @@ void ExpectSoundClip(const Puppet& pet, const ModelData::Clip& clip) {
     for (const char* paw : {"forepaw_L", "forepaw_R", "hindpaw_L", "hindpaw_R"}) {
         EXPECT_GT(pet.Placement(pet.Node(paw), clip, clip.length / 2)[3].y, 0.05f) << paw << " sinks";
     }
+    for (int step = 0; step <= 10; ++step) {
+        for (const char* end : {"ear_2_L", "ear_2_R", "tail_3"}) {
+            EXPECT_GT(pet.Placement(pet.Node(end), clip, clip.length * step / 10)[3].y, 0) << end << " sinks";
+        }
+    }
 }
 
 /// A paw that has just landed must slip back as fast as the game carries the pet forward.

@@ -161,6 +161,27 @@ TEST(Care, AWashSurvivesAChangeOfScreenButNotOfItem) {
     EXPECT_EQ(rub(10), 1);
 }
 
+/// The foxtail teaser, the springy bird and the roly-poly penguin stand on the floor.
+class StandingToy : public testing::TestWithParam<int> {};
+
+TEST_P(StandingToy, StaysInSightAtHome) {
+    SavedGame save = Owning(eTOYS, {GetParam()});
+    save.breed = kCat;
+    CareGame game(eGameState::eMiniGame, save);
+    game.WishFor(GetParam());
+    game.Drop();
+    game.Until([&] { return game.Pet().m_FloarToyModel.CheckSettingFloarObject(); });
+    game.Run("wait 30\ntap @HomeTab\nexpect state eMainManu\nwait 60\ntour home-kit");
+
+    const Vec3 middle = game.Pet().m_FloarToyModel.Model()->GetTargetTranform("Toy")->Position();
+    // The front of its foot, on the floor.
+    const Vec2 front = game.Main().m_ModelCamera->WorldToVirtual({middle.x, 0, middle.z - 0.2f});
+    EXPECT_GT(front.y, game.FindObject("Deck").value().rect.Top()) << "hidden behind the care buttons";
+    EXPECT_LT(std::abs(front.x), 200) << "off to the side";
+}
+
+INSTANTIATE_TEST_SUITE_P(Care, StandingToy, testing::Values(7, 9, 15));
+
 TEST(Care, ShampooIsRinsedOffBeforeItCounts) {
     CareGame game(eGameState::eShower, Owning(eBATH, {kShampoo}));
     game.WishFor(kShampoo);

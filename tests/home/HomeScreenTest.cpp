@@ -547,6 +547,41 @@ TEST(HomeButtons, AChangeOfPetFlipsTheCareButtonsAndSpinsTheName) {
     EXPECT_EQ(window->Owner().GetAllBelow<Sprite>().size(), sprites);
 }
 
+class ComingHome : public testing::TestWithParam<float> {};
+
+/// Running in, it is kept looking well; standing by while the morning's windows open, it shows how it feels.
+TEST_P(ComingHome, ThePetShowsWhetherItIsIll) {
+    const float gauges = GetParam();
+    SavedGame save;
+    save.adjust = [=](Global&, PetModelManager& pet) { SetGauges(pet, gauges); };
+    PreparedGame game(save);
+    game.Enter(eGameState::eGotoBed);
+    game.Wait(60);
+    game.Main().i_ChangeState(eGameState::eMainManu);
+    game.Wait(400);
+    ASSERT_FALSE(Resident::isHomeIdle()) << "the welcome should still be going on";
+    const std::string idle = gauges < 40 ? "Idle_Stand_B" : "Idle_Stand_N";
+    EXPECT_EQ(game.Pet().m_PetModel->GetNowAction(), idle);
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeMorning, ComingHome, testing::Values(10.f, 80.f));
+
+TEST(HomeRoaming, TheCameraKeepsThePetWhole) {
+    HomeGame game;
+    game.GoHome();
+    const Camera& lens = *game.Main().m_ModelCamera;
+    // Across the front of the room, and to the far corners at its back.
+    for (const Vec3 spot : {Vec3(2.5f, 0, 0.5f), Vec3(-2.5f, 0, 0.5f), Vec3(8, 0, 3), Vec3(-8, 0, 5.25f)}) {
+        game.Pet().SetPetPosition(spot.x, spot.y, spot.z);
+        game.Wait(1);
+        const Vec3 side = lens.Owner().Rotation() * Vec3(0.6f, 0, 0);
+        for (const Vec3 edge : {spot - side, spot + side}) {
+            const float x = lens.WorldToViewport(edge).x;
+            EXPECT_TRUE(x > 0 && x < 1) << "at " << spot.x << ", " << spot.z << " an edge is at " << x;
+        }
+    }
+}
+
 TEST(StatusBar, CountsCoinsInThirtyFramesAndStopsAtTheValueShown) {
     HomeGame game({.coins = 0});
     game.GoHome();

@@ -51,10 +51,18 @@ float Saturated(float value) {
     return glm::clamp(value, 0.0f, 1.0f);
 }
 
+glm::vec3 SafeNormal(glm::vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 1e-4f ? vector / length : glm::vec3(0);
+}
+
 class Animator {
 public:
     Animator(const Model& model, const Breed& breed, const Skeleton& skeleton, const Motion& motion)
-        : m_Rest(model.RestPose()), m_Breed(breed), m_Bones(skeleton), m_Motion(motion) {}
+        : m_Model(model), m_Rest(model.RestPose()), m_Breed(breed), m_Bones(skeleton), m_Motion(motion) {
+        for (const Skeleton::Side& side : skeleton.sides) m_Chains.push_back(EarChain(side));
+        m_Chains.push_back(TailChain());
+    }
 
     Pose PoseAt(float time) {
         m_Time = time;
@@ -70,10 +78,106 @@ public:
             PoseEar(side, before);
             PoseEye(side);
         }
+        for (const Chain& chain : m_Chains) KeepOffFloor(chain);
         return m_Pose;
     }
 
 private:
+    /// A point of an ear or a tail, in the space of the bone that carries it, and how far the skin reaches past it.
+    struct Sample {
+        int bone;
+        glm::vec3 point;
+        float radius;
+    };
+
+    /// Bones from the root out, and points along them.
+    struct Chain {
+        std::vector<int> bones;
+        std::vector<Sample> samples;
+    };
+
+    glm::vec3 InBone(int bone, glm::vec3 point) const {
+        return glm::inverse(m_Bones.bound[bone]) * glm::vec4(point, 1);
+    }
+
+    Chain EarChain(const Skeleton::Side& side) const {
+        const Breed::Ears& ears = m_Breed.ears;
+        Chain chain{{side.ear, side.earTip}};
+        for (float along = 0.2f; along <= 1; along += 0.2f) {
+            // A hanging ear meets the floor with its edge.
+            const float radius = glm::mix(ears.radii.x, ears.radii.y, along);
+            const glm::vec3 point(0, ears.length * std::min(along, 0.5f), 0);
+            chain.samples.push_back({side.ear, point, radius});
+            if (along > 0.5f) chain.samples.back() = {side.earTip, {0, ears.length * (along - 0.5f), 0}, radius};
+        }
+        for (const Lump& lump : ears.shapes) {
+            const glm::vec3 centre = (lump.from + lump.to) / 2.0f * glm::vec3(side.side, 1, 1);
+            const bool isTip = centre.y > ears.length / 2;
+            const glm::vec3 point = centre - glm::vec3(0, isTip ? ears.length / 2 : 0, 0);
+            chain.samples.push_back({isTip ? side.earTip : side.ear, point, Extent(lump)});
+        }
+        return chain;
+    }
+
+    /// How far a lump reaches from its middle.
+    static float Extent(const Lump& lump) {
+        const glm::vec3& size = lump.stretch;
+        return std::max({size.x, size.y, size.z}) * std::max(lump.radii.x, lump.radii.y) +
+               glm::distance(lump.from, lump.to) / 2;
+    }
+
+    Chain TailChain() const {
+        const Breed::Tail& tail = m_Breed.tail;
+        Chain chain{{m_Bones.tail.begin(), m_Bones.tail.end()}};
+        const glm::vec3 dock = m_Bones.Position(m_Bones.tail.front());
+        for (size_t i = 1; i < tail.path.size(); ++i) {
+            const int bone = m_Bones.tail[std::min<size_t>(i - 1, m_Bones.tail.size() - 1)];
+            chain.samples.push_back({bone, InBone(bone, dock + tail.path[i]), tail.radii[i]});
+        }
+        for (const Lump& lump : tail.shapes) {
+            const int bone = m_Bones.tail.back();
+            chain.samples.push_back({bone, InBone(bone, dock + (lump.from + lump.to) / 2.0f), Extent(lump)});
+        }
+        return chain;
+    }
+
+    /// Ears and tail lie on the floor rather than sink into it: each bone from the root out lifts what it carries.
+    void KeepOffFloor(const Chain& chain) {
+        constexpr int kTries = 4;
+        for (size_t link = 0; link < chain.bones.size(); ++link) {
+            const int bone = chain.bones[link];
+            for (int attempt = 0; attempt < kTries; ++attempt) {
+                const std::vector<glm::mat4> placed = m_Model.Matrices(m_Pose);
+                const glm::vec3 root = placed[bone][3];
+                float depth = 0;
+                glm::vec3 lowest(0);
+                for (const Sample& sample : chain.samples) {
+                    if (std::find(chain.bones.begin() + link, chain.bones.end(), sample.bone) == chain.bones.end()) {
+                        continue;
+                    }
+                    const glm::vec3 point = placed[sample.bone] * glm::vec4(sample.point, 1);
+                    if (point.y - sample.radius < depth) {
+                        depth = point.y - sample.radius;
+                        lowest = point;
+                    }
+                }
+                const glm::vec3 reach = lowest - root;
+                const float length = glm::length(reach);
+                if (depth >= 0 || length < 1e-4f) break;
+                const glm::vec3 middle = placed[m_Bones.trunk][3];
+                const glm::vec3 away = glm::vec3(root.x - middle.x, 0, root.z - middle.z);
+                // Straight up, unless it hangs straight down: then it swings up to the side, as on a pillow.
+                glm::vec3 axis = glm::cross(reach, -kDown);
+                if (glm::length(axis) < 0.05f * length) axis = glm::cross(reach, SafeNormal(away));
+                if (glm::length(axis) < 1e-4f) break;
+                const float lift = std::asin(Saturated(-depth / length));
+                const glm::quat parent = glm::quat_cast(glm::mat3(placed[m_Model.nodes[bone].parent]));
+                const glm::quat turn = glm::angleAxis(lift, glm::normalize(axis));
+                m_Pose[bone].rotation = glm::inverse(parent) * turn * parent * m_Pose[bone].rotation;
+            }
+        }
+    }
+
     glm::vec3 Offset(int from, int to) const { return m_Bones.Position(to) - m_Bones.Position(from); }
 
     /// A sine of about `hertz` that fits the clip a whole number of times.
@@ -288,7 +392,9 @@ private:
         m_Pose[m_Bones.drip].translation.z -= 0.05f * (1 - glm::smoothstep(0.0f, 0.3f, drip));
     }
 
+    const Model& m_Model;
     const Pose m_Rest;
+    std::vector<Chain> m_Chains;
     const Breed& m_Breed;
     const Skeleton& m_Bones;
     const Motion& m_Motion;
