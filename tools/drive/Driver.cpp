@@ -53,12 +53,23 @@ struct ScratchFolders {
     std::vector<fs::path> folders;
 } scratch;
 
+/// As the command line does, so that a test can be watched, and toured, on another screen.
+void TakeScreenFromEnvironment(Settings& settings) {
+    const char* text = std::getenv("FLUFFIN_SIZE");
+    const std::vector<std::string> sides = Strings::Split(text ? text : "", 'x');
+    if (settings.screenSize != kVirtualSize || sides.size() != 2) return;
+    const std::optional<int> width = Strings::ParseInt(sides[0]);
+    const std::optional<int> height = Strings::ParseInt(sides[1]);
+    if (width > 0 && height > 0) settings.screenSize = {*width, *height};
+}
+
 }  // namespace
 
 Driver::Driver(Options options) : m_isServerBuiltIn(options.settings.server.empty()) {
     if (Scene::FrameCount() > 0)
         throw DriverError("a process can run only one game; run each test by itself, with ctest");
     if (options.settings.dataFolder.empty()) options.settings.dataFolder = ScratchFolder();
+    TakeScreenFromEnvironment(options.settings);
     Clock::Freeze(options.clock);
     Random::Seed(options.seed);
     m_Session = std::make_unique<Session>(options.settings, options.serverLead);

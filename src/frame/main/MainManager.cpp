@@ -77,6 +77,7 @@ void MainManager::InitializeScreen() {
     }
     // Last, so that fades cover the letterbox bars too.
     screen.SetCameraRect(*FillCamera, Screen::Size());
+    settings.marginColor = FillCamera->Background();
 }
 
 void MainManager::i_InitializeAudio() {

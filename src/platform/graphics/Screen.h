@@ -23,9 +23,11 @@ Rect VirtualViewport();
 Vec2 ToVirtual(Vec2 pixels);
 Vec2 FromVirtual(Vec2 position);
 
-/// What a device that can turn or sleep is asked to do. A desktop window heeds only `isNeverSleep`.
+/// What a device that can turn or sleep is asked to do. A desktop window heeds only `isNeverSleep` and `marginColor`.
 struct Settings {
     bool isNeverSleep = false;
+    /// Fills a window of another shape than the screen around it.
+    Color marginColor{0, 0, 0, 1};
     int targetFrameRate = 60;
     ScreenOrientation orientation = ScreenOrientation::Portrait;
     bool allowsPortrait = true;

@@ -69,7 +69,8 @@ void Display::Present() {
     if (fitted.Size() != DrawableSize()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
-        glClearColor(0, 0, 0, 1);
+        const Color margin = Screen::CurrentSettings().marginColor;
+        glClearColor(margin.r, margin.g, margin.b, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     picture.CopyTo(0, {fitted.x, fitted.y});

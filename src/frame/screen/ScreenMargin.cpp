@@ -1,0 +1,36 @@
+#include "frame/screen/ScreenMargin.h"
+
+#include "platform/graphics/Screen.h"
+
+namespace fluffin {
+
+REGISTER_COMPONENT(ScreenMargin);
+
+void ScreenMargin::Bind(Fields& fields) {
+    BIND(m_Camera, m_Bars);
+}
+
+void ScreenMargin::OnCreate() {
+    const Vec2 outer = Screen::ToVirtual(Screen::Size());
+    const Vec2 inner = kVirtualSize / 2.f;
+    m_Camera->SetOrthographicSize(outer.y);
+    // One sheet of paper lies under the whole screen, so that its prints run on from bar to bar.
+    const Vec2 picture = m_Bars[0]->PictureSize();
+    const Vec2 sheet = picture * std::max({1.f, 2 * outer.x / picture.x, 2 * outer.y / picture.y});
+    const auto lay = [&](ClipSprite& bar, const Rect& area) {
+        // Less than a pixel is no bar.
+        constexpr float kLeast = 0.5f;
+        const bool isShown = area.width >= kLeast && area.height >= kLeast;
+        bar.Owner().SetActive(isShown);
+        bar.SetPosition({0, 0});
+        bar.SetSize(sheet);
+        bar.SetClipRect(
+            {area.x / sheet.x + 0.5f, area.y / sheet.y + 0.5f, area.width / sheet.x, area.height / sheet.y});
+    };
+    lay(*m_Bars[0], {-outer.x, inner.y, 2 * outer.x, outer.y - inner.y});
+    lay(*m_Bars[1], {-outer.x, -outer.y, 2 * outer.x, outer.y - inner.y});
+    lay(*m_Bars[2], {-outer.x, -outer.y, outer.x - inner.x, 2 * outer.y});
+    lay(*m_Bars[3], {inner.x, -outer.y, outer.x - inner.x, 2 * outer.y});
+}
+
+}  // namespace fluffin
