@@ -11,6 +11,7 @@
 #include "online/ads/AdsManager.h"
 #include "pet/PetModelManager.h"
 #include "pet/data/CommonPetData.h"
+#include "platform/graphics/Texture.h"
 #include "support/PreparedGame.h"
 
 namespace fluffin {
@@ -107,6 +108,31 @@ TEST(Screen, IsLetterboxedAndStaysCoveredUntilItIsUncovered) {
     screen.StartFadeOut(0.01f);
     EXPECT_NEAR(FramesOf(game, isFinished), 97, 1);
     EXPECT_EQ(screen.FadeAlpha(), 0);
+}
+
+/// A screen of another shape than the game's, given as width and height.
+class ScreenShapes : public testing::TestWithParam<std::pair<int, int>> {};
+INSTANTIATE_TEST_SUITE_P(, ScreenShapes, testing::Values(std::pair(480, 1040), std::pair(640, 800)),
+                         [](const auto& info) { return fmt::format("{}x{}", info.param.first, info.param.second); });
+
+TEST_P(ScreenShapes, LayPaleBarsBesideTheGameAndAroundTheWindow) {
+    const auto [width, height] = GetParam();
+    Driver game({.settings{.language = "en", .screenSize = {width, height}}});
+    game.Run("until text START\nwait 2");
+    const Image shot = Image::Decode(Screen::CapturePng());
+    const auto isPale = [&](int x, int y) {
+        const uint8_t* pixel = &shot.pixels.at((static_cast<size_t>(y) * width + x) * 4);
+        return std::min({pixel[0], pixel[1], pixel[2]}) >= 0xc0;
+    };
+    // The corners, and halfway across each bar.
+    const int across = width > 480 ? (width - 480) / 4 : (height - 800) / 4;
+    const std::pair<int, int> middle = width > 480 ? std::pair(across, height / 2) : std::pair(width / 2, across);
+    for (const auto& [x, y] : {std::pair(0, 0), std::pair(width - 1, height - 1), middle,
+                               std::pair(width - 1 - middle.first, height - 1 - middle.second)}) {
+        EXPECT_TRUE(isPale(x, y)) << "at " << x << ", " << y;
+    }
+    const Color margin = Screen::CurrentSettings().marginColor;
+    EXPECT_GE(std::min({margin.r, margin.g, margin.b}), 0.75f);
 }
 
 class Dialogs : public testing::Test {
