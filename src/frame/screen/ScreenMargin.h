@@ -16,6 +16,7 @@ private:
     Ref<Camera> m_Camera;
     /// Top, bottom, left and right.
     std::array<Ref<ClipSprite>, 4> m_Bars;
+    std::array<Ref<Sprite>, 4> m_Edges;
 };
 
 }  // namespace fluffin
