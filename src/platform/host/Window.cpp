@@ -57,6 +57,9 @@ private:
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING:
             return HandleKeys(event);
+        default:
+            // SDL reports much that the game has no use for.
+            return;
         }
     }
 
