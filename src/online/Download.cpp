@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <optional>
-
 #include "frame/ConvenienceVliable.h"
 #include "platform/graphics/Texture.h"
 #include "platform/net/Http.h"
@@ -16,12 +14,16 @@ std::string Download::LanguageFolder(std::string_view path) {
 }
 
 Task Download::Text() {
+    struct Answer {
+        bool isDone = false;
+        Http::Response response;
+    };
     // Shared, because the task may be gone when the answer comes.
-    const auto answer = std::make_shared<std::optional<Http::Response>>();
-    Http::Get(m_Url, [answer](const Http::Response& response) { *answer = response; });
-    co_await Until([&answer] { return answer->has_value(); });
+    const auto answer = std::make_shared<Answer>();
+    Http::Get(m_Url, [answer](const Http::Response& response) { *answer = {.isDone = true, .response = response}; });
+    co_await Until([&answer] { return answer->isDone; });
 
-    Http::Response& response = **answer;
+    Http::Response& response = answer->response;
     if (response.isOk()) {
         text = std::move(response.body);
     } else {

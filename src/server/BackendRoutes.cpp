@@ -40,8 +40,10 @@ Json ParseConditions(const Request& request) {
 
 std::string RequiredText(const Json& fields, const std::string& name) {
     const auto field = fields.find(name);
-    if (field == fields.end() || !field->is_string() || *field == "") throw Refusal(400, name + " must be a text");
-    return *field;
+    if (field == fields.end() || !field->is_string()) throw Refusal(400, name + " must be a text");
+    const auto& text = field->get_ref<const std::string&>();
+    if (text.empty()) throw Refusal(400, name + " must be a text");
+    return text;
 }
 
 std::string ClassOf(const Request& request) {

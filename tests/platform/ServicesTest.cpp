@@ -7,6 +7,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Gallery.h"
 #include "platform/files/Storage.h"
+#include "platform/net/Http.h"
 #include "platform/time/Clock.h"
 
 namespace fluffin {
@@ -66,6 +67,19 @@ TEST(Strings, CountsInEachEncoding) {
     EXPECT_EQ(Strings::CutToUtf16Length(text, 5), "aé犬ｲ");
     EXPECT_EQ(Strings::ShiftJisByteCount("a犬ｲ１"), 6);
     EXPECT_EQ(Strings::EscapeUrl("a b&犬"), "a%20b%26%E7%8A%AC");
+}
+
+TEST(Http, TakesOnlyWebAddresses) {
+    const std::pair<const char*, bool> cases[] = {
+        {"http://127.0.0.1:8750", true},
+        {"HTTPS://example.org/", true},
+        {"hTtP://a", true},
+        {"http://", false},
+        {"https:/a", false},
+        {"ftp://example.org", false},
+        {"", false},
+    };
+    for (const auto& [url, isWeb] : cases) EXPECT_EQ(Http::isWebAddress(url), isWeb) << url;
 }
 
 TEST(BinaryRecord, HasItsFixedBytesAndTrustsNoLength) {

@@ -18,6 +18,7 @@ refuses "stdin:3: expect state eGoal: not so" drive d 1 'wait 1\n# a comment\nex
 [[ -s $scratch/failure.png ]] || fail "a failed line left no screenshot"
 refuses "stdin:1: tap 1: an argument is missing" drive d 1 'tap 1\n'
 refuses "stdin:1: a quote is not closed" drive d 1 'tap "START\n'
+refuses "stdin:1: a quote is not closed" drive d 1 'tap "START\\\n'
 refuses "stdin:1: cannot read nowhere.play" drive d 1 'include nowhere.play\n'
 
 refuses "--size: expected WxH" "$bin/fluffin" --size 3

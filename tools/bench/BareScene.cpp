@@ -15,8 +15,14 @@ namespace fluffin {
 namespace {
 
 constexpr glm::ivec2 kSize{480, 800};
+constexpr int kSamples = 4;
+constexpr uint32_t kPictureColor = 0xc0a08060;
 constexpr int kSpriteCount = 100;
+constexpr int kSpritesInARow = 10;
+constexpr Vec2 kSpriteSpacing{46, 82};
 constexpr float kSpriteSide = 60;
+constexpr float kBallRadius = 100;
+constexpr float kOutlineRadius = 103;
 /// 2 x 81 x 81 is about 13,000 triangles.
 constexpr int kMeshDivisions = 81;
 
@@ -96,7 +102,8 @@ Shape Backdrop() {
 Shape Sprites() {
     Shape shape;
     for (int i = 0; i < kSpriteCount; ++i) {
-        shape.AddGrid(1, [i](Vec2 uv) { return Vec3(Vec2(i % 10 * 46, i / 10 * 82) + uv * kSpriteSide, 0); });
+        const Vec2 corner = Vec2(i % kSpritesInARow, i / kSpritesInARow) * kSpriteSpacing;
+        shape.AddGrid(1, [corner](Vec2 uv) { return Vec3(corner + uv * kSpriteSide, 0); });
     }
     return shape;
 }
@@ -119,45 +126,55 @@ bool OpenContext() {
     return window && SDL_GL_CreateContext(window);
 }
 
-void Run(int frames) {
-    const Gl::Target smooth(kSize, 4);
-    const Gl::Target picture(kSize, 0);
-    const GLuint program = Gl::BuildProgram(kVertexShader, kFragmentShader);
-    const std::vector<uint32_t> pixels(kSize.x * kSize.y, 0xc0a08060);
-    Gl::NewTexture();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize.x, kSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    const Drawable backdrop(Backdrop());
-    const Drawable sprites(Sprites());
-    const Drawable ball(Ball());
-    const Mat4 flat = glm::ortho<float>(0, kSize.x, 0, kSize.y, -200, 200);
-    const auto ballOf = [&](float radius) {
-        return glm::scale(glm::translate(flat, Vec3(kSize / 2, 0)), Vec3(radius));
-    };
+/// A backdrop, a ball with its outline and a hundred sprites, drawn multisampled and then copied out.
+class Scene {
+public:
+    Scene() : m_Program(Gl::BuildProgram(kVertexShader, kFragmentShader)) {
+        const std::vector<uint32_t> pixels(kSize.x * kSize.y, kPictureColor);
+        Gl::NewTexture();
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize.x, kSize.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 
-    const auto draw = [&] {
-        smooth.Bind();
+    /// Gives the number of draw calls.
+    int Draw() const {
+        m_Smooth.Bind();
         glViewport(0, 0, kSize.x, kSize.y);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glUseProgram(program);
+        glUseProgram(m_Program);
         glDisable(GL_BLEND);
-        backdrop.Draw(program, flat, glm::vec4(1));
+        m_Backdrop.Draw(m_Program, m_Flat, glm::vec4(1));
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_FRONT);
-        ball.Draw(program, ballOf(100), glm::vec4(1));
+        m_Ball.Draw(m_Program, BallOf(kBallRadius), glm::vec4(1));
         glCullFace(GL_BACK);
-        ball.Draw(program, ballOf(103), {0, 0, 0, 1});
+        m_Ball.Draw(m_Program, BallOf(kOutlineRadius), {0, 0, 0, 1});
         glDisable(GL_CULL_FACE);
         glDisable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        sprites.Draw(program, flat, glm::vec4(1));
-        smooth.CopyTo(picture, {-1, -1, 2, 2});
+        m_Sprites.Draw(m_Program, m_Flat, glm::vec4(1));
+        m_Smooth.CopyTo(m_Picture, {-1, -1, 2, 2});
         glFinish();
         return 4;
-    };
-    fmt::print("{}", Measure(
-                         frames, [] {}, draw));
+    }
+
+private:
+    Mat4 BallOf(float radius) const { return glm::scale(glm::translate(m_Flat, Vec3(kSize / 2, 0)), Vec3(radius)); }
+
+    const Gl::Target m_Smooth{kSize, kSamples};
+    const Gl::Target m_Picture{kSize, 0};
+    const GLuint m_Program;
+    const Drawable m_Backdrop{Backdrop()};
+    const Drawable m_Sprites{Sprites()};
+    const Drawable m_Ball{Ball()};
+    const Mat4 m_Flat = glm::ortho<float>(0, kSize.x, 0, kSize.y, -200, 200);
+};
+
+void Run(int frames) {
+    const Scene scene;
+    const auto noUpdate = [] {};
+    fmt::print("{}", Measure(frames, noUpdate, [&scene] { return scene.Draw(); }));
 }
 
 }  // namespace
@@ -165,6 +182,7 @@ void Run(int frames) {
 
 /// The one argument is the number of frames; 0 only opens the context.
 int main(int argc, char** argv) {
+    // As the game's host does.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
     if (!fluffin::OpenContext()) {

@@ -102,7 +102,7 @@ void Driver::Wait(int frames) {
 void Driver::Step() {
     AwaitServer();
     // Frames are not a whole number of ticks long, so the remainder is carried.
-    const auto ticksAt = [](int64_t frame) { return frame * TimeSpan::kTicksPerSecond / 60; };
+    const auto ticksAt = [](int64_t frame) { return frame * TimeSpan::kTicksPerSecond / kFramesPerSecond; };
     Clock::Advance(TimeSpan::FromTicks(ticksAt(m_Frames + 1) - ticksAt(m_Frames)));
     ++m_Frames;
     FrameLoop::Step();

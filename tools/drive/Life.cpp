@@ -66,7 +66,9 @@ void Serve(const Driver::Options& options, const std::filesystem::path& shot, st
 Life::Life(const Driver::Options& options, const std::filesystem::path& failureShot) {
     int down[2];
     int up[2];
-    if (pipe(down) != 0 || pipe(up) != 0 || (m_Child = fork()) < 0) throw DriverError("cannot start a process");
+    if (pipe(down) != 0 || pipe(up) != 0) throw DriverError("cannot start a process");
+    m_Child = fork();
+    if (m_Child < 0) throw DriverError("cannot start a process");
     const bool isChild = m_Child == 0;
     close(down[isChild ? 1 : 0]);
     close(up[isChild ? 0 : 1]);

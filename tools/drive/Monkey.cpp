@@ -12,6 +12,19 @@ constexpr std::array kTypedTexts = {"Mochi", "ぽち", "1234567890", "", "a\nb",
 constexpr float kLargestTarget = 320;
 constexpr float kSmallestTarget = 16;
 constexpr float kStatusBarBottom = 305;
+/// A sprite over this share of the screen is a veil or a backdrop.
+constexpr float kCoverShare = 0.8f;
+
+/// A turn rolls a number below 100. While a keyboard is up, one below this types.
+constexpr int kTypingBelow = 70;
+// Otherwise each way of touching takes the rolls from the bound before it up to its own; a wait takes the rest.
+constexpr int kWayOutBelow = 6;
+constexpr int kTapBelow = 62;
+constexpr int kShortDragBelow = 72;
+constexpr int kLongDragBelow = 82;
+constexpr int kTapAnywhereBelow = 88;
+constexpr int kTwoFingersBelow = 90;
+constexpr int kPauseBelow = 91;
 /// Without a liking for the buttons named so, a monkey would spend its life in the shops.
 constexpr std::array kWaysOut = {"Close", "Back", "Home", "Return", "No", "Ok", "GiveUp", "Quit"};
 
@@ -30,7 +43,7 @@ bool isInStatusBar(const Driver::Seen& seen) {
 }
 
 bool isCover(const Driver::Seen& seen) {
-    return seen.rect.width * seen.rect.height > 0.8f * kVirtualSize.x * kVirtualSize.y;
+    return seen.rect.width * seen.rect.height > kCoverShare * kVirtualSize.x * kVirtualSize.y;
 }
 
 bool isWayOut(const Driver::Seen& seen) {
@@ -55,24 +68,24 @@ public:
     void Act() {
         m_Buttons = std::exchange(buttons, {});
         const int roll = m_Random.Next(100);
-        if (Keyboard::Current() && roll < 70) {
+        if (Keyboard::Current() && roll < kTypingBelow) {
             m_Driver.Type(kTypedTexts.at(m_Random.Next(kTypedTexts.size())));
             m_Driver.Key("enter");
-        } else if (roll < 6 && m_Roaming == Roaming::eWander) {
+        } else if (roll < kWayOutBelow && m_Roaming == Roaming::eWander) {
             TapWayOut();
-        } else if (roll < 62) {
+        } else if (roll < kTapBelow) {
             m_Driver.Tap(Target());
-        } else if (roll < 72) {
+        } else if (roll < kShortDragBelow) {
             const Vec2 from = Target();
             m_Driver.Drag(m_Random.Range(2, 20), {from, from + Anywhere() / 2.f});
-        } else if (roll < 82) {
+        } else if (roll < kLongDragBelow) {
             const std::vector<Vec2> path = {Target(), Anywhere(), m_Random.Next(2) ? Target() : Anywhere() / 3.f};
             m_Driver.Drag(m_Random.Range(2, 40), path);
-        } else if (roll < 88) {
+        } else if (roll < kTapAnywhereBelow) {
             m_Driver.Tap(Anywhere());
-        } else if (roll < 90) {
+        } else if (roll < kTwoFingersBelow) {
             DragWithTwoFingers();
-        } else if (roll < 91 && m_Random.Next(4) == 0) {
+        } else if (roll < kPauseBelow && m_Random.Next(4) == 0) {
             m_Driver.Pause();
             m_Driver.Resume();
         } else {

@@ -12,6 +12,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+constexpr double kTenths = 10;
+constexpr double kHundredths = 100;
+
 double Rounded(double value, double steps) {
     return std::round(value * steps) / steps + 0.0;
 }
@@ -26,11 +29,11 @@ std::string Dump(Driver& driver) {
     Json objects = Json::array();
     for (const auto& [sprite, rect, text] : driver.Visible()) {
         objects.push_back({{"name", sprite ? sprite->Owner().Name() : "Gui"},
-                           {"x", Rounded(rect.Centre().x, 10)},
-                           {"y", Rounded(rect.Centre().y, 10)},
-                           {"w", Rounded(rect.width, 10)},
-                           {"h", Rounded(rect.height, 10)},
-                           {"depth", Rounded(sprite ? sprite->Depth() : 0, 100)},
+                           {"x", Rounded(rect.Centre().x, kTenths)},
+                           {"y", Rounded(rect.Centre().y, kTenths)},
+                           {"w", Rounded(rect.width, kTenths)},
+                           {"h", Rounded(rect.height, kTenths)},
+                           {"depth", Rounded(sprite ? sprite->Depth() : 0, kHundredths)},
                            {"frame", sprite ? sprite->Frame() : 0},
                            {"text", text}});
     }

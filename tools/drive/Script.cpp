@@ -23,7 +23,8 @@ Words SplitWords(std::string_view line) {
         }
         std::string& word = words.emplace_back("\"");
         for (++at; at < line.size() && line[at] != '"'; ++at) {
-            const bool isEscaped = line[at] == '\\' && ++at < line.size();
+            const bool isEscaped = line[at] == '\\';
+            if (isEscaped) ++at;
             if (at < line.size()) word += isEscaped && line[at] == 'n' ? '\n' : line[at];
         }
         if (at++ >= line.size()) throw DriverError("a quote is not closed");

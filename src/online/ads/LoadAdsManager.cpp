@@ -11,8 +11,14 @@
 namespace fluffin {
 namespace {
 
+// The fields of the house ads' file.
 constexpr size_t kCountField = 1;
 constexpr size_t kFirstAdField = 2;
+// The fields of the campaign file.
+constexpr size_t kSeriesField = 0;
+constexpr size_t kPriorityCountField = 1;
+constexpr size_t kOwnAllCodeField = 2;
+
 // The canvas is as fine as the game's own pictures.
 constexpr float kPixelsPerUnit = 2;
 
@@ -135,13 +141,14 @@ Task LoadAdsManager::LoadCampaign() {
 
     Global& global = Global::GetInstance();
     const auto fields = Strings::Split(file.text, ',');
-    const auto series = Strings::ParseInt(fields[0]);
+    const auto series = Strings::ParseInt(fields[kSeriesField]);
     if (!series) co_return;
     global.m_NowFunitureCampainSeriaesIndex = *series;
-    const auto priorityCount = fields.size() > 1 ? Strings::ParseInt(fields[1]) : std::nullopt;
+    const auto priorityCount =
+        fields.size() > kPriorityCountField ? Strings::ParseInt(fields[kPriorityCountField]) : std::nullopt;
     if (!priorityCount) co_return;
     global.m_NowFunitureCampainPriorityEmissionsNum = *priorityCount;
-    if (fields.size() > 2) global.m_NowFunitureCampainSeriaesCode = fields[2];
+    if (fields.size() > kOwnAllCodeField) global.m_NowFunitureCampainSeriaesCode = fields[kOwnAllCodeField];
 }
 
 }  // namespace fluffin

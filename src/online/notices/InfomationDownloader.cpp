@@ -83,9 +83,10 @@ Task InfomationDownloader::GetText() {
         Log::Line("The number of notices cannot be read: {}", countText);
     }
 
-    if (count.value_or(0) == 0) {
+    const int noticeCount = count.value_or(0);
+    if (noticeCount == 0) {
         InfomationWindow::m_isLoad = true;
-    } else if (ReadNotices(std::span(fields).subspan(kFirstNoticeField), *count)) {
+    } else if (ReadNotices(std::span(fields).subspan(kFirstNoticeField), noticeCount)) {
         co_await GetTextures();
     }
 }

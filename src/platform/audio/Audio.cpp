@@ -37,8 +37,9 @@ Mixer& TheMixer() {
 std::optional<AudioClip> AudioClip::Load(std::string_view path, std::string_view name) {
     for (const char* extension : kExtensions) {
         const auto file = Resources::Find(std::string(path) + extension);
+        if (!file) continue;
         SF_INFO format{};
-        SNDFILE* sound = file ? sf_open(file->c_str(), SFM_READ, &format) : nullptr;
+        SNDFILE* sound = sf_open(file->c_str(), SFM_READ, &format);
         if (!sound) continue;
         sf_close(sound);
 

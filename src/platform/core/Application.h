@@ -6,8 +6,9 @@
 
 namespace fluffin {
 
+inline constexpr int kFramesPerSecond = 60;
 /// Every frame lasts this many seconds of game time.
-inline constexpr float kFrameTime = 1.f / 60;
+inline constexpr float kFrameTime = 1.f / kFramesPerSecond;
 /// Every physics step lasts this many seconds.
 inline constexpr float kPhysicsStepTime = 0.02f;
 

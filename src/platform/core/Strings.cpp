@@ -22,6 +22,7 @@ std::optional<Number> Parse(std::string_view text) {
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number value{};
     const char* last = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads no further than `last`.
     const auto [end, error] = std::from_chars(text.data(), last, value);
     if (error != std::errc() || end != last || !std::isfinite(value)) return {};
     return value;

@@ -57,15 +57,13 @@ const Gl::Target& Renderer::Draw(glm::ivec2 size) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     m_DrawCalls = 0;
-    DrawChanges(size);
-    if (GlyphAtlas::Get().ResetIfFull()) {
-        Forget();
-        DrawChanges(size);
-    }
-    return *m_Picture;
+    const Gl::Target& picture = DrawChanges(size);
+    if (!GlyphAtlas::Get().ResetIfFull()) return picture;
+    Forget();
+    return DrawChanges(size);
 }
 
-void Renderer::DrawChanges(glm::ivec2 size) {
+const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
     const DrawList list;
     const Cameras cameras = list.Cameras();
     size_t smoothCount = cameras.size();
@@ -93,10 +91,13 @@ void Renderer::DrawChanges(glm::ivec2 size) {
         m_Smooth.emplace(size, kSamples);
         area = smoothArea = kWholeView;
     }
-    if (isEmpty(area)) return;
-    if (smoothCount > 0 && !isEmpty(smoothArea)) drawSmooth(Open(*m_Smooth, smoothArea, true));
-    if (smoothCount > 0) m_Smooth->CopyTo(*m_Picture, m_Picture->Widened(area));
-    drawRest(Open(*m_Picture, area, smoothCount == 0));
+    // From here on there is a multisampled target exactly when some camera draws into it.
+    const Gl::Target& picture = *m_Picture;
+    if (isEmpty(area)) return picture;
+    if (m_Smooth && !isEmpty(smoothArea)) drawSmooth(Open(*m_Smooth, smoothArea, true));
+    if (m_Smooth) m_Smooth->CopyTo(picture, picture.Widened(area));
+    drawRest(Open(picture, area, !m_Smooth));
+    return picture;
 }
 
 void Renderer::DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole) {

@@ -23,7 +23,8 @@ public:
 private:
     using Cameras = std::span<Camera* const>;
 
-    void DrawChanges(glm::ivec2 size);
+    /// Returns the picture.
+    const Gl::Target& DrawChanges(glm::ivec2 size);
     void DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole);
     void DrawSprites(const DrawList& list, const std::vector<Sprite*>& sprites);
     void DrawOnTop(const DrawList& list, Pass pass);

@@ -21,7 +21,7 @@ namespace {
 
 using RealTime = std::chrono::steady_clock;
 
-constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
+constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / kFramesPerSecond;
 /// Beyond this the game slows down rather than skip more drawing.
 constexpr int kMostUpdatesPerDraw = 6;
 constexpr Vec2 kSecondFingerOffset{60, 0};
@@ -57,6 +57,9 @@ private:
         case SDL_TEXTINPUT:
         case SDL_TEXTEDITING:
             return HandleKeys(event);
+        default:
+            // SDL reports much that the game has no use for.
+            return;
         }
     }
 

@@ -113,8 +113,9 @@ private:
         const unsigned char* bytes = &m_File.buffers.at(view.buffer).data.at(view.byteOffset + accessor.byteOffset);
         const size_t stride = accessor.ByteStride(view);
         const size_t numberSize = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-        const size_t count =
-            std::min<size_t>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
+        // T is float or made of floats, so for float itself the quotient is rightly 1.
+        const size_t count = std::min<size_t>(tinygltf::GetNumComponentsInType(accessor.type),
+                                              sizeof(T) / sizeof(float));  // NOLINT(bugprone-sizeof-expression)
         std::vector<T> elements(accessor.count, blank);
         for (size_t i = 0; i < elements.size(); ++i) {
             auto* numbers = reinterpret_cast<float*>(&elements[i]);

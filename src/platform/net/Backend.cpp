@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <stdexcept>
+
 #include "platform/core/Application.h"
 #include "platform/core/Strings.h"
 #include "platform/net/Http.h"
@@ -20,7 +22,9 @@ std::string Dump(const Json& json) {
 
 Record ReadRecord(const Json& json, const std::string& className) {
     Record record{.className = className, .id = json.at("objectId")};
-    record.createDate = DateTime::ParseIso(json.at("createDate").get<std::string>()).value();
+    const auto createDate = DateTime::ParseIso(json.at("createDate").get<std::string>());
+    if (!createDate) throw std::invalid_argument("a record's createDate is not a time");
+    record.createDate = *createDate;
     for (const auto& [name, value] : json.items()) {
         if (name == "objectId" || name == "createDate") continue;
         if (value.is_string()) record.fields[name] = value.get<std::string>();

@@ -1,7 +1,7 @@
 #include "platform/net/Http.h"
 
-#include <strings.h>
-
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -23,8 +23,12 @@ Worker& TheWorker() {
     return worker;
 }
 
+/// `scheme` is in lower case.
 bool HasScheme(std::string_view url, std::string_view scheme) {
-    return url.size() > scheme.size() && strncasecmp(url.data(), scheme.data(), scheme.size()) == 0;
+    const auto isSameLetter = [](char schemeLetter, char urlLetter) {
+        return std::tolower(static_cast<unsigned char>(urlLetter)) == schemeLetter;
+    };
+    return url.size() > scheme.size() && std::equal(scheme.begin(), scheme.end(), url.begin(), isSameLetter);
 }
 
 }  // namespace

@@ -86,16 +86,16 @@ public:
     /// `names` holds one name for each field, separated by commas.
     template <class... T>
     void Require(std::string_view names, T&... fields) {
-        (Add(names, &fields, &Read<T>, &Copy<T>, true), ...);
+        (Add(names, static_cast<void*>(&fields), &Read<T>, &Copy<T>, true), ...);
     }
     template <class... T>
     void Optional(std::string_view names, T&... fields) {
-        (Add(names, &fields, &Read<T>, &Copy<T>, false), ...);
+        (Add(names, static_cast<void*>(&fields), &Read<T>, &Copy<T>, false), ...);
     }
     /// State that clones copy and templates cannot set.
     template <class... T>
     void Carry(T&... fields) {
-        (m_Entries.push_back({{}, &fields, nullptr, &Copy<T>, false}), ...);
+        (m_Entries.push_back({{}, static_cast<void*>(&fields), nullptr, &Copy<T>, false}), ...);
     }
 
     /// Throws on a key that names no field, and on a required field without a key.

@@ -22,6 +22,10 @@ float BounceOut(float t) {
     return arc(2.625f, 0.984375f);
 }
 
+/// Each family of `Ease` comes in these three, in this order.
+enum class Variant { eIn, eOut, eInOut };
+constexpr int kVariantCount = 3;
+
 /// The "in" curve of each family, in the order of `Ease`.
 constexpr float (*kEaseIns[])(float) = {
     [](float t) { return 1 - std::cos(t * kPi / 2); },
@@ -42,9 +46,10 @@ float Eased(Ease ease, float fraction) {
     const float t = Clamp01(fraction);
     if (ease == Ease::Linear || t == 0 || t == 1) return t;
     const int index = static_cast<int>(ease) - static_cast<int>(Ease::SineIn);
-    const auto in = kEaseIns[index / 3];
-    if (index % 3 == 0) return in(t);
-    if (index % 3 == 1) return 1 - in(1 - t);
+    const auto in = kEaseIns[index / kVariantCount];
+    const auto variant = static_cast<Variant>(index % kVariantCount);
+    if (variant == Variant::eIn) return in(t);
+    if (variant == Variant::eOut) return 1 - in(1 - t);
     return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
 }
 
