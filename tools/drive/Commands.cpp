@@ -154,6 +154,8 @@ std::string RunCommand(Driver& driver, const Words& words) {
             printed = Dump(driver);
         } else if (words[0] == "bench") {
             printed = Bench(driver, arguments.Count(1));
+        } else if (words[0] == "draw") {
+            printed = Draw();
         } else if (const auto command = kCommands.find(words[0]); command != kCommands.end()) {
             command->second(driver, arguments);
         } else {

@@ -1,5 +1,6 @@
 #include "drive/Reports.h"
 
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "drive/Driver.h"
@@ -54,6 +55,13 @@ std::string Bench(Driver& driver, int frames) {
     };
     return Measure(
         frames, [&] { driver.Wait(); }, draw);
+}
+
+std::string Draw() {
+    const auto start = std::chrono::steady_clock::now();
+    Display::Get().Present();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+    return OneLine({{"frame_ms", Rounded(elapsed.count(), 1000)}, {"draw_calls", Display::Get().DrawCalls()}});
 }
 
 }  // namespace fluffin
