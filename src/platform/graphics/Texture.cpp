@@ -11,6 +11,7 @@
 
 #include "platform/core/Resources.h"
 #include "platform/graphics/Gl.h"
+#include "platform/graphics/LevelUpload.h"
 #include "platform/scene/Scene.h"
 
 namespace fluffin {
@@ -27,10 +28,10 @@ const stbi_uc* AsBytes(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
 
-Vec2 SizeOf(std::string_view bytes) {
+glm::ivec2 SizeOf(std::string_view bytes) {
     glm::ivec2 size(0);
     const bool isPicture = stbi_info_from_memory(AsBytes(bytes), bytes.size(), &size.x, &size.y, nullptr);
-    return isPicture && size.x <= kLargestSide && size.y <= kLargestSide ? Vec2(size) : Vec2(0);
+    return isPicture && size.x <= kLargestSide && size.y <= kLargestSide ? size : glm::ivec2(0);
 }
 
 /// Several times faster than the general decoder, which matters for the game's own large pages.
@@ -42,26 +43,10 @@ Image DecodePng(std::string_view bytes) {
     return png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) ? std::move(image) : Image{};
 }
 
-void Premultiply(Image& image) {
-    for (size_t i = 0; i < image.pixels.size(); i += 4) {
-        const int alpha = image.pixels[i + 3];
-        if (alpha == 255) continue;
-        for (size_t channel = i; channel < i + 3; ++channel)
-            image.pixels[channel] = image.pixels[channel] * alpha / 255;
-    }
-}
-
-bool isWhollyOpaque(const Image& image) {
-    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
-        if (image.pixels[alpha] != 255) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 Image Image::Decode(std::string_view bytes) {
-    if (SizeOf(bytes) == Vec2(0)) return {};
+    if (SizeOf(bytes) == glm::ivec2(0)) return {};
     if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
     Image image;
     stbi_uc* pixels = stbi_load_from_memory(AsBytes(bytes), bytes.size(), &image.width, &image.height, nullptr, 4);
@@ -127,24 +112,33 @@ unsigned Texture::GlName() {
 void Texture::Upload() {
     // The host keeps freed memory for the renderer; what loading left behind should not add to this.
     malloc_trim(0);
-    Image image = Image::Decode(Bytes());
-    if (m_Use == Use::eSprite || m_Use == Use::eModel) Premultiply(image);
-    m_isOpaque = isWhollyOpaque(image);
     m_GlName = Gl::NewTexture();
     uploaded.push_back(this);
+    const std::string bytes = Bytes();
+    const glm::ivec2 size = SizeOf(bytes);
+    if (size == glm::ivec2(0)) return;
     // Further levels of an atlas would mix neighbouring pictures.
     const int wantedLevels = m_Use == Use::eModel ? 4 : m_Use == Use::eAtlas ? 2 : 1;
-    const int levels = std::min<int>(wantedLevels, std::bit_width<unsigned>(std::max(image.width, image.height)));
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, image.width, image.height);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    image = {};
+    const int levels = std::min<int>(wantedLevels, std::bit_width<unsigned>(std::max(size.x, size.y)));
+    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    const bool isAveraged = LevelUpload::isPossible(size, levels);
+    LevelUpload upload(size, isAveraged ? levels : 1, m_Use == Use::eSprite || m_Use == Use::eModel);
+    const auto take = [&](const uint8_t* row) { upload.AddRow(row); };
+    if (ReadPngRows(bytes, size, take) < 0) {
+        const Image image = Image::Decode(bytes);
+        if (image.width == size.x) {
+            for (int y = 0; y < std::min(image.height, size.y); ++y) take(&image.pixels[size_t{4} * size.x * y]);
+        }
+    }
+    upload.Finish();
+    m_isOpaque = upload.isOpaque();
     if (m_Use == Use::eModel) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
     if (levels > 1) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        if (!isAveraged) glGenerateMipmap(GL_TEXTURE_2D);
     }
 }
 

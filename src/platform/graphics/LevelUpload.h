@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace fluffin {
+
+/// Fills the bound texture from the top row down, a band of rows at a time, and makes its smaller levels on the way,
+/// so that no whole copy of the picture is ever held. Each level averages squares of two by two pixels, rounded as a
+/// GPU's bilinear filter would: each row's pair first, then the two rows.
+class LevelUpload {
+public:
+    /// The bound texture must have `levels` levels of RGBA8 storage. `premultiply` is for rows of straight alpha.
+    LevelUpload(glm::ivec2 size, int levels, bool premultiply);
+    LevelUpload(const LevelUpload&) = delete;
+
+    /// Whether averaging squares makes each level, that is whether no level before the last has an odd side.
+    static bool isPossible(glm::ivec2 size, int levels);
+
+    /// Four bytes for each pixel of the first level.
+    void AddRow(const uint8_t* pixels);
+    /// Sends the rows still held. Rows never added are clear.
+    void Finish();
+    bool isOpaque() const { return m_isOpaque; }
+
+private:
+    struct Level {
+        int index;
+        glm::ivec2 size;
+        int nextRow = 0;
+        std::vector<uint8_t> band;
+        int bandRows = 0;
+        /// The upper row of the pair that makes a row of the next level.
+        std::vector<uint8_t> upper;
+        bool hasUpper = false;
+        std::vector<uint8_t> averaged;
+    };
+
+    void Take(size_t level, const uint8_t* pixels);
+    void Send(Level& level);
+
+    std::vector<Level> m_Levels;
+    bool m_Premultiply;
+    bool m_isOpaque = true;
+    std::vector<uint8_t> m_Row;
+};
+
+/// Reads an 8-bit RGBA PNG of the given size, without interlacing or a gamma of its own, a row at a time from the top.
+/// Tells how many rows it took: fewer than the height when the file breaks off, and -1, having read nothing, when the
+/// file is another kind of picture. Such files need `Image::Decode`.
+int ReadPngRows(std::string_view bytes, glm::ivec2 size, const std::function<void(const uint8_t*)>& take);
+
+}  // namespace fluffin
