@@ -106,7 +106,7 @@ std::vector<glm::mat3x4> BonesOf(const MeshRenderer& mesh) {
 }  // namespace
 
 struct ModelData::Buffers {
-    explicit Buffers(const Part& part) {
+    explicit Buffers(const Part& part) : count(static_cast<GLsizei>(part.indices.size())) {
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(2, buffers);
         glBindVertexArray(vertexArray);
@@ -132,6 +132,7 @@ struct ModelData::Buffers {
         glDeleteBuffers(2, buffers);
     }
 
+    GLsizei count;
     GLuint vertexArray = 0;
     GLuint buffers[2] = {};
 };
@@ -173,7 +174,11 @@ int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass) {
 
 int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
     const Material& material = *item.material;
-    if (!item.part->buffers) item.part->buffers = std::make_shared<ModelData::Buffers>(*item.part);
+    if (!item.part->buffers) {
+        item.part->buffers = std::make_shared<ModelData::Buffers>(*item.part);
+        item.part->vertices = {};
+        item.part->indices = {};
+    }
     glBindVertexArray(item.part->buffers->vertexArray);
     item.isBlended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glDepthMask(!material.isBlended);
@@ -187,7 +192,7 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
         glUniform4f(program.color, color.r, color.g, color.b, color.a);
         glUniform3fv(program.shade, 1, glm::value_ptr(material.isUnlit ? Vec3(1) : kShade));
         glUniform1f(program.outline, material.outline);
-        glDrawElements(GL_TRIANGLES, item.part->indices.size(), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, item.part->buffers->count, GL_UNSIGNED_INT, nullptr);
     };
 
     material.isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);

@@ -30,8 +30,9 @@ struct ModelData {
     struct Buffers;
     /// Triangles of one material.
     struct Part {
-        std::vector<Vertex> vertices;
-        std::vector<uint32_t> indices;
+        /// Emptied when the renderer makes `buffers`, which keep the only copy.
+        mutable std::vector<Vertex> vertices;
+        mutable std::vector<uint32_t> indices;
         Material material;
         /// For each joint, around the vertices that it moves, their outline included. One without a skin.
         std::vector<Box> boxes;

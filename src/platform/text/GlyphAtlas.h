@@ -22,13 +22,16 @@ public:
     Glyph Find(char32_t character, int pixelSize, float outline);
     unsigned GlName() const { return m_GlName; }
 
-    /// Empties an atlas that had to turn a letter away, and tells whether it did: the frame must then be drawn again.
+    /// Empties an atlas that had to turn a letter away, growing it if it can, and tells whether it did: the frame must
+    /// then be drawn again.
     bool ResetIfFull();
 
 private:
     GlyphAtlas();
+    void MakeTexture(int side);
 
     unsigned m_GlName = 0;
+    int m_Side = 0;
     std::unordered_map<uint64_t, Glyph> m_Glyphs;
     glm::ivec2 m_Pen{0};
     int m_RowHeight = 0;
