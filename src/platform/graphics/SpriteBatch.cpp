@@ -110,18 +110,25 @@ void SpriteBatch::Fill(Rect rect, Color color) {
 }
 
 SpriteBatch::Run& SpriteBatch::RunFor(unsigned texture, bool isBlended, const Rect& bounds) {
-    constexpr size_t kMostRectsPerRun = 32;
+    constexpr size_t kMostRectsPerRun = 64;
+    // The letters of a line and the parts of a sliced picture share one rectangle, since their union covers little more.
+    constexpr float kSnugUnion = 1.25f;
+    const auto area = [](const Rect& rect) { return rect.width * rect.height; };
     Run* found = nullptr;
     for (Run& run : m_Runs | std::views::reverse) {
         if (run.texture == texture && run.isBlended == isBlended && run.scissor == m_Scissor) found = &run;
         if (found || std::ranges::any_of(run.covered, [&](const Rect& rect) { return rect.Overlaps(bounds); })) break;
     }
     Run& run = found ? *found : m_Runs.emplace_back(Run{texture, isBlended, m_Scissor});
-    if (run.covered.size() < kMostRectsPerRun) {
-        run.covered.push_back(bounds);
-    } else {
-        run.covered.back() = Union(run.covered.back(), bounds);
+    if (!run.covered.empty()) {
+        Rect& last = run.covered.back();
+        const Rect both = Union(last, bounds);
+        if (area(both) <= (area(last) + area(bounds)) * kSnugUnion || run.covered.size() == kMostRectsPerRun) {
+            last = both;
+            return run;
+        }
     }
+    run.covered.push_back(bounds);
     return run;
 }
 
