@@ -17,6 +17,10 @@ layout(location = 2) in vec2 uv;
 layout(location = 3) in vec4 color;
 layout(location = 4) in vec4 weights;
 layout(location = 5) in vec4 joints;
+#if RIMMED
+layout(location = 6) in float rim;
+flat out float vRim;
+#endif
 uniform mat4 viewProjection;
 uniform mat3x4 bones[SKINNED == 1 ? 64 : 1];
 uniform vec4 tint;
@@ -36,7 +40,12 @@ void main() {
 #if OUTLINE
     gl_Position = viewProjection * vec4(vec4(position + normal * outline, 1.0) * bone, 1.0);
 #else
+#if RIMMED
+    gl_Position = viewProjection * vec4(vec4(position + normal * (outline * rim), 1.0) * bone, 1.0);
+    vRim = rim;
+#else
     gl_Position = viewProjection * vec4(vec4(position, 1.0) * bone, 1.0);
+#endif
     vUv = uv;
     vColor = color * tint;
     vColor.rgb *= vColor.a;
@@ -55,10 +64,17 @@ uniform vec3 shade;
 in vec2 vUv;
 in vec4 vColor;
 in float vLight;
+#if RIMMED
+uniform vec4 rimColor;
+flat in float vRim;
+#endif
 void main() {
     result = vColor * vec4(mix(shade, vec3(1.0), smoothstep(-0.15, 0.35, vLight)), 1.0);
 #if TEXTURED
     result *= texture(picture, vUv, -0.5);
+#endif
+#if RIMMED
+    if (vRim > 0.5) result = vec4(rimColor.rgb * rimColor.a, rimColor.a);
 #endif
 }
 #endif)";
@@ -105,16 +121,25 @@ std::vector<glm::mat3x4> BonesOf(const MeshRenderer& mesh) {
 
 }  // namespace
 
+/// A part with an outline also holds a copy of itself inside out, with its triangles turned, so that one call with
+/// the back faces culled draws both.
 struct ModelData::Buffers {
-    explicit Buffers(const Part& part) : count(static_cast<GLsizei>(part.indices.size())) {
+    explicit Buffers(const Part& part)
+        : count(static_cast<GLsizei>(part.indices.size())),
+          rimmedCount(part.material.outline > 0 && !part.material.isDoubleSided ? 2 * count : 0) {
+        const size_t copies = rimmedCount > 0 ? 2 : 1;
+        const size_t vertexBytes = part.vertices.size() * sizeof(Vertex);
+        const size_t indexBytes = part.indices.size() * sizeof(uint32_t);
         glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(2, buffers);
+        glGenBuffers(3, buffers);
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, part.vertices.size() * sizeof(Vertex), part.vertices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, copies * vertexBytes, nullptr, GL_STATIC_DRAW);
+        for (size_t copy = 0; copy < copies; ++copy)
+            glBufferSubData(GL_ARRAY_BUFFER, copy * vertexBytes, vertexBytes, part.vertices.data());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, part.indices.size() * sizeof(uint32_t), part.indices.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, copies * indexBytes, nullptr, GL_STATIC_DRAW);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, part.indices.data());
         const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
             glEnableVertexAttribArray(index);
             glVertexAttribPointer(index, size, type, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -125,16 +150,38 @@ struct ModelData::Buffers {
         attribute(3, 4, GL_FLOAT, offsetof(Vertex, color));
         attribute(4, 4, GL_FLOAT, offsetof(Vertex, weights));
         attribute(5, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, joints));
+        if (rimmedCount > 0) AddRim(part);
     }
     Buffers(const Buffers&) = delete;
     ~Buffers() {
         glDeleteVertexArrays(1, &vertexArray);
-        glDeleteBuffers(2, buffers);
+        glDeleteBuffers(3, buffers);
     }
 
+    /// Of the part as it is, and of the part with its rim; 0 for a part without one.
     GLsizei count;
+    GLsizei rimmedCount;
     GLuint vertexArray = 0;
-    GLuint buffers[2] = {};
+    GLuint buffers[3] = {};
+
+private:
+    void AddRim(const Part& part) {
+        const auto first = static_cast<uint32_t>(part.vertices.size());
+        std::vector<uint32_t> turned(part.indices.size());
+        for (size_t corner = 0; corner + 2 < turned.size(); corner += 3) {
+            turned[corner] = first + part.indices[corner];
+            turned[corner + 1] = first + part.indices[corner + 2];
+            turned[corner + 2] = first + part.indices[corner + 1];
+        }
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, turned.size() * sizeof(uint32_t), turned.size() * sizeof(uint32_t),
+                        turned.data());
+        std::vector<uint8_t> rims(2 * part.vertices.size(), 0);
+        std::fill(rims.begin() + first, rims.end(), 255);
+        glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
+        glBufferData(GL_ARRAY_BUFFER, rims.size(), rims.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 1, GL_UNSIGNED_BYTE, GL_TRUE, 1, nullptr);
+    }
 };
 
 int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass) {
@@ -185,25 +232,33 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
     glFrontFace(glm::determinant(glm::mat3(item.mesh->Owner().WorldMatrix())) < 0 ? GL_CW : GL_CCW);
 
     const std::vector<glm::mat3x4>& bones = item.bones;
-    const auto draw = [&](int features, Color color) {
+    const Color ink = kInk.WithAlpha(material.color.a);
+    const auto draw = [&](int features, Color color, GLsizei count) {
         const Program& program = Use(features | (item.mesh->isSkinned() ? eSkinned : 0));
         glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniformMatrix3x4fv(program.bones, bones.size(), GL_FALSE, glm::value_ptr(bones[0]));
         glUniform4f(program.color, color.r, color.g, color.b, color.a);
+        glUniform4f(program.rimColor, ink.r, ink.g, ink.b, ink.a);
         glUniform3fv(program.shade, 1, glm::value_ptr(material.isUnlit ? Vec3(1) : kShade));
         glUniform1f(program.outline, material.outline);
-        glDrawElements(GL_TRIANGLES, item.part->buffers->count, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
     };
 
+    const ModelData::Buffers& buffers = *item.part->buffers;
     material.isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     if (material.texture) glBindTexture(GL_TEXTURE_2D, material.texture->GlName());
-    draw(material.texture ? eTextured : 0, material.color);
+    const int textured = material.texture ? eTextured : 0;
+    if (material.outline > 0 && !material.isDoubleSided && buffers.rimmedCount > 0) {
+        draw(textured | eRimmed, material.color, buffers.rimmedCount);
+        return 1;
+    }
+    draw(textured, material.color, buffers.count);
     if (material.outline <= 0) return 1;
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    draw(eOutline, kInk.WithAlpha(material.color.a));
+    draw(eOutline, ink, buffers.count);
     return 2;
 }
 
@@ -211,12 +266,18 @@ const MeshPass::Program& MeshPass::Use(int features) {
     std::optional<Program>& program = m_Programs[features];
     if (!program) {
         const std::string switches =
-            fmt::format("#define SKINNED {:d}\n#define TEXTURED {:d}\n#define OUTLINE {:d}\n",
-                        (features & eSkinned) != 0, (features & eTextured) != 0, (features & eOutline) != 0);
+            fmt::format("#define SKINNED {:d}\n#define TEXTURED {:d}\n#define OUTLINE {:d}\n#define RIMMED {:d}\n",
+                        (features & eSkinned) != 0, (features & eTextured) != 0, (features & eOutline) != 0,
+                        (features & eRimmed) != 0);
         const GLuint name = Gl::BuildProgram(switches + kVertexShader, switches + kFragmentShader);
         const auto uniform = [&](const char* field) { return glGetUniformLocation(name, field); };
-        program = {
-            name, uniform("viewProjection"), uniform("bones"), uniform("tint"), uniform("shade"), uniform("outline")};
+        program = {name,
+                   uniform("viewProjection"),
+                   uniform("bones"),
+                   uniform("tint"),
+                   uniform("shade"),
+                   uniform("outline"),
+                   uniform("rimColor")};
     }
     glUseProgram(program->name);
     return *program;

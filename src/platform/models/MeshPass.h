@@ -16,11 +16,12 @@ public:
     int Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass);
 
 private:
-    enum Feature { eSkinned = 1, eTextured = 2, eOutline = 4, eAllFeatures = 7 };
+    /// A rimmed mesh draws its outline in the same call.
+    enum Feature { eSkinned = 1, eTextured = 2, eOutline = 4, eRimmed = 8, eAllFeatures = 15 };
 
     struct Program {
         unsigned name;
-        int viewProjection, bones, color, shade, outline;
+        int viewProjection, bones, color, shade, outline, rimColor;
     };
     struct Item {
         const MeshRenderer* mesh;
