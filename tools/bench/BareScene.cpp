@@ -180,7 +180,7 @@ void Run(int frames) {
 }  // namespace
 }  // namespace fluffin
 
-/// The one argument is the number of frames; 0 only opens the context.
+/// The one argument is the number of frames; 0 only opens the context and then prints an empty line, for timing.
 int main(int argc, char** argv) {
     // As the game's host does.
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
@@ -189,5 +189,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "OpenGL ES 3 cannot be used here ({}).\n", SDL_GetError());
         return EXIT_FAILURE;
     }
-    if (const int frames = argc > 1 ? std::atoi(argv[1]) : 600; frames > 0) fluffin::Run(frames);
+    if (const int frames = argc > 1 ? std::atoi(argv[1]) : 600; frames > 0) {
+        fluffin::Run(frames);
+    } else {
+        fmt::print("\n");
+        std::fflush(stdout);
+    }
 }
