@@ -121,12 +121,12 @@ std::vector<glm::mat3x4> BonesOf(const MeshRenderer& mesh) {
 
 }  // namespace
 
-/// A part with an outline also holds a copy of itself inside out, with its triangles turned, so that one call with
+/// A part with an outline can also hold a copy of itself inside out, with its triangles turned, so that one call with
 /// the back faces culled draws both.
 struct ModelData::Buffers {
-    explicit Buffers(const Part& part)
+    Buffers(const Part& part, bool hasRim)
         : count(static_cast<GLsizei>(part.indices.size())),
-          rimmedCount(part.material.outline > 0 && !part.material.isDoubleSided ? 2 * count : 0) {
+          rimmedCount(hasRim && part.material.outline > 0 && !part.material.isDoubleSided ? 2 * count : 0) {
         const size_t copies = rimmedCount > 0 ? 2 : 1;
         const size_t vertexBytes = part.vertices.size() * sizeof(Vertex);
         const size_t indexBytes = part.indices.size() * sizeof(uint32_t);
@@ -222,7 +222,9 @@ int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass) {
 int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
     const Material& material = *item.material;
     if (!item.part->buffers) {
-        item.part->buffers = std::make_shared<ModelData::Buffers>(*item.part);
+        // A skinned rim would cost the software renderer more than the call that it saves: a pet's skin is the
+        // largest of meshes, and the copy would shade its whole outline as a face.
+        item.part->buffers = std::make_shared<ModelData::Buffers>(*item.part, !item.mesh->isSkinned());
         item.part->vertices = {};
         item.part->indices = {};
     }
