@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include "platform/HostFixture.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/LevelUpload.h"
 #include "platform/graphics/Texture.h"
@@ -105,6 +106,30 @@ TEST(ReadPngRows, GivesTheDecodersRowsAndStopsWhereAFileBreaksOff) {
     greyBytes.resize(greySize);
     EXPECT_EQ(ReadPngRows(greyBytes, {2, 2}, take), -1);
     EXPECT_EQ(Image::Decode(greyBytes).width, 2);
+}
+
+using TextureTest = HostFixture;
+
+TEST_F(TextureTest, PicturesOutOfViewMakeRoomForArrivingOnes) {
+    Display::Get();
+    const std::shared_ptr<Texture> shown = Texture::Decode(Blotches({8, 8}).EncodePng());
+    const std::shared_ptr<Texture> hidden = Texture::Decode(Blotches({8, 8}).EncodePng());
+    const std::shared_ptr<Texture> arriving = Texture::Decode(Blotches({8, 8}).EncodePng());
+    const unsigned shownName = shown->GlName();
+    const unsigned hiddenName = hidden->GlName();
+    Step();
+    shown->Note();
+    Texture::ReleaseIdle();
+    EXPECT_TRUE(glIsTexture(hiddenName)) << "a picture out of view for a moment stays";
+
+    Step();
+    shown->Note();
+    arriving->Note();
+    Texture::ReleaseIdle();
+    EXPECT_TRUE(glIsTexture(shownName));
+    EXPECT_FALSE(glIsTexture(hiddenName)) << "but not when another one is about to be sent";
+    EXPECT_GT(arriving->GlName(), 0u);
+    EXPECT_GT(hidden->GlName(), 0u);
 }
 
 }  // namespace

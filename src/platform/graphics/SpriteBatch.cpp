@@ -35,8 +35,7 @@ glm::u8vec4 Premultiplied(Color color, bool isAdditive) {
 }  // namespace
 
 SpriteBatch::Paint SpriteBatch::Paint::Of(Texture& texture, bool isAdditive) {
-    const unsigned name = texture.GlName();
-    return {name, texture.isOpaque(), isAdditive, texture.Serial()};
+    return {.isAdditive = isAdditive, .serial = texture.Serial(), .picture = &texture};
 }
 
 SpriteBatch::SpriteBatch() : m_Program(Gl::BuildProgram(kVertexShader, kFragmentShader)), m_White(Gl::NewTexture()) {
@@ -97,11 +96,14 @@ void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color) {
     const Rect bounds = Intersection(footprint.Bounds(), m_Scissor);
     if (bounds.width <= 0 || bounds.height <= 0) return;
     if (m_Pass.tracker) {
+        if (paint.picture) paint.picture->Note();
         footprint.Digest(corners, paint.serial, m_Scissor, m_Depth, m_Pass.cameraDepth);
         return m_Pass.tracker->Note(footprint.Look(), bounds);
     }
 
-    Run& run = RunFor(paint.texture, !paint.isOpaque || bytes.a < 255, bounds);
+    const unsigned texture = paint.picture ? paint.picture->GlName() : paint.texture;
+    const bool isOpaque = paint.picture ? paint.picture->isOpaque() : paint.isOpaque;
+    Run& run = RunFor(texture, !isOpaque || bytes.a < 255, bounds);
     for (const int corner : {0, 1, 2, 2, 1, 3}) run.vertices.push_back(corners[corner]);
 }
 
@@ -111,7 +113,8 @@ void SpriteBatch::Fill(Rect rect, Color color) {
 
 SpriteBatch::Run& SpriteBatch::RunFor(unsigned texture, bool isBlended, const Rect& bounds) {
     constexpr size_t kMostRectsPerRun = 64;
-    // The letters of a line and the parts of a sliced picture share one rectangle, since their union covers little more.
+    // The letters of a line and the parts of a sliced picture share one rectangle, since their union covers little
+    // more.
     constexpr float kSnugUnion = 1.25f;
     const auto area = [](const Rect& rect) { return rect.width * rect.height; };
     Run* found = nullptr;

@@ -19,6 +19,8 @@ public:
         bool isOpaque = false;
         bool isAdditive = false;
         uint64_t serial = 0;
+        /// Sent to the GPU only when something is drawn with it, rather than looked over.
+        Texture* picture = nullptr;
 
         static Paint Of(Texture& texture, bool isAdditive = false);
     };

@@ -109,6 +109,11 @@ unsigned Texture::GlName() {
     return m_GlName;
 }
 
+void Texture::Note() {
+    m_LastDrawn = Scene::FrameCount();
+    s_areSomeAwaited |= m_GlName == 0;
+}
+
 void Texture::Upload() {
     // The host keeps freed memory for the renderer; what loading left behind should not add to this.
     malloc_trim(0);
@@ -150,8 +155,9 @@ void Texture::Release() {
 }
 
 void Texture::ReleaseIdle() {
+    const bool isMakingRoom = std::exchange(s_areSomeAwaited, false);
     for (Texture* texture : std::vector(uploaded)) {
-        const int64_t life = texture->m_Use == Use::eBackdrop ? kIdleBackdropLife : kIdleLife;
+        const int64_t life = isMakingRoom ? 0 : texture->m_Use == Use::eBackdrop ? kIdleBackdropLife : kIdleLife;
         if (Scene::FrameCount() - texture->m_LastDrawn > life) texture->Release();
     }
 }

@@ -45,12 +45,16 @@ public:
 
     // For the renderer.
 
+    /// Sends it to the GPU if it is not there.
     unsigned GlName();
+    /// Keeps it for another frame, as being in view, without sending it.
+    void Note();
     /// Unlike the GL name, never given to another texture.
     uint64_t Serial() const { return m_Serial; }
     /// Known once `GlName` has been asked for.
     bool isOpaque() const { return m_isOpaque; }
-    /// Called once for each drawn frame.
+    /// Called once for each drawn frame, after it has been looked over and before it is drawn. When textures are about
+    /// to be sent, every one that is out of view makes room for them first.
     static void ReleaseIdle();
 
 private:
@@ -58,6 +62,7 @@ private:
     void Release();
 
     static inline uint64_t s_LastSerial = 0;
+    static inline bool s_areSomeAwaited = false;
 
     uint64_t m_Serial = ++s_LastSerial;
     std::string m_Bytes;

@@ -193,8 +193,8 @@ int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass) {
             const Material& material = mesh->Materials().at(i);
             Footprint footprint = FootprintOf(parts[i], bones, pass.toClip);
             if (material.color.a <= 0 || !footprint.Bounds().Overlaps(pass.area)) continue;
-            // Asked for in either pass, so that it stays loaded while it is in view.
-            if (material.texture) material.texture->GlName();
+            // So that it stays loaded while it is in view.
+            if (material.texture) material.texture->Note();
             if (pass.tracker) {
                 footprint.DigestBytes(std::as_bytes(std::span(bones)));
                 footprint.Digest(mesh->EntityId(), i, material.color, material.texture ? material.texture->Serial() : 0,
