@@ -243,6 +243,8 @@ TEST(HomeStatusBar, LooksLiveJustWhereItAnswers) {
         {"home after the question", "tap @Frame/No\nwait 30", "-----"},
         {"the sub-menu", "tap @SubMenu\nwait 30", "xxxxx"},
         {"home after the sub-menu", "tap @CloseMenu\nwait 30", "-----"},
+        {"the options", "tap @SubMenu\nwait 30\ntap @Buttons/Options\nwait 30", "xxxxx"},
+        {"home after the options", "tap @CloseOptions\nwait 30", "-----"},
         {"the pet shop", "tap @Top/PetShop\nuntil state ePetShopZwei\nwait 60", "--xxx"},
         {"home after the pet shop", "tap @Home\nuntil state eMainManu\nwait 60", "-----"},
         {"a care screen", "tap @Care/Food\nuntil state eMeal\nwait 60", "--xx-"},
