@@ -87,6 +87,11 @@ void PlayerUI::UpdateGreying() {
         SetGreyed(m_PetShopButton, false);
         SetGreyed(m_AdsButton, false);
     }
+
+    // Greyed afresh in every frame, since the restoring above tints it too.
+    const bool isSubMenuInert = std::exchange(m_isSubMenuInert, false);
+    if (isSubMenuInert || m_isSubMenuGreyed) SetGreyed(m_SubMenuButton, isSubMenuInert);
+    m_isSubMenuGreyed = isSubMenuInert;
 }
 
 void PlayerUI::SetPetNameAndAction(std::string_view name) {
@@ -239,6 +244,12 @@ void PlayerUI::SetNoChargeMode(bool isInert) {
 
 void PlayerUI::SetDontTouchModeChargeButton() {
     for (const Ref<Sprite>& button : m_ChargeButtons) SetGreyed(button, true);
+}
+
+void PlayerUI::SetInert() {
+    SetDontTouchModeChargeButton();
+    m_isDontTouchMode = true;
+    m_isSubMenuInert = true;
 }
 
 bool PlayerUI::TouchSubMenuButton() {

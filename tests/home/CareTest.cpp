@@ -125,6 +125,21 @@ TEST(Care, TheExchangeThatOnlyHomeAnswersIsGreyedUntilHome) {
     EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DEFAULT_COLOR);
 }
 
+TEST(Care, TheSubMenuRestsGreyedWhileThePetTakesItsMedicine) {
+    CareGame game(eGameState::eCure, Owning(eDRUG, {1}));
+    const auto subMenuTint = [&] { return game.FindObject("Top/SubMenu").value().sprite->Tint(); };
+    EXPECT_EQ(subMenuTint(), Consts::DEFAULT_COLOR);
+    game.WishFor(1);
+    game.Drop();
+    game.Wait(5);
+    EXPECT_EQ(subMenuTint(), Consts::DONT_TOUCH_COLOR);
+    game.Run("tap @Top/SubMenu\nwait 5");
+    EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
+
+    game.UntilActionEnds();
+    EXPECT_EQ(subMenuTint(), Consts::DEFAULT_COLOR);
+}
+
 TEST(Care, TheLeadButtonAsksForLeadsAsAtHome) {
     CareGame game(eGameState::eMiniGame, Owning(eTOYS, {1}));
     game.Run("tap @Top/LeadShop\nwait 15\ntour care-lead-shop\nexpect object Message/Yes");

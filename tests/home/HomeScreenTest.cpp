@@ -208,7 +208,7 @@ TEST(HomeMorning, TheStatusBarRestsGreyedUntilThePetIsUp) {
     game.TapObject("TouchStart");
     game.Answer("HouseAdClose");
     game.Wait(30);
-    for (const char* button : {"Top/CoinShop", "Top/Exchange"})
+    for (const char* button : {"Top/CoinShop", "Top/Exchange", "Top/SubMenu"})
         EXPECT_EQ(tintOf(button), Consts::DONT_TOUCH_COLOR) << button;
     game.Run("tap @Top/CoinShop\nwait 10");
     EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
@@ -217,8 +217,42 @@ TEST(HomeMorning, TheStatusBarRestsGreyedUntilThePetIsUp) {
     game.Answer("Skip");
     game.UntilState(eGameState::eMainManu);
     game.TapUntilIdle();
-    for (const char* button : {"Top/CoinShop", "Top/Exchange"})
+    for (const char* button : {"Top/CoinShop", "Top/Exchange", "Top/SubMenu"})
         EXPECT_EQ(tintOf(button), Consts::DEFAULT_COLOR) << button;
+}
+
+TEST(HomeStatusBar, LooksLiveJustWhereItAnswers) {
+    HomeGame game;
+    game.GoHome();
+    // Read as a row of the lead shop, the coin shop, the exchange, the pet shop and the sub-menu; x is greyed.
+    const auto greyed = [&] {
+        std::string row;
+        for (const char* button : {"Top/LeadShop", "Top/CoinShop", "Top/Exchange", "Top/PetShop", "Top/SubMenu"})
+            row += game.FindObject(button).value().sprite->Tint() == Consts::DONT_TOUCH_COLOR ? 'x' : '-';
+        return row;
+    };
+    const struct {
+        const char* where;
+        const char* route;
+        const char* greyed;
+    } visits[] = {
+        {"home", "wait 1", "-----"},
+        {"the exchange", "tap @Top/Exchange\nwait 30", "xxxxx"},
+        {"home after the exchange", "tap @Frame/Close\nwait 30", "-----"},
+        {"the walk question", "tap @Walk\nwait 30", "xxxxx"},
+        {"home after the question", "tap @Frame/No\nwait 30", "-----"},
+        {"the sub-menu", "tap @SubMenu\nwait 30", "xxxxx"},
+        {"home after the sub-menu", "tap @CloseMenu\nwait 30", "-----"},
+        {"the options", "tap @SubMenu\nwait 30\ntap @Buttons/Options\nwait 30", "xxxxx"},
+        {"home after the options", "tap @CloseOptions\nwait 30", "-----"},
+        {"the pet shop", "tap @Top/PetShop\nuntil state ePetShopZwei\nwait 60", "--xxx"},
+        {"home after the pet shop", "tap @Home\nuntil state eMainManu\nwait 60", "-----"},
+        {"a care screen", "tap @Care/Food\nuntil state eMeal\nwait 60", "--xx-"},
+    };
+    for (const auto& [where, route, expected] : visits) {
+        game.Run(route);
+        EXPECT_EQ(greyed(), expected) << where;
+    }
 }
 
 TEST(HomeMorning, ALongAbsenceAndTheFirstAnniversaryArePaidAndShown) {

@@ -73,6 +73,7 @@ TEST(Tutorial, TheStatusBarLooksAsInertAsItIs) {
     game.Run("until object TouchStart\nwait 5\ntap @TouchStart\nuntil object Kind/Cat\nwait 10");
     const PlayerUI& bar = MainManager::GetInstance().Hud();
     EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DONT_TOUCH_COLOR);
+    EXPECT_EQ(game.FindObject("Top/SubMenu").value().sprite->Tint(), Consts::DONT_TOUCH_COLOR);
     game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button\nexpect state eTutorial");
 }
 

@@ -120,6 +120,31 @@ TEST(Notices, AWindowThatIsTakenOverTakesNoClose) {
     EXPECT_FALSE(window->isEndTakeOverMode());
 }
 
+TEST(Notices, WithoutItsCheckBoxTheWindowClosesUpAroundTheMessage) {
+    PreparedGame game({.adjust = [](Global& player, auto&) { player.isTodayInfomationNoPrintArray_Two = {}; }});
+    const auto opened = [](bool isCheck) {
+        const auto window = Templates::Instantiate<InfomationWindow>("Main/Component/InfomationWindow");
+        window->SetWindowOpen(isCheck);
+        return window;
+    };
+    const auto boxed = opened(true);
+    const auto plain = opened(false);
+    game.Wait(10);
+    const auto rect = [](const Ref<InfomationWindow>& window, std::string_view part) {
+        return window->Owner().Find(part)->Get<Sprite>()->WorldRect();
+    };
+
+    EXPECT_NEAR(rect(plain, "Frame").height, rect(boxed, "Frame").height - rect(boxed, "Frame/NoticeCheck").height,
+                0.5f);
+    for (const auto& window : {boxed, plain}) {
+        EXPECT_NEAR(rect(window, "Frame").Top() - rect(window, "Frame/Title").Top(),
+                    rect(boxed, "Frame").Top() - rect(boxed, "Frame/Title").Top(), 0.5f);
+        EXPECT_NEAR(rect(window, "Frame/NoticeClose").Bottom() - rect(window, "Frame").Bottom(),
+                    rect(boxed, "Frame/NoticeClose").Bottom() - rect(boxed, "Frame").Bottom(), 0.5f);
+        EXPECT_FALSE(rect(window, "Frame/Message").Overlaps(rect(window, "Frame/NoticeClose")));
+    }
+}
+
 TEST(Review, OnlyTheSecondRequestIsNotedAsSuch) {
     PreparedGame game;
     const auto window = Templates::Instantiate<AppReviewWindowManager>("Main/Component/AppReviewWindowManager");

@@ -63,7 +63,8 @@ void MainManager::LeadBuyMode() {
 }
 
 void MainManager::ExecOptionMode() {
-    Hud().m_isDontTouchMode = true;
+    // While an overlay stands, the state does not run, and nothing on the status bar answers.
+    Hud().SetInert();
     if (m_OptionWindow->IsEndOptionWindow()) {
         SetOptionWindowOpenClose(false);
         m_eGameModeState = eMODE_STATE::eMAINGAME_MODE;
@@ -86,7 +87,7 @@ void MainManager::ExecChargeMode() {
         return;
     }
 
-    Hud().m_isDontTouchMode = true;
+    Hud().SetInert();
     if (isAdUnsettled) {
         WaitForCoinEmptyAd();
         return;
@@ -114,7 +115,7 @@ void MainManager::StartWalkFromChargeWindow() {
 }
 
 void MainManager::ExecReviewMode() {
-    Hud().m_isDontTouchMode = true;
+    Hud().SetInert();
     m_AppReviewWindow->ExecUpdate();
     if (m_AppReviewWindow->isActionEnd()) m_eGameModeState = eMODE_STATE::eMAINGAME_MODE;
 }

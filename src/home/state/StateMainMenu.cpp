@@ -136,6 +136,9 @@ void StateMainMenu::Exec() {
     ExecCapsulePrize(step);
     ExecMorning(step);
     ExecLesson(step);
+
+    // The status bar answers only while the screen is idle, so in any other step it looks as inert as it is.
+    if (mySeq != Step::eIdle) Hud().SetInert();
 }
 
 void StateMainMenu::Exit() {

@@ -25,8 +25,8 @@ void StateTutorial::Enter() {
 }
 
 void StateTutorial::Exec() {
-    // The status bar answers nothing until the pet is home, so its exchange and pet shop look it.
-    Hud().m_isDontTouchMode = true;
+    // The status bar answers nothing until the pet is home, so none of its buttons looks as if it would.
+    Hud().SetInert();
     switch (m_Sequence) {
     case Step::eCover:
         Fade().StartFadeIn();

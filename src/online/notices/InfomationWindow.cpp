@@ -43,6 +43,7 @@ void InfomationWindow::OnUpdate() {
 
 void InfomationWindow::SetWindowOpen(bool isCheck) {
     m_CheckBox->SetVisible(isCheck);
+    if (!isCheck) CloseUpOverCheckBox();
     InfomationIndex = -1;
     isNextInfomation(isCheck ? eINFOMATION_TYPE::eNoPrintCheckMode : eINFOMATION_TYPE::eAbslutePrintMode);
     i_SetNowIndexInfoamtion();
@@ -96,6 +97,21 @@ bool InfomationWindow::TouchCheckMark() {
         SetCheckMarkVisible(isHidden);
     }
     return true;
+}
+
+/// Without its check box the frame is shorter by the box's height: what stood above the box moves down by half of
+/// it and what stood below moves up by half, so that the close button sits under the message as the box did.
+void InfomationWindow::CloseUpOverCheckBox() {
+    if (std::exchange(m_isClosedUp, true)) return;
+    const float boxY = m_CheckBox->LocalPosition().y;
+    const float height = m_CheckBox->BaseSize().y;
+    for (Object* part : m_Window->Owner().Children()) {
+        Vec3 at = part->LocalPosition();
+        at.y += at.y > boxY ? -height / 2 : height / 2;
+        part->SetLocalPosition(at);
+    }
+    m_Window->SetBaseSize(m_Window->BaseSize() - Vec2(0, height));
+    BaseSize.y -= height;
 }
 
 void InfomationWindow::i_SetNowIndexInfoamtion() {

@@ -72,6 +72,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void i_SetNowIndexInfoamtion();
+    void CloseUpOverCheckBox();
     static bool isShownIn(eINFOMATION_TYPE type, const InfomationData& notice);
 
     Ref<TextSprite> m_WindowTitleText;
@@ -85,6 +86,7 @@ private:
     Step m_Sequence = Step::eIdle;
     TurnStep SetUpSequence = TurnStep::eShrink;
     int InfomationIndex = 0;
+    bool m_isClosedUp = false;
 };
 
 }  // namespace fluffin

@@ -42,6 +42,8 @@ public:
     void SetSize(Vec2 size);
     /// The size that the template gave it.
     Vec2 BaseSize() const { return m_BaseSize; }
+    /// Reshapes it as if the template had given it this size; its children keep theirs.
+    void SetBaseSize(Vec2 size) { m_BaseSize = size; }
     /// The size that its present picture was drawn for.
     Vec2 PictureSize() const;
     /// Sizes it as a factor of `BaseSize`, whatever its parent's size.
@@ -113,7 +115,6 @@ protected:
     void DrawPart(SpriteBatch& batch, Rect part) const;
     Color FinalColor() const { return m_Tint.WithAlpha(Clamp01(m_Tint.a * m_Alpha)); }
     Vec2 PivotFraction() const { return m_Pivot.fraction; }
-    void SetBaseSize(Vec2 size) { m_BaseSize = size; }
 
 private:
     struct NamedPivot {
