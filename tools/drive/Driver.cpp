@@ -60,7 +60,7 @@ void TakeScreenFromEnvironment(Settings& settings) {
     if (settings.screenSize != kVirtualSize || sides.size() != 2) return;
     const std::optional<int> width = Strings::ParseInt(sides[0]);
     const std::optional<int> height = Strings::ParseInt(sides[1]);
-    if (width > 0 && height > 0) settings.screenSize = {*width, *height};
+    if (width && height && *width > 0 && *height > 0) settings.screenSize = {*width, *height};
 }
 
 }  // namespace

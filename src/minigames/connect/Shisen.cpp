@@ -35,7 +35,9 @@ void Dress(Sprite& sprite, int frame, float depth) {
 REGISTER_COMPONENT(Shisen);
 
 Vec2 Shisen::CellPosition(int cell) {
-    return kFirstCell + PanelSize * Vec2(cell % ShisenBoard::kWidth, cell / ShisenBoard::kWidth);
+    const int column = cell % ShisenBoard::kWidth;
+    const int row = cell / ShisenBoard::kWidth;
+    return kFirstCell + PanelSize * Vec2(column, row);
 }
 
 void Shisen::Bind(Fields& fields) {
