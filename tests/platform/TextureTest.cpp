@@ -132,5 +132,29 @@ TEST_F(TextureTest, PicturesOutOfViewMakeRoomForArrivingOnes) {
     EXPECT_GT(hidden->GlName(), 0u);
 }
 
+TEST_F(TextureTest, AModelDrawnSmallLeavesOutTheLevelsThatItWouldNeverShow) {
+    Display::Get();
+    const auto sentLevels = [](unsigned name) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        GLint levels = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_IMMUTABLE_LEVELS, &levels);
+        return levels;
+    };
+    Texture model(Blotches({64, 32}).EncodePng(), Texture::Use::eModel);
+    EXPECT_EQ(sentLevels(model.GlName(8)), 2) << "from 16 pixels across, as at least two texels meet each pixel";
+    EXPECT_EQ(sentLevels(model.GlName(4)), 2);
+    EXPECT_EQ(sentLevels(model.GlName(12)), 3) << "sent again from 32 when it is drawn larger";
+    EXPECT_EQ(sentLevels(model.GlName(4)), 3) << "and not again when it is drawn smaller";
+    EXPECT_EQ(sentLevels(model.GlName()), 4);
+    EXPECT_EQ(model.Size(), Vec2(64, 32));
+
+    const std::vector<uint8_t> level = ReadLevel(model.GlName(), 2, {16, 8});
+    Texture small(Blotches({64, 32}).EncodePng(), Texture::Use::eModel);
+    EXPECT_EQ(ReadLevel(small.GlName(8), 0, {16, 8}), level) << "with the same pixels";
+
+    Texture sprite(Blotches({64, 32}).EncodePng(), Texture::Use::eSprite);
+    EXPECT_EQ(sentLevels(sprite.GlName(1)), 1);
+}
+
 }  // namespace
 }  // namespace fluffin

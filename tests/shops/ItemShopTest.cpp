@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "frame/MainManager.h"
 #include "frame/SceneManager.h"
 #include "frame/save/Save.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/Storage.h"
+#include "platform/graphics/Camera.h"
 #include "shops/items/ChargeWindow.h"
 #include "support/PreparedGame.h"
 
@@ -130,6 +132,22 @@ TEST_P(ItemShop, LeavingAScreenTakesItsShopAlong) {
     }
     game.Enter();
     game.Run("expect no object AddButton\nexpect no object Grip");
+    EXPECT_TRUE(game.Main().m_ModelCamera->isEnabled()) << "the room and the pet are drawn again";
+    EXPECT_TRUE(game.Main().m_MainCamera->isEnabled());
+}
+
+TEST(ItemShopCover, TheRoomAndThePetBehindTheStallAreLeftUndrawnUntilItCloses) {
+    Shopper game({}, "en");
+    game.OpenShop();
+    const MainManager& main = game.Main();
+    EXPECT_FALSE(main.m_ModelCamera->isEnabled());
+    EXPECT_FALSE(main.m_MainCamera->isEnabled());
+    EXPECT_TRUE(main.m_TopCamera->isEnabled());
+    game.Run("tap @PossessionTab\nwait 2");
+    EXPECT_FALSE(main.m_ModelCamera->isEnabled()) << "nor behind the other tab";
+    game.Run("tap @Close\nuntil no object Checkout 10");
+    EXPECT_TRUE(main.m_ModelCamera->isEnabled());
+    EXPECT_TRUE(main.m_MainCamera->isEnabled());
 }
 
 TEST_P(ItemShop, ExchangesAndSavesAtOnceButTheCoinPageSellsNothing) {

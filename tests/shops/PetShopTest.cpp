@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "pet/PetModelManager.h"
+#include "platform/models/MeshRenderer.h"
 #include "shops/hotel/PetHotel.h"
 #include "shops/pets/CarouselDial.h"
 #include "shops/pets/PetCarousel.h"
@@ -187,6 +188,21 @@ TEST(PetShop, LeadsPayFreeOnesFirstAndOnlyOnceTheNameIsGiven) {
 TEST(PetShop, HoldsBackTwoBreedsBeforeJuly2016) {
     ShopVisit game({.options = {.clock = {2016, 6, 30, 23, 0, 0}}});
     EXPECT_EQ(game.Find<PetCarousel>()->Owner().GetAllBelow<PetInfomationThreeD>().size(), 10);
+}
+
+TEST(PetShop, LoadsOnlyThePetsOfTheKindOnShow) {
+    ShopVisit game({});
+    const auto petsWithModels = [&](bool isCat) {
+        int loaded = 0;
+        for (const Ref<PetInfomationThreeD>& pet : game.Find<PetCarousel>()->Owner().GetAllBelow<PetInfomationThreeD>())
+            loaded += pet->isCat() == isCat && !pet->Owner().GetAllBelow<MeshRenderer>().empty();
+        return loaded;
+    };
+    game.Press("Frame/Shop");
+    EXPECT_EQ(petsWithModels(false) + petsWithModels(true), 0);
+    game.Press("Frame/Dog");
+    EXPECT_EQ(petsWithModels(false), 6);
+    EXPECT_EQ(petsWithModels(true), 0);
 }
 
 TEST(PetHotel, ScrollsAndTakesTapsOnlyWhereItShows) {

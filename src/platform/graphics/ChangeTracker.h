@@ -38,6 +38,8 @@ public:
         const Vec2 size = glm::max(glm::clamp(m_High, -1.f, 1.f) - low, 0.f);
         return {low.x, low.y, size.x, size.y};
     }
+    /// Across, also where it reaches out of the view.
+    Vec2 Extent() const { return glm::max(m_High - m_Low, 0.f); }
 
 private:
     uint64_t m_Look = 0;

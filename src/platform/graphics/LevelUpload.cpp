@@ -43,12 +43,12 @@ bool isPlain(png_structp png, png_infop info, glm::ivec2 size) {
 
 }  // namespace
 
-LevelUpload::LevelUpload(glm::ivec2 size, int levels, bool premultiply)
+LevelUpload::LevelUpload(glm::ivec2 size, int levels, bool premultiply, int skipped)
     : m_Premultiply(premultiply), m_Row(kChannels * size.x) {
     for (int index = 0; index < levels; ++index) {
         const glm::ivec2 side = glm::max(size >> index, 1);
-        Level& level = m_Levels.emplace_back(Level{.index = index, .size = side});
-        level.band.resize(kChannels * side.x * kBandRows);
+        Level& level = m_Levels.emplace_back(Level{.index = index - skipped, .size = side});
+        if (level.index >= 0) level.band.resize(kChannels * side.x * kBandRows);
         if (index + 1 < levels) {
             level.upper.resize(kChannels * side.x);
             level.averaged.resize(kChannels * (side.x / 2));
@@ -80,9 +80,11 @@ void LevelUpload::Take(size_t index, const uint8_t* pixels) {
     Level& level = m_Levels[index];
     if (level.nextRow >= level.size.y) return;
     const size_t width = kChannels * level.size.x;
-    std::memcpy(&level.band[width * level.bandRows], pixels, width);
     ++level.nextRow;
-    if (++level.bandRows == kBandRows) Send(level);
+    if (level.index >= 0) {
+        std::memcpy(&level.band[width * level.bandRows], pixels, width);
+        if (++level.bandRows == kBandRows) Send(level);
+    }
     if (index + 1 == m_Levels.size()) return;
     if (!level.hasUpper) {
         std::memcpy(level.upper.data(), pixels, width);

@@ -14,8 +14,9 @@ namespace fluffin {
 /// GPU's bilinear filter would: each row's pair first, then the two rows.
 class LevelUpload {
 public:
-    /// The bound texture must have `levels` levels of RGBA8 storage. `premultiply` is for rows of straight alpha.
-    LevelUpload(glm::ivec2 size, int levels, bool premultiply);
+    /// The bound texture must have `levels - skipped` levels of RGBA8 storage, the first of them of the size of level
+    /// `skipped`: the larger ones are only averaged on the way. `premultiply` is for rows of straight alpha.
+    LevelUpload(glm::ivec2 size, int levels, bool premultiply, int skipped = 0);
     LevelUpload(const LevelUpload&) = delete;
 
     /// Whether averaging squares makes each level, that is whether no level before the last has an odd side.
@@ -29,6 +30,7 @@ public:
 
 private:
     struct Level {
+        /// Of the texture's own levels; below 0 for one that is skipped.
         int index;
         glm::ivec2 size;
         int nextRow = 0;

@@ -21,6 +21,14 @@ constexpr int kLargestSide = 8192;
 /// In frames of game time.
 constexpr int64_t kIdleBackdropLife = 10;
 constexpr int64_t kIdleLife = 120;
+/// A model's levels start from one at least this many times as large as the model on the screen, so that the level
+/// that the GPU picks for its most magnified pixel is still there.
+constexpr float kTexelsPerShownPixel = 2;
+
+/// Further levels of an atlas would mix neighbouring pictures.
+int WantedLevels(Texture::Use use) {
+    return use == Texture::Use::eModel ? 4 : use == Texture::Use::eAtlas ? 2 : 1;
+}
 
 std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
 
@@ -103,8 +111,11 @@ std::string Texture::Bytes() const {
     return m_File.empty() ? m_Bytes : Resources::Read(m_File).value_or("");
 }
 
-unsigned Texture::GlName() {
-    if (!m_GlName) Upload();
+unsigned Texture::GlName(float shownSide) {
+    const int skipped = SkippableLevels(shownSide);
+    // Once it is drawn large it stays whole, so that a model moving nearer and back is not sent again and again.
+    if (m_GlName && skipped < m_SkippedLevels) Release();
+    if (!m_GlName) Upload(skipped);
     m_LastDrawn = Scene::FrameCount();
     return m_GlName;
 }
@@ -114,7 +125,15 @@ void Texture::Note() {
     s_areSomeAwaited |= m_GlName == 0;
 }
 
-void Texture::Upload() {
+int Texture::SkippableLevels(float shownSide) const {
+    if (m_Use != Use::eModel) return 0;
+    const int side = static_cast<int>(std::max(m_Size.x, m_Size.y));
+    int skipped = 0;
+    while (skipped + 1 < WantedLevels(m_Use) && (side >> (skipped + 1)) >= kTexelsPerShownPixel * shownSide) ++skipped;
+    return skipped;
+}
+
+void Texture::Upload(int skipped) {
     // The host keeps freed memory for the renderer; what loading left behind should not add to this.
     malloc_trim(0);
     m_GlName = Gl::NewTexture();
@@ -122,12 +141,12 @@ void Texture::Upload() {
     const std::string bytes = Bytes();
     const glm::ivec2 size = SizeOf(bytes);
     if (size == glm::ivec2(0)) return;
-    // Further levels of an atlas would mix neighbouring pictures.
-    const int wantedLevels = m_Use == Use::eModel ? 4 : m_Use == Use::eAtlas ? 2 : 1;
-    const int levels = std::min<int>(wantedLevels, std::bit_width<unsigned>(std::max(size.x, size.y)));
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, size.x, size.y);
+    const int levels = std::min<int>(WantedLevels(m_Use), std::bit_width<unsigned>(std::max(size.x, size.y)));
     const bool isAveraged = LevelUpload::isPossible(size, levels);
-    LevelUpload upload(size, isAveraged ? levels : 1, m_Use == Use::eSprite || m_Use == Use::eModel);
+    m_SkippedLevels = isAveraged ? std::min(skipped, levels - 1) : 0;
+    const glm::ivec2 sent = size >> m_SkippedLevels;
+    glTexStorage2D(GL_TEXTURE_2D, levels - m_SkippedLevels, GL_RGBA8, sent.x, sent.y);
+    LevelUpload upload(size, isAveraged ? levels : 1, m_Use == Use::eSprite || m_Use == Use::eModel, m_SkippedLevels);
     const auto take = [&](const uint8_t* row) { upload.AddRow(row); };
     if (ReadPngRows(bytes, size, take) < 0) {
         const Image image = Image::Decode(bytes);
@@ -141,7 +160,7 @@ void Texture::Upload() {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
-    if (levels > 1) {
+    if (levels - m_SkippedLevels > 1) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         if (!isAveraged) glGenerateMipmap(GL_TEXTURE_2D);
     }

@@ -45,8 +45,9 @@ public:
 
     // For the renderer.
 
-    /// Sends it to the GPU if it is not there.
-    unsigned GlName();
+    /// Sends it to the GPU if it is not there. `shownSide` is the longest that it is drawn across, in pixels: a model's
+    /// picture that is drawn small is sent without the larger levels that it would never show.
+    unsigned GlName(float shownSide = INFINITY);
     /// Keeps it for another frame, as being in view, without sending it.
     void Note();
     /// Unlike the GL name, never given to another texture.
@@ -58,7 +59,8 @@ public:
     static void ReleaseIdle();
 
 private:
-    void Upload();
+    int SkippableLevels(float shownSide) const;
+    void Upload(int skipped);
     void Release();
 
     static inline uint64_t s_LastSerial = 0;
@@ -71,6 +73,8 @@ private:
     Vec2 m_Size{0};
     bool m_isOpaque = false;
     unsigned m_GlName = 0;
+    /// Of the largest levels, when it was sent.
+    int m_SkippedLevels = 0;
     int64_t m_LastDrawn = 0;
 };
 

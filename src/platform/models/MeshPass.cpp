@@ -5,6 +5,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/graphics/Gl.h"
+#include "platform/graphics/Screen.h"
 
 namespace fluffin {
 namespace {
@@ -205,7 +206,9 @@ int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass) {
             const ModelData::Box& box = parts[i].boxes.front();
             const Vec3 centre = mesh->isSkinned() ? Vec3(0) : (box.low + box.high) / 2.f;
             const float distance = (pass.toClip * mesh->Owner().WorldMatrix() * glm::vec4(centre, 1)).z;
-            items.push_back({mesh, &parts[i], &material, bones, material.isBlended || material.color.a < 1, distance});
+            const Vec2 shown = footprint.Extent() * Screen::Size() / 2.f;
+            items.push_back({mesh, &parts[i], &material, bones, material.isBlended || material.color.a < 1, distance,
+                             std::max(shown.x, shown.y)});
         }
     }
     // Solid parts from the front, so that hidden pixels are never shaded; then translucent ones from the back.
@@ -249,7 +252,7 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
     const ModelData::Buffers& buffers = *item.part->buffers;
     material.isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    if (material.texture) glBindTexture(GL_TEXTURE_2D, material.texture->GlName());
+    if (material.texture) glBindTexture(GL_TEXTURE_2D, material.texture->GlName(item.shownSide));
     const int textured = material.texture ? eTextured : 0;
     if (material.outline > 0 && !material.isDoubleSided && buffers.rimmedCount > 0) {
         draw(textured | eRimmed, material.color, buffers.rimmedCount);

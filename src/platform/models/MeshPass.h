@@ -30,6 +30,8 @@ private:
         std::vector<glm::mat3x4> bones;
         bool isBlended;
         float distance;
+        /// The longest that it is drawn across, in pixels.
+        float shownSide;
     };
 
     const Program& Use(int features);

@@ -4,10 +4,12 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
 #include "frame/ui/ScroolBar.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/data/CommonPetData.h"
+#include "platform/graphics/Camera.h"
 
 namespace fluffin {
 namespace {
@@ -62,6 +64,22 @@ void ShopBacks::Bind(Fields& fields) {
     BIND(m_CloseButton, m_PossesionButton, m_BuyGoButton, m_PossesionButtonText, m_BuyGoButtonText);
     BIND(m_WindowTabOne, m_WindowTabTwo, m_ShopTitleText, m_ShopField, m_ShopBG);
     BIND(m_Checkout, m_AllBuyButton, m_AllPriceButtonNumTxt, m_AllPriceButtonLeadNumTxt);
+}
+
+void ShopBacks::OnCreate() {
+    // The stall hides the room and the pet from edge to edge, so they need not be drawn, nor their pictures kept.
+    const MainManager& main = MainManager::GetInstance();
+    for (const Ref<Camera>& camera : {main.m_MainCamera, main.m_ModelCamera}) {
+        if (!camera || !camera->isEnabled()) continue;
+        camera->SetEnabled(false);
+        m_CoveredCameras.push_back(camera);
+    }
+}
+
+void ShopBacks::OnDestroy() {
+    for (const Ref<Camera>& camera : m_CoveredCameras) {
+        if (camera) camera->SetEnabled(true);
+    }
 }
 
 void ShopBacks::OpenPossessionTab(Consts::eItemTypes type, bool isCat) {

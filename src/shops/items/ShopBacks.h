@@ -8,6 +8,7 @@
 
 namespace fluffin {
 
+class Camera;
 class ScroolBar;
 
 /// The item shop of a care screen: a tab of what the player owns and a tab of what is on sale.
@@ -57,6 +58,8 @@ private:
     };
 
     void Bind(Fields& fields) override;
+    void OnCreate() override;
+    void OnDestroy() override;
 
     void AddBox(Consts::eItemTypes type, const ItemInfo& item, int stock);
     void SetBoxesVisible(bool isVisible);
@@ -89,6 +92,8 @@ private:
     Scroller m_GridScroller{Scroller::kLongGlide};
     Scroller m_ListScroller{Scroller::kShortGlide};
     Ref<ScroolBar> m_ScroolBar;
+    /// Of the views behind it, those that it stopped drawing.
+    std::vector<Ref<Camera>> m_CoveredCameras;
 };
 
 }  // namespace fluffin

@@ -34,7 +34,8 @@ void PetCarousel::Bind(Fields& fields) {
 void PetCarousel::OnCreate() {
     for (int breed = 0; breed < OfferedBreeds(); ++breed) {
         const auto pet = Object::Create("Pet", m_PetsHanger)->Add<PetInfomationThreeD>();
-        pet->CreatePetInfomationModel(breed);
+        // Most visits show only one kind.
+        pet->AwaitShowing(breed);
         (pet->isCat() ? m_Cats : m_Dogs).push_back(pet);
     }
     PlacePets();

@@ -22,10 +22,19 @@ void Hang(Ref<Object> model, Ref<Object> parent, Vec3 position, Vec3 angles, flo
 
 REGISTER_COMPONENT(PetInfomationThreeD);
 
-void PetInfomationThreeD::CreatePetInfomationModel(int PetID) {
-    const PersonalDate& breed = CommonPetData::getInstance().Breed(PetID);
+void PetInfomationThreeD::AwaitShowing(int PetID) {
     m_PetID = PetID;
-    m_isCat = breed.isCat;
+    m_isCat = CommonPetData::getInstance().Breed(PetID).isCat;
+}
+
+void PetInfomationThreeD::SetVisible(bool isVisible) {
+    if (isVisible && !m_PetModel.GetTransform()) CreatePetInfomationModel(m_PetID);
+    m_PetModel.SetVisible(isVisible);
+}
+
+void PetInfomationThreeD::CreatePetInfomationModel(int PetID) {
+    AwaitShowing(PetID);
+    const PersonalDate& breed = CommonPetData::getInstance().Breed(PetID);
 
     m_shadow.DestroyModel();
     m_PetModel.DestroyModel();

@@ -9,7 +9,10 @@ class PetInfomationThreeD : public Component {
 public:
     /// The model hangs under this object, facing the player, and goes with it.
     void CreatePetInfomationModel(int PetID);
-    void SetVisible(bool isVisible) { m_PetModel.SetVisible(isVisible); }
+    /// Takes the breed now and makes its model the first time that it is shown, so that a pet that is never shown
+    /// costs no memory.
+    void AwaitShowing(int PetID);
+    void SetVisible(bool isVisible);
     /// From its parent.
     void SetPosition(Vec3 position) { Owner().SetLocalPosition(position); }
 
