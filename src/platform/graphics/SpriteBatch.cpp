@@ -122,6 +122,7 @@ SpriteBatch::Run& SpriteBatch::RunFor(unsigned texture, bool isBlended, const Re
         if (run.texture == texture && run.isBlended == isBlended && run.scissor == m_Scissor) found = &run;
         if (found || std::ranges::any_of(run.covered, [&](const Rect& rect) { return rect.Overlaps(bounds); })) break;
     }
+    if (!found) found = LaterRunFor(texture, isBlended);
     Run& run = found ? *found : m_Runs.emplace_back(Run{texture, isBlended, m_Scissor});
     if (!run.covered.empty()) {
         Rect& last = run.covered.back();
@@ -133,6 +134,22 @@ SpriteBatch::Run& SpriteBatch::RunFor(unsigned texture, bool isBlended, const Re
     }
     run.covered.push_back(bounds);
     return run;
+}
+
+SpriteBatch::Run* SpriteBatch::LaterRunFor(unsigned texture, bool isBlended) {
+    const auto latest = std::ranges::find_if(m_Runs | std::views::reverse, [&](const Run& run) {
+        return run.texture == texture && run.isBlended == isBlended && run.scissor == m_Scissor;
+    });
+    if (latest == m_Runs.rend()) return nullptr;
+    const auto earlier = std::prev(latest.base());
+    const auto overlapsEarlier = [&](const Run& later) {
+        return std::ranges::any_of(later.covered, [&](const Rect& rect) {
+            return std::ranges::any_of(earlier->covered, [&](const Rect& own) { return own.Overlaps(rect); });
+        });
+    };
+    if (std::any_of(std::next(earlier), m_Runs.end(), overlapsEarlier)) return nullptr;
+    std::rotate(earlier, std::next(earlier), m_Runs.end());
+    return &m_Runs.back();
 }
 
 int SpriteBatch::End() {

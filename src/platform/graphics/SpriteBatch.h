@@ -58,6 +58,9 @@ private:
     };
 
     Run& RunFor(unsigned texture, bool isBlended, const Rect& bounds);
+    /// The latest run of the texture, moved to the end when nothing drawn after it overlaps it, so that it can take
+    /// what covers a run in between.
+    Run* LaterRunFor(unsigned texture, bool isBlended);
 
     unsigned m_Program = 0;
     unsigned m_VertexArray = 0;
