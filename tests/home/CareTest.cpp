@@ -140,12 +140,10 @@ TEST(Care, TheSubMenuRestsGreyedWhileThePetTakesItsMedicine) {
     EXPECT_EQ(subMenuTint(), Consts::DEFAULT_COLOR);
 }
 
-TEST(Care, TheLeadButtonAsksForLeadsAsAtHome) {
+TEST(Care, TheLeadButtonOpensNothingAwayFromHome) {
     CareGame game(eGameState::eMiniGame, Owning(eTOYS, {1}));
-    game.Run("tap @Top/LeadShop\nwait 15\ntour care-lead-shop\nexpect object Message/Yes");
-    EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eCHARGE_MODE);
-    game.TapObject("Message/Yes");
-    game.Until([&] { return game.Main().m_eGameModeState == eMODE_STATE::eMAINGAME_MODE; }, 30);
+    game.Run("tap @Top/LeadShop\nwait 15");
+    EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
     EXPECT_EQ(game.Main().m_eGameState, eGameState::eMiniGame);
 }
 

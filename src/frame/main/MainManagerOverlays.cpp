@@ -30,15 +30,13 @@ constexpr float kWalkUncoverSpeed = 0.01f;
 void MainManager::i_MenuTouchUpdate() {
     if (m_eGameState == eGameState::eTutorial) return;
 
-    // The shop buttons work here as on the home screen.
-    const int shop = Hud().TouchChargeButtons();
-    if (shop == PlayerUI::kCoinButton) {
+    // Away from home only the coin button answers.
+    if (Hud().TouchChargeButtons() == PlayerUI::kCoinButton) {
         m_ChargeWindow->SetCoinBuyMode();
         SetChargeWindowOpenClose(true);
         m_eGameModeState = eMODE_STATE::eCHARGE_MODE;
         return;
     }
-    if (shop == PlayerUI::kLeadButton) return LeadBuyMode();
 
     const int category = Hud().TouchCategoryButton();
     if (category == kNoButton) return;
