@@ -231,28 +231,34 @@ TEST(HomeStatusBar, LooksLiveJustWhereItAnswers) {
             row += game.FindObject(button).value().sprite->Tint() == Consts::DONT_TOUCH_COLOR ? 'x' : '-';
         return row;
     };
+    game.Run("wait 1");
+    EXPECT_EQ(greyed(), "-----");
+
+    // While a window stands over home, nothing on the bar answers; closing it gives the bar back.
     const struct {
-        const char* where;
-        const char* route;
-        const char* greyed;
-    } visits[] = {
-        {"home", "wait 1", "-----"},
-        {"the exchange", "tap @Top/Exchange\nwait 30", "xxxxx"},
-        {"home after the exchange", "tap @Frame/Close\nwait 30", "-----"},
-        {"the walk question", "tap @Walk\nwait 30", "xxxxx"},
-        {"home after the question", "tap @Frame/No\nwait 30", "-----"},
-        {"the sub-menu", "tap @SubMenu\nwait 30", "xxxxx"},
-        {"home after the sub-menu", "tap @CloseMenu\nwait 30", "-----"},
-        {"the options", "tap @SubMenu\nwait 30\ntap @Buttons/Options\nwait 30", "xxxxx"},
-        {"home after the options", "tap @CloseOptions\nwait 30", "-----"},
-        {"the pet shop", "tap @Top/PetShop\nuntil state ePetShopZwei\nwait 60", "--xxx"},
-        {"home after the pet shop", "tap @Home\nuntil state eMainManu\nwait 60", "-----"},
-        {"a care screen", "tap @Care/Food\nuntil state eMeal\nwait 60", "--xx-"},
+        const char* window;
+        const char* open;
+        const char* close;
+    } windows[] = {
+        {"the exchange", "tap @Top/Exchange", "tap @Frame/Close"},
+        {"the walk question", "tap @Walk", "tap @Frame/No"},
+        {"the sub-menu", "tap @SubMenu", "tap @CloseMenu"},
+        {"the options", "tap @SubMenu\nwait 30\ntap @Buttons/Options", "tap @CloseOptions"},
     };
-    for (const auto& [where, route, expected] : visits) {
-        game.Run(route);
-        EXPECT_EQ(greyed(), expected) << where;
+    for (const auto& [window, open, close] : windows) {
+        game.Run(std::string(open) + "\nwait 30");
+        EXPECT_EQ(greyed(), "xxxxx") << window;
+        game.Run(std::string(close) + "\nwait 30");
+        EXPECT_EQ(greyed(), "-----") << "after " << window;
     }
+
+    // Away from home only the shops answer.
+    game.Run("tap @Top/PetShop\nuntil state ePetShopZwei\nwait 60");
+    EXPECT_EQ(greyed(), "--xxx") << "the pet shop";
+    game.Run("tap @Home\nuntil state eMainManu\nwait 60");
+    EXPECT_EQ(greyed(), "-----") << "after the pet shop";
+    game.Run("tap @Care/Food\nuntil state eMeal\nwait 60");
+    EXPECT_EQ(greyed(), "--xx-") << "a care screen";
 }
 
 TEST(HomeMorning, ALongAbsenceAndTheFirstAnniversaryArePaidAndShown) {
