@@ -9,9 +9,11 @@
 #include "frame/ui/buttons/SpriteButton.h"
 #include "home/UserInterface.h"
 #include "online/ads/AdsManager.h"
+#include "online/backend/MyMobileBackEnd.h"
 #include "pet/PetModelManager.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/graphics/Texture.h"
+#include "platform/net/Http.h"
 #include "support/PreparedGame.h"
 
 namespace fluffin {
@@ -48,6 +50,39 @@ TEST(StrokeLeads, ComeByServerTimeWhateverTheDevicesZone) {
     player.m_StrokeLimitTimerCount = 0;
     Clock::Freeze({2026, 5, 4, 23, 59, 30});
     EXPECT_EQ(player.GetNextStrokeTime(), "0:0:30");
+}
+
+TEST(StrokeLeads, TwelveOnTheFirstDayThenNinetyNineButNoneWithoutTheServer) {
+    PreparedGame game({.leads = 0});
+    Global& player = game.Player();
+    const auto interval =
+        TimeSpan::FromMinutes(CommonPetData::getInstance().m_PetGlowData.m_LeadRecoverySpaceMinuteTime);
+    player.m_StrokeLimitCount = 1;
+    player.m_StrokeLimitTimerCount = 12;
+
+    EXPECT_TRUE(player.StrokeRecoveryLife());
+    EXPECT_FALSE(player.StrokeRecoveryLife());
+    for (int grant = 1; grant <= 12; ++grant) {
+        Clock::Advance(interval);
+        EXPECT_TRUE(player.StrokeRecoveryLife()) << grant;
+    }
+    Clock::Advance(interval);
+    EXPECT_FALSE(player.CheckStrokeRecoveryLife());
+    EXPECT_FALSE(player.StrokeRecoveryLife());
+
+    Clock::Freeze(Clock::Now().Date().AddDays(1).AddHours(7));
+    game.Wait();
+    EXPECT_EQ(player.m_StrokeLimitTimerCount, 99);
+    EXPECT_TRUE(player.StrokeRecoveryLife());
+
+    // While the server's time is being measured anew, stroking earns nothing and spends nothing.
+    Http::SetOffline(true);
+    game.Run("pause\nresume\nwait 5");
+    ASSERT_FALSE(MyMobileBackEnd::isServerTimeGet());
+    Clock::Advance(interval);
+    EXPECT_FALSE(player.CheckStrokeRecoveryLife());
+    EXPECT_FALSE(player.StrokeRecoveryLife());
+    EXPECT_EQ(player.m_StrokeLimitTimerCount, 98);
 }
 
 TEST(AdReward, TheOutOfCoinsOfferPaysItsOwnAmountOnce) {

@@ -50,9 +50,15 @@ TEST_F(PlayerState, EachDayExchangesOneGameOfEachType) {
     }
     EXPECT_EQ(seen.size(), 19u);
 
+    // A new game on a release day, and a day change into one, both offer that day's newcomers.
+    const auto offers = [&](GameID id) { return std::ranges::count(player.m_EightGamesIDs, id) == 1; };
     Clock::Freeze({2015, 11, 14, 12, 0, 0});
     player.FirstGameInit();
-    EXPECT_EQ(player.m_EightGamesIDs.back(), GameID::eHongKong);
+    EXPECT_TRUE(offers(GameID::eDoubleUp) && offers(GameID::eHongKong));
+    Clock::Freeze({2015, 12, 19, 0, 0, 1});
+    player.CheckNextDate();
+    EXPECT_TRUE(offers(GameID::ePuzzLoop) && offers(GameID::eTentoTen));
+    EXPECT_TRUE(std::ranges::is_sorted(player.m_EightGamesIDs));
 }
 
 TEST_F(PlayerState, TheDayChangesAtMidnightAndTheScoreWeekOnMonday) {
@@ -74,6 +80,15 @@ TEST_F(PlayerState, TheDayChangesAtMidnightAndTheScoreWeekOnMonday) {
     EXPECT_EQ(player.GetMinigameWeeklyScore(GameID::eShisen), 0);
 }
 
+TEST_F(PlayerState, AScoreListKeepsOneNumberForEachGame) {
+    EXPECT_EQ(player.GetMinigameRankingScore(GameID::eSlidePuzzle), 0);
+    player.SetMostHighScore(GameID::eSlidePuzzle, 150);
+    std::string expected = "0,0,0,150,";
+    for (int game = 4; game < kMiniGameCount; ++game) expected += "0,";
+    EXPECT_EQ(player.m_MiniGameScoreRankings, expected);
+    EXPECT_EQ(player.m_MinigameWeeklyRanking, "");
+}
+
 TEST_F(PlayerState, DamagedScoresNeitherGrowNorFail) {
     std::string tooLong;
     for (int game = 0; game < 30; ++game) tooLong += "5,";
@@ -92,6 +107,8 @@ TEST_F(PlayerState, DamagedScoresNeitherGrowNorFail) {
 TEST_F(PlayerState, EveryFourthPresentIsFurnitureUntilAllIsOwned) {
     const int points = static_cast<int>(CommonPetData::getInstance().m_PetGlowData.GrowUpPoint);
     const int missing = player.GetFunitureNotOwnerNum();
+    player.AddCarePoint(-points);
+    EXPECT_EQ(player.CarePoint, 0);
     for (int step = 1; step <= 4 * missing + 20; ++step) {
         player.AddCarePoint(points);
         player.CarePresentDisplace();
@@ -103,6 +120,32 @@ TEST_F(PlayerState, EveryFourthPresentIsFurnitureUntilAllIsOwned) {
     EXPECT_EQ(std::ssize(player.m_GetFunitureList), missing);
     EXPECT_EQ(player.m_CarePointList, std::vector(10, eLEAD));
     EXPECT_EQ(player.m_PrevCarePointList.size(), 7u);
+
+    // The capsule machine still gives something once the room is complete.
+    player.FunitureLottery();
+    EXPECT_EQ(player.m_GetFunitureList.back(), 0);
+    EXPECT_EQ(std::ssize(player.m_GetFunitureList), missing + 1);
+}
+
+TEST_F(PlayerState, PiecesInSeasonAreDrawnFirst) {
+    const auto& pieces = CommonPetData::getInstance().m_FurnitureData.m_Furintures;
+    const auto isInSeason = [&](int piece, DateTime now) {
+        return pieces[piece].m_SeasonStartDate <= now && now <= pieces[piece].m_SeasonEndDate;
+    };
+    const DateTime december(2026, 12, 24, 20, 0, 0);
+    int inSeason = 0;
+    for (int piece = 0; piece < std::ssize(pieces); ++piece) {
+        inSeason += !player.m_FunitureOwnerList[piece] && isInSeason(piece, december);
+    }
+    ASSERT_GT(inSeason, 0);
+
+    Clock::Freeze(december);
+    for (int draw = 0; draw < inSeason; ++draw) {
+        player.FunitureLottery();
+        EXPECT_TRUE(isInSeason(player.m_LOtteryFunitureHistory, december)) << draw;
+    }
+    player.FunitureLottery();
+    EXPECT_FALSE(isInSeason(player.m_LOtteryFunitureHistory, december));
 }
 
 TEST_F(PlayerState, ACampaignSeriesIsDrawnFirstIfItExists) {
@@ -115,6 +158,8 @@ TEST_F(PlayerState, ACampaignSeriesIsDrawnFirstIfItExists) {
         player.FunitureLottery();
     }
     EXPECT_EQ(player.GetFunitureSecurityCode(), "WOOF");
+    EXPECT_EQ(player.GetFunitureSeriesHowMuch(0), player.GetFunitureSeriesHowMuch(1));
+    EXPECT_EQ(player.GetFunitureSeriesHowMuch(99), player.GetFunitureSeriesHowMuch(6));
 
     player.m_NowFunitureCampainSeriaesIndex = 999;
     const int owned = player.GetFunitureOwnerNum();
@@ -128,6 +173,11 @@ TEST_F(PlayerState, APresentIsRememberedByItsDay) {
     EXPECT_FALSE(player.CheckTodayLoginBonusGet({2016, 5, 3, 23, 59, 0}));
     EXPECT_TRUE(player.CheckTodayLoginBonusGet({2016, 5, 4}));
     EXPECT_TRUE(player.CheckTodayCarenderEventGet({2016, 5, 3}));
+
+    // The login-duration present and the month-by-month one share their memory.
+    player.LoginDurationTimeSet({2016, 5, 3, 8, 0, 0});
+    EXPECT_FALSE(player.CheckTodayMonthbyMonthGet({2016, 5, 3, 12, 0, 0}));
+    EXPECT_TRUE(player.CheckTodayMonthbyMonthGet({2016, 5, 2, 23, 59, 59}));
 }
 
 TEST(Seasons, ChristmasDayBelongsToBoth) {
