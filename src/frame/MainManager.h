@@ -84,6 +84,8 @@ public:
     void AdsCutInMode() { m_eGameModeState = eMODE_STATE::eCUTIN_ADS; }
 
     static inline Ref<MainManager> m_Instance;
+    /// The alpha of the darkening sprite when the play field is fully dark.
+    static constexpr float FADEIN_MAX = 1.0f;
 
     eGameState m_eGameState = eGameState::eTitle;
     eGameState m_ePrevGameState = eGameState::eStart;

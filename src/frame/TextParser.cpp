@@ -1,7 +1,6 @@
 #include "frame/TextParser.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -12,18 +11,11 @@ namespace fluffin {
 namespace {
 
 template <class Number>
-Number ParseNumber(const std::string& column) {
-    std::string_view digits = Strings::Trim(column);
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-
-    Number number{};
-    const char* const begin = digits.data();
-    const char* const end = begin + digits.size();
-    const auto [stop, error] = std::from_chars(begin, end, number);
-    if (error != std::errc() || stop != end) {
+Number ReadNumber(const std::string& column) {
+    const std::optional<Number> number = Strings::ParseNumber<Number>(column);
+    if (!number)
         throw std::runtime_error(fmt::format("The column \"{}\" is not a number of the expected kind", column));
-    }
-    return number;
+    return *number;
 }
 
 }  // namespace
@@ -36,27 +28,27 @@ std::string TextParser::LineAccesser::ReadColumnString() {
 }
 
 std::uint8_t TextParser::LineAccesser::ReadColumnInt8() {
-    return ParseNumber<std::uint8_t>(ReadColumnString());
+    return ReadNumber<std::uint8_t>(ReadColumnString());
 }
 
 std::int16_t TextParser::LineAccesser::ReadColumnInt16() {
-    return ParseNumber<std::int16_t>(ReadColumnString());
+    return ReadNumber<std::int16_t>(ReadColumnString());
 }
 
 std::int32_t TextParser::LineAccesser::ReadColumnInt32() {
-    return ParseNumber<std::int32_t>(ReadColumnString());
+    return ReadNumber<std::int32_t>(ReadColumnString());
 }
 
 std::int64_t TextParser::LineAccesser::ReadColumnInt64() {
-    return ParseNumber<std::int64_t>(ReadColumnString());
+    return ReadNumber<std::int64_t>(ReadColumnString());
 }
 
 float TextParser::LineAccesser::ReadColumnFloat32() {
-    return ParseNumber<float>(ReadColumnString());
+    return ReadNumber<float>(ReadColumnString());
 }
 
 double TextParser::LineAccesser::ReadColumnFloat64() {
-    return ParseNumber<double>(ReadColumnString());
+    return ReadNumber<double>(ReadColumnString());
 }
 
 bool TextParser::LineAccesser::ReadColumnBoolean() {

@@ -240,5 +240,20 @@ TEST(Tables, NumbersMayBePaddedButMustFit) {
     EXPECT_FALSE(rows.ReadLine());
 }
 
+TEST(Tables, ANumberHasOneSignAndIsFinite) {
+    TextParser::TextAssist rows("+-5,-+5,++5\n+-5,nan,inf,-Infinity,1e39\n-2.5e-1,+.5");
+    TextParser::LineAccesser integers = rows.ReadLine().value();
+    for (int column = 0; column < integers.ColumnCount(); ++column) {
+        EXPECT_THROW(integers.ReadColumnInt32(), std::runtime_error) << "column " << column;
+    }
+    TextParser::LineAccesser floats = rows.ReadLine().value();
+    for (int column = 0; column < floats.ColumnCount(); ++column) {
+        EXPECT_THROW(floats.ReadColumnFloat32(), std::runtime_error) << "column " << column;
+    }
+    TextParser::LineAccesser good = rows.ReadLine().value();
+    EXPECT_EQ(good.ReadColumnFloat32(), -0.25f);
+    EXPECT_EQ(good.ReadColumnFloat64(), 0.5);
+}
+
 }  // namespace
 }  // namespace fluffin

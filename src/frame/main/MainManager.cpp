@@ -160,8 +160,8 @@ void MainManager::i_SetThreeDimentionCameraDefaultSetting() {
 
 bool MainManager::i_ScreenAlphaFadeIn(float speed) {
     m_FieldSprite->SetVisible(true);
-    m_FieldSprite->SetAlpha(MoveTowards(m_FieldSprite->Alpha(), 1, speed));
-    return m_FieldSprite->Alpha() == 1;
+    m_FieldSprite->SetAlpha(MoveTowards(m_FieldSprite->Alpha(), FADEIN_MAX, speed));
+    return m_FieldSprite->Alpha() == FADEIN_MAX;
 }
 
 bool MainManager::i_ScreenAlphaFadeOut(float speed) {

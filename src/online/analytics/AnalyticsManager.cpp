@@ -1,11 +1,11 @@
 #include "online/analytics/AnalyticsManager.h"
 
+#include "frame/MainResourceManager.h"
+
 namespace fluffin {
 
 AnalyticsManager& AnalyticsManager::GetInstance() {
-    static Ref<AnalyticsManager> instance;
-    if (!instance) instance = Object::Create("AnalyticsManager")->Add<AnalyticsManager>();
-    return *instance;
+    return SceneInstance<AnalyticsManager>("AnalyticsManager");
 }
 
 void AnalyticsManager::OnCreate() {

@@ -16,18 +16,6 @@ constexpr char32_t kReplacement = U'\uFFFD';
 // The first character that needs 2, 3 and 4 bytes of UTF-8, and the end of Unicode.
 constexpr char32_t kFirstOfLength[] = {0, 0, 0x80, 0x800, 0x10000, 0x110000};
 
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-    text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number value{};
-    const char* last = text.data() + text.size();
-    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads no further than `last`.
-    const auto [end, error] = std::from_chars(text.data(), last, value);
-    if (error != std::errc() || end != last || !std::isfinite(value)) return {};
-    return value;
-}
-
 // Takes the first character off a text that is not empty.
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<uint8_t>(text.front());
@@ -95,16 +83,35 @@ std::string_view Trim(std::string_view text) {
     return text.substr(0, text.find_last_not_of(kWhiteSpace) + 1);
 }
 
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    Number value{};
+    const char* last = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): from_chars reads no further than `last`.
+    const auto [end, error] = std::from_chars(text.data(), last, value);
+    if (error != std::errc() || end != last || !std::isfinite(value)) return {};
+    return value;
+}
+
+template std::optional<uint8_t> ParseNumber(std::string_view);
+template std::optional<int16_t> ParseNumber(std::string_view);
+template std::optional<int32_t> ParseNumber(std::string_view);
+template std::optional<int64_t> ParseNumber(std::string_view);
+template std::optional<float> ParseNumber(std::string_view);
+template std::optional<double> ParseNumber(std::string_view);
+
 std::optional<int> ParseInt(std::string_view text) {
-    return Parse<int>(text);
+    return ParseNumber<int>(text);
 }
 
 std::optional<int64_t> ParseInt64(std::string_view text) {
-    return Parse<int64_t>(text);
+    return ParseNumber<int64_t>(text);
 }
 
 std::optional<float> ParseFloat(std::string_view text) {
-    return Parse<float>(text);
+    return ParseNumber<float>(text);
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

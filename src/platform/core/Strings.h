@@ -16,7 +16,11 @@ bool Contains(std::string_view text, std::string_view part);
 /// Without the ASCII white space at either end.
 std::string_view Trim(std::string_view text);
 
-/// A decimal number with an optional sign and white space around it. None for anything else, or out of range.
+/// A decimal number with an optional sign and white space around it; a float may also have a point and an exponent.
+/// None for anything else, out of range or not finite. Made for the 8-bit unsigned, the 16-, 32- and 64-bit signed
+/// integers, `float` and `double`.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

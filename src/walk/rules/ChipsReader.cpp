@@ -6,15 +6,6 @@
 #include "platform/core/Log.h"
 
 namespace fluffin {
-namespace {
-
-TextParser::LineAccesser NextLine(TextParser::TextAssist& lines) {
-    std::optional<TextParser::LineAccesser> line = lines.ReadLine();
-    if (!line) throw std::runtime_error("the table of walls ends before its last row");
-    return *line;
-}
-
-}  // namespace
 
 std::vector<int> ChipsReader::TextRead(std::string_view path) {
     ChipsReader reader;
@@ -24,9 +15,9 @@ std::vector<int> ChipsReader::TextRead(std::string_view path) {
 
 void ChipsReader::Parse(std::string_view text) {
     TextParser::TextAssist lines(text);
-    const int rows = NextLine(lines).ReadColumnInt32();
+    const int rows = lines.ReadRequiredLine().ReadColumnInt32();
     for (int row = 0; row < rows; ++row) {
-        TextParser::LineAccesser line = NextLine(lines);
+        TextParser::LineAccesser line = lines.ReadRequiredLine();
         for (int column = 0; column < Consts::MAP_WALL_WIDTH; ++column) {
             try {
                 m_Numbers.push_back(line.ReadColumnInt32());
