@@ -3,6 +3,7 @@
 #include "frame/MainManager.h"
 #include "frame/SceneManager.h"
 #include "frame/save/Save.h"
+#include "online/ads/AdsManager.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/Storage.h"
@@ -194,6 +195,16 @@ TEST(OutOfCoins, ClosingRightAfterAnAdSettlesIt) {
     game.UntilState(eGameState::eStart, 60);
     game.Until([] { return SceneManager::GetInstance().FadeAlpha() <= 0; });
     game.Run("expect leads 4\nexpect no object AddButton");
+}
+
+TEST(OutOfCoins, TheAdPaysEightyTicksAfterItHasEnded) {
+    Shopper game({.coins = 0}, "en");
+    game.OpenOffer();
+    game.Run("tap @Offer/Ad\nwait 10\ntap @AdPoster");
+    game.Until([] { return AdsManager::isAdsEnd(); });
+    int frames = 0;
+    for (; game.Player().Coin == 0 && frames < Driver::kPatience; ++frames) game.Wait();
+    EXPECT_EQ(frames, 77) << "80 ticks of 1/62.5 s, counted from the end of the ad";
 }
 
 TEST(OutOfCoins, WithoutALeadThereIsNoWalk) {
