@@ -34,6 +34,16 @@ TEST_F(Sound, FiveCopiesOfAnEffectMaySoundAtOnce) {
     EXPECT_TRUE(audio.playSe2("SE_BALL_COL"));
 }
 
+TEST_F(Sound, AMissingClipHoldsItsVoiceForNoTime) {
+    audio.RegistAudio("Audio/SFX/NoSuchClip", "MISSING");
+    Audio::TakePlayed();
+    for (int copy = 0; copy < 5; ++copy) EXPECT_TRUE(audio.playSe2("MISSING"));
+    EXPECT_FALSE(audio.playSe2("MISSING"));
+    audio.Update(kFrameTime);
+    EXPECT_TRUE(audio.playSe2("MISSING"));
+    EXPECT_TRUE(Audio::TakePlayed().empty());
+}
+
 TEST_F(Sound, QueuedCopiesFollowEachOther) {
     Audio::TakePlayed();
     for (int copy = 0; copy < 6; ++copy) audio.SetInfoDlay("TRUE", 60, 1);
@@ -69,6 +79,35 @@ TEST(Music, FadesOutFromWhereItStoodAndHoldsStillWhilePaused) {
     EXPECT_FLOAT_EQ(player.Volume(), 0.25f);
     player.Update(1, 1);
     EXPECT_EQ(player.State(), BgmPlayer::eState::eWait);
+}
+
+TEST(Music, TakesOnlyTheRequestsThatItsStateAnswers) {
+    using enum BgmPlayer::eState;
+    BgmPlayer quiet("Audio/BGM/Title", "TitleBGM");
+    quiet.StopBgm(2);
+    EXPECT_EQ(quiet.State(), eWait);
+    quiet.SetVolume(0.5f);
+    quiet.PlayBgm(0);
+    EXPECT_EQ(quiet.State(), ePlaying);
+    EXPECT_EQ(quiet.Volume(), 0.5f) << "no fade, so it keeps its volume";
+
+    BgmPlayer player("Audio/BGM/Title", "TitleBGM");
+    player.PlayBgm(2);
+    player.Update(1, 1);
+    player.PlayBgm(2);
+    player.Update(0.5f, 1);
+    EXPECT_FLOAT_EQ(player.Volume(), 0.75f) << "a second start leaves the fade-in running";
+    player.Update(10, 0.8f);
+    EXPECT_EQ(player.State(), ePlaying);
+    EXPECT_EQ(player.Volume(), 0.8f);
+
+    player.StopBgm(2);
+    player.PlayBgm(2);
+    EXPECT_EQ(player.State(), eFadeOut);
+    player.Update(10, 1);
+    EXPECT_EQ(player.State(), eWait);
+    EXPECT_EQ(player.Volume(), 0);
+    EXPECT_TRUE(player.HadFadeOut);
 }
 
 }  // namespace
