@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -55,12 +56,25 @@ int Oven::Run() {
         if (!wanted.contains(stamp)) RemoveOutputs(stamp);
     }
 
+    std::vector<std::optional<std::string>> staleFingerprints(m_Jobs.size());
+    bool failed = InParallel([&](size_t i) { staleFingerprints[i] = Prepare(m_Jobs[i]); });
+    // All old files go before any new one is written, so a file that one job now makes in place of another stays.
+    for (size_t i = 0; i < m_Jobs.size(); ++i) {
+        if (staleFingerprints[i]) RemoveOutputs(StampOf(m_Jobs[i]));
+    }
+    failed |= InParallel([&](size_t i) {
+        if (staleFingerprints[i]) Install(m_Jobs[i], *staleFingerprints[i]);
+    });
+    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
+
+bool Oven::InParallel(const std::function<void(size_t)>& step) const {
     std::atomic<size_t> next = 0;
     std::atomic<bool> failed = false;
     const auto work = [&] {
         for (size_t i = next++; i < m_Jobs.size(); i = next++) {
             try {
-                Bake(m_Jobs[i]);
+                step(i);
             } catch (const std::exception& error) {
                 fmt::print(stderr, "error: {}: {}\n", m_Jobs[i].name, error.what());
                 failed = true;
@@ -70,7 +84,7 @@ int Oven::Run() {
     std::vector<std::thread> workers;
     for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) workers.emplace_back(work);
     for (std::thread& worker : workers) worker.join();
-    return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+    return failed;
 }
 
 std::string Oven::Fingerprint(const Job& job) const {
@@ -83,26 +97,32 @@ std::string Oven::Fingerprint(const Job& job) const {
     return Hash(summary);
 }
 
-void Oven::Bake(const Job& job) const {
+std::optional<std::string> Oven::Prepare(const Job& job) const {
     const std::string fingerprint = Fingerprint(job);
-    const fs::path stamp = StampOf(job);
-    const std::vector<std::string> last = ReadStamp(stamp);
+    const std::vector<std::string> last = ReadStamp(StampOf(job));
     const auto isBaked = [&](const std::string& file) { return fs::exists(m_Baked / file); };
-    if (!last.empty() && last[0] == fingerprint && std::all_of(last.begin() + 1, last.end(), isBaked)) return;
+    if (!last.empty() && last[0] == fingerprint && std::all_of(last.begin() + 1, last.end(), isBaked)) {
+        return std::nullopt;
+    }
+    if (!fs::exists(ResultsOf(fingerprint))) Produce(job, ResultsOf(fingerprint));
+    return fingerprint;
+}
 
-    const char* cache = std::getenv("FLUFFIN_BAKE_CACHE");
-    const fs::path results = (cache ? fs::path(cache) : m_Baked / ".scratch") / fingerprint;
-    if (!fs::exists(results)) Produce(job, results);
-
-    RemoveOutputs(stamp);
+void Oven::Install(const Job& job, const std::string& fingerprint) const {
+    const fs::path results = ResultsOf(fingerprint);
     std::string record = fingerprint + '\n';
     for (const fs::path& file : FilesBelow(results)) {
         const fs::path name = file.lexically_relative(results);
         WriteFile(m_Baked / name, ReadFile(file));
         record += name.string() + '\n';
     }
-    WriteFile(stamp, record);
-    if (!cache) fs::remove_all(results);
+    WriteFile(StampOf(job), record);
+    if (!std::getenv("FLUFFIN_BAKE_CACHE")) fs::remove_all(results);
+}
+
+fs::path Oven::ResultsOf(const std::string& fingerprint) const {
+    const char* cache = std::getenv("FLUFFIN_BAKE_CACHE");
+    return (cache ? fs::path(cache) : m_Baked / ".scratch") / fingerprint;
 }
 
 void Oven::RemoveOutputs(const fs::path& stamp) const {

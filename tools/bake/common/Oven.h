@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,14 @@ public:
     int Run();
 
 private:
+    /// Runs `step` for every job index on all cores; true when one of them threw.
+    bool InParallel(const std::function<void(size_t)>& step) const;
     std::string Fingerprint(const Job& job) const;
-    void Bake(const Job& job) const;
+    /// The job's new fingerprint with its results made ready, or none when what it made is up to date.
+    std::optional<std::string> Prepare(const Job& job) const;
+    /// Puts the results in place of what the job made before, which is gone already.
+    void Install(const Job& job, const std::string& fingerprint) const;
+    fs::path ResultsOf(const std::string& fingerprint) const;
     void RemoveOutputs(const fs::path& stamp) const;
     fs::path StampOf(const Job& job) const;
 
