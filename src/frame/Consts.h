@@ -39,6 +39,8 @@ struct Consts {
     static constexpr float YRANGE_3D_TO_2D = 115;
     static constexpr double DownLimitTime = 1;
     static constexpr float MINIGAME_RESULT_WINDOW_RESIZE_FRAME = 5;
+    /// How the mini games show a time in seconds: with one decimal, as in "12.5".
+    static constexpr const char* MINIGAME_TIME_PRINT = "{:.1f}";
 
     static constexpr int kBreedCount = 12;
     static constexpr int kGrowthStages = 3;

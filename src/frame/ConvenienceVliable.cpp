@@ -18,11 +18,11 @@ void ConvenienceVliable::LanguageCheck() {
 }
 
 bool ConvenienceVliable::isNowChristmas() const {
-    return isNowWithin({2016, 12, 1}, {2016, 12, 25, 23, 59, 59});
+    return isNowWithin(m_ChristmasStart, m_ChristmasEndDay);
 }
 
 bool ConvenienceVliable::isNowNewYear() const {
-    return isNowWithin({2016, 12, 25}, {2017, 1, 9, 23, 59, 59});
+    return isNowWithin(m_NewYearStart, m_NewYearEndDay);
 }
 
 }  // namespace fluffin

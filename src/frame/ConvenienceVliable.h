@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Singleton.h"
+#include "platform/time/DateTime.h"
 
 namespace fluffin {
 
@@ -11,7 +12,7 @@ public:
 
     void LanguageCheck();
 
-    /// By the device's own clock. Both hold on Christmas Day, so ask for Christmas first.
+    /// By the device's own clock, both ends included. Both hold on Christmas Day, so ask for Christmas first.
     bool isNowChristmas() const;
     bool isNowNewYear() const;
 
@@ -20,6 +21,11 @@ public:
     const char* GetOsampoBgmName() const { return isNowChristmas() ? "Christmas_Jingle" : "OsampoBGM"; }
 
     bool m_isLanguageJP = false;
+
+    const DateTime m_ChristmasStart{2016, 12, 1};
+    const DateTime m_ChristmasEndDay{2016, 12, 25, 23, 59, 59};
+    const DateTime m_NewYearStart{2016, 12, 25};
+    const DateTime m_NewYearEndDay{2017, 1, 9, 23, 59, 59};
 };
 
 /// Whether this run is in Japanese; every other language gets English.

@@ -3,6 +3,7 @@
 
 #include "PlayerFixture.h"
 #include "frame/ConvenienceVliable.h"
+#include "frame/TimeManager.h"
 #include "pet/data/CommonPetData.h"
 
 namespace fluffin {
@@ -183,16 +184,47 @@ TEST_F(PlayerState, APresentIsRememberedByItsDay) {
     EXPECT_TRUE(player.CheckTodayMonthbyMonthGet({2016, 5, 2, 23, 59, 59}));
 }
 
-TEST(Seasons, ChristmasDayBelongsToBoth) {
-    const auto seasonsAt = [](DateTime time) {
-        Clock::Freeze(time);
-        return std::pair(ConvenienceVliable::GetInstance().isNowChristmas(),
-                         ConvenienceVliable::GetInstance().isNowNewYear());
+TEST(Seasons, ChristmasDayBelongsToBothAndOnlyChristmasChangesTheMusic) {
+    struct Moment {
+        DateTime time;
+        bool isChristmas;
+        bool isNewYear;
     };
-    EXPECT_EQ(seasonsAt({2016, 12, 1}), std::pair(true, false));
-    EXPECT_EQ(seasonsAt({2016, 12, 25, 23, 59, 59}), std::pair(true, true));
-    EXPECT_EQ(seasonsAt({2016, 12, 26}), std::pair(false, true));
-    EXPECT_EQ(seasonsAt({2017, 1, 10}), std::pair(false, false));
+    const Moment moments[] = {
+        {{2016, 11, 30, 23, 59, 59}, false, false},
+        {{2016, 12, 1}, true, false},
+        {{2016, 12, 25}, true, true},
+        {{2016, 12, 25, 23, 59, 59}, true, true},
+        {{2016, 12, 26}, false, true},
+        {{2017, 1, 9, 23, 59, 59}, false, true},
+        {{2017, 1, 10}, false, false},
+    };
+    const std::vector<std::string_view> usualMusic = {"TitleBGM", "HomeBGM", "OsampoBGM"};
+    const std::vector<std::string_view> christmasMusic = {"Christmas_Jingle", "HomeBGM_Christmas", "Christmas_Jingle"};
+    const ConvenienceVliable& seasons = ConvenienceVliable::GetInstance();
+    for (const Moment& moment : moments) {
+        Clock::Freeze(moment.time);
+        SCOPED_TRACE(moment.time.ToIso());
+        EXPECT_EQ(std::pair(seasons.isNowChristmas(), seasons.isNowNewYear()),
+                  std::pair(moment.isChristmas, moment.isNewYear));
+        const std::vector<std::string_view> music = {seasons.GetTitleBgmName(), seasons.GetHomeBGM(),
+                                                     seasons.GetOsampoBgmName()};
+        EXPECT_EQ(music, moment.isChristmas ? christmasMusic : usualMusic);
+    }
+}
+
+TEST(Clock, ReadsTheTimeOfDayAndTheStartOfADay) {
+    const auto at = [](DateTime time) {
+        Clock::Freeze(time);
+        return TimeManager::GetInstance();
+    };
+    EXPECT_EQ(at({2026, 5, 4, 0, 0, 30}).GetNowTimeText(), "00:00");
+    EXPECT_EQ(at({2026, 5, 4, 7, 5, 0}).GetNowTimeText(), "07:05");
+    EXPECT_EQ(at({2026, 5, 4, 23, 59, 59}).GetNowTimeText(), "23:59");
+    EXPECT_EQ(at({2026, 5, 4, 23, 59, 59}).GetToday(), DateTime(2026, 5, 4));
+    EXPECT_FALSE(at({2026, 5, 4, 23, 59, 59}).CheckOverDate(2026, 5, 5, false));
+    EXPECT_TRUE(at({2026, 5, 5}).CheckOverDate(2026, 5, 5, false));
+    EXPECT_TRUE(at({2026, 5, 5}).CheckNowDate(2026, 5, 5, false));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "drive/Driver.h"
 #include "frame/Global.h"
+#include "frame/TimeManager.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "pet/PetModelManager.h"
@@ -35,6 +36,22 @@ TEST(Backend, TheLagLeadsToJapanTimeAndOutlivesAFailedMeasurement) {
     game.Run("pause\nresume");
     EXPECT_FALSE(MyMobileBackEnd::isServerTimeGet());
     EXPECT_NEAR(MyMobileBackEnd::GetServerTimelag().TotalHours(), 39, 0.001);
+}
+
+TEST(Backend, TheServerDayBeginsAsMuchLaterAsTheDeviceClockIsAhead) {
+    // The server, in Japan time, is five minutes behind the device.
+    Driver game({.settings = {.scene = "Main/Online"}, .serverLead = -TimeSpan(9, 5, 0)});
+    game.Wait(2);
+    ASSERT_TRUE(MyMobileBackEnd::isServerTimeGet());
+    const auto clockAt = [](DateTime deviceTime) {
+        Clock::Freeze(deviceTime);
+        return TimeManager::GetInstance();
+    };
+    const DateTime midnight(2026, 5, 5);
+    EXPECT_NEAR((midnight - clockAt(midnight).GetLagMixTime()).TotalMinutes(), 5, 0.05);
+    EXPECT_TRUE(clockAt(midnight).CheckOverDate(2026, 5, 5, false));
+    EXPECT_FALSE(clockAt(midnight.AddSeconds(298)).CheckOverDate(2026, 5, 5, true));
+    EXPECT_TRUE(clockAt(midnight.AddSeconds(302)).CheckOverDate(2026, 5, 5, true));
 }
 
 TEST(Backend, ASignUpGivesAnIdThatCanBeFoundAndATakenOneGivesNone) {

@@ -7,6 +7,7 @@
 #include "platform/files/File.h"
 #include "platform/files/Gallery.h"
 #include "platform/files/Storage.h"
+#include "platform/host/Window.h"
 #include "platform/net/Http.h"
 #include "platform/time/Clock.h"
 
@@ -48,6 +49,17 @@ TEST(DateTime, OnlyClockValuesFollowTheZoneThroughTheBinaryForm) {
     Clock::Advance(TimeSpan::FromHours(1));
     EXPECT_EQ(Clock::Now(), DateTime(2026, 3, 8, 3, 30)) << "summer time began";
     EXPECT_EQ(DateTime::FromBinary(Clock::Now().ToBinary()), Clock::Now());
+}
+
+TEST(Locale, OnlyAJapaneseSystemGetsJapanese) {
+    const std::pair<const char*, bool> systems[] = {{"ja_JP.UTF-8", true},  {"ja", true}, {"en_US.UTF-8", false},
+                                                    {"fr_FR.UTF-8", false}, {"C", false}, {"xx_YY", false},
+                                                    {nullptr, false}};
+    unsetenv("LANGUAGE");
+    for (const auto& [lang, isJapanese] : systems) {
+        lang ? setenv("LANG", lang, 1) : unsetenv("LANG");
+        EXPECT_EQ(Window::isSystemJapanese(), isJapanese) << (lang ? lang : "no LANG");
+    }
 }
 
 TEST(Strings, SplitsAndParses) {

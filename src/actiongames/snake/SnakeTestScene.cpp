@@ -1,6 +1,7 @@
 #include "actiongames/snake/SnakeTestScene.h"
 
 #include "actiongames/snake/SnakeGameManager.h"
+#include "frame/Consts.h"
 
 namespace fluffin {
 
@@ -19,7 +20,7 @@ void SnakeTestScene::OnStart() {
 void SnakeTestScene::OnUpdate() {
     m_Manager->ExecUpdate();
     txtScore->SetText(std::to_string(m_Manager->Score()));
-    txtTime->SetText(fmt::format("{:.1f}", m_Manager->SecondsLeft()));
+    txtTime->SetText(fmt::format(Consts::MINIGAME_TIME_PRINT, m_Manager->SecondsLeft()));
 }
 
 }  // namespace fluffin

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/Consts.h"
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
 #include "minigames/frame/HighScoreDate.h"
@@ -132,7 +133,7 @@ void MiniGameBase::StartResult() {
 }
 
 void MiniGameBase::UpdateText() {
-    m_TimeText->SetText(fmt::format("{:.1f}", std::max(m_Time, 0.0f) / kTimeUnitsPerSecond));
+    m_TimeText->SetText(fmt::format(Consts::MINIGAME_TIME_PRINT, std::max(m_Time, 0.0f) / kTimeUnitsPerSecond));
     if (m_ScoreNumText) m_ScoreNumText->SetText(std::to_string(ShownScore()));
 }
 

@@ -3,25 +3,34 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/Consts.h"
+
 namespace fluffin {
 
 /// Names of clips to play in turn. They are literals, so a list owns no text.
 using ClipList = std::vector<std::string_view>;
 
+/// The clip that the pet plays for a command.
+constexpr std::string_view ClipOf(Consts::eACTION_COMMAND command) {
+    return Consts::ACTION_NAME[ToInt(command)];
+}
+
 /// The clips that most actions begin or end with.
 struct Clip {
-    static constexpr std::string_view kStand = "Idle_Stand_N";
-    static constexpr std::string_view kStandIll = "Idle_Stand_B";
-    static constexpr std::string_view kSit = "Idle_Sit_N";
-    static constexpr std::string_view kSitIll = "Idle_Sit_B";
-    static constexpr std::string_view kSitIn = "Sit_in";
-    static constexpr std::string_view kSitOut = "Sit_out";
-    static constexpr std::string_view kWalkIn = "Walk_In";
-    static constexpr std::string_view kWalk = "Walk_Loop";
-    static constexpr std::string_view kWalkOut = "Walk_Out";
-    static constexpr std::string_view kRunIn = "Run_In";
-    static constexpr std::string_view kRun = "Run_Loop";
-    static constexpr std::string_view kRunOut = "Run_Out";
+    using Command = Consts::eACTION_COMMAND;
+
+    static constexpr std::string_view kStand = ClipOf(Command::eIDLE_LOOP);
+    static constexpr std::string_view kStandIll = ClipOf(Command::eIDLE_LOOP_BAD);
+    static constexpr std::string_view kSit = ClipOf(Command::eIDLE_LOOP_SHIT);
+    static constexpr std::string_view kSitIll = ClipOf(Command::eIDLE_LOOP_SHIT_BAD);
+    static constexpr std::string_view kSitIn = ClipOf(Command::eSHIT_IN);
+    static constexpr std::string_view kSitOut = ClipOf(Command::eSHIT_OUT);
+    static constexpr std::string_view kWalkIn = ClipOf(Command::eWALK_IN);
+    static constexpr std::string_view kWalk = ClipOf(Command::eWALK_LOOP);
+    static constexpr std::string_view kWalkOut = ClipOf(Command::eWALK_OUT);
+    static constexpr std::string_view kRunIn = ClipOf(Command::eRUN_IN);
+    static constexpr std::string_view kRun = ClipOf(Command::eRUN_LOOP);
+    static constexpr std::string_view kRunOut = ClipOf(Command::eRUN_OUT);
 };
 
 }  // namespace fluffin
