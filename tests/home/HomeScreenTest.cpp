@@ -90,6 +90,20 @@ public:
     std::string ShownCoins() const { return TextOf("Coins/Number"); }
 };
 
+/// Kana and kanji, which have no place in an English game.
+bool hasJapanese(std::string_view text) {
+    constexpr unsigned char kFirstLead = 0xe3, kLastLead = 0xe9;  // U+3000 to U+9FFF in UTF-8
+    return std::ranges::any_of(text, [](unsigned char c) { return c >= kFirstLead && c <= kLastLead; });
+}
+
+/// Every text on the screen is in the player's language.
+void ExpectOneLanguage(const HomeGame& game, const std::string& screen) {
+    if (Application::isJapanese()) return;
+    for (const Driver::Seen& seen : game.Visible()) {
+        EXPECT_FALSE(hasJapanese(seen.text)) << screen << ": " << seen.sprite->Owner().Name() << " " << seen.text;
+    }
+}
+
 void SetGauges(PetModelManager& pet, float points) {
     pet.fHangryPoint = pet.fHappyPoint = pet.fPurityPoint = pet.fHealthPoint = points;
 }
@@ -113,6 +127,7 @@ TEST_P(HomeInBothLanguages, ShowsTheGaugesAndLeadsToEveryScreen) {
     game.Pet().fHealthPoint = 19.99f;
     game.GoHome();
     game.TourShot("home");
+    ExpectOneLanguage(game, "home");
     for (const auto& [button, percent, frame] : {std::tuple{"Food", "53%", 18}, std::tuple{"Toys", "100%", 19},
                                                  std::tuple{"Bath", "39%", 17}, std::tuple{"Health", "19%", 16}}) {
         EXPECT_EQ(game.TextOf(fmt::format("{}/Percent", button)), percent);
@@ -128,6 +143,7 @@ TEST_P(HomeInBothLanguages, ShowsTheGaugesAndLeadsToEveryScreen) {
         game.UntilState(screen, 60);
         game.Wait(70);
         game.TourShot(fmt::format("home-leads-to-{}", ToInt(screen)));
+        ExpectOneLanguage(game, button);
         game.GoHome();
     }
 }
@@ -141,7 +157,7 @@ TEST_P(HomeInBothLanguages, TheSubMenuOpensEachOfItsWindows) {
     game.CloseNotices();
     game.UntilIdle();
     game.ChooseFromMenu("Guide");
-    game.Answer("Back");
+    game.Answer("Back", "home-guide");
     game.UntilIdle();
     game.ChooseFromMenu("Tricks");
     game.Answer("Frame/Back", "home-tricks");
