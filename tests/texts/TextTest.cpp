@@ -6,6 +6,8 @@
 #include <set>
 
 #include "frame/ConvenienceVliable.h"
+#include "platform/core/Strings.h"
+#include "platform/text/Font.h"
 #include "texts/TextLoader.h"
 #include "texts/TextRecord.h"
 
@@ -53,6 +55,20 @@ TEST(TextTest, BothLanguagesAreCompleteAndCarryTheSameTokens) {
     }
     EXPECT_EQ(TextLoader::FindKey("GID_CONNECT_LOGIN_WINDOW_008"), GID_CONNECT_LOGIN_WINDOW_008);
     EXPECT_FALSE(TextLoader::FindKey("TID_MAIN_MENU_075"));
+}
+
+TEST(TextTest, TheFontsDrawEveryLetterOfBothLanguages) {
+    constexpr char32_t kLove = U'♡';  // the pet's balloon draws it as an icon
+    EXPECT_FALSE(Font::isDrawable(kLove));
+    for (const bool isReverse : {false, true}) {
+        for (const std::string& text : TextLoader::GetInstance(isReverse)) {
+            for (const char32_t letter : Strings::DecodeUtf8(text)) {
+                if (letter != U'\n' && letter != kLove) {
+                    EXPECT_TRUE(Font::isDrawable(letter)) << text;
+                }
+            }
+        }
+    }
 }
 
 TEST(TextTest, RecordsSpanLinesAndMistakesNameTheirLine) {

@@ -5,6 +5,7 @@
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -30,6 +31,10 @@ public:
                 throw std::runtime_error(std::string("the font is missing: ") + file);
             }
         }
+    }
+
+    bool isDrawable(char32_t character) {
+        return std::ranges::any_of(m_Faces, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
     }
 
     const Shape& ShapeOf(char32_t character) {
@@ -101,6 +106,10 @@ void CutOut(Bitmap& grown, const Bitmap& letter) {
 
 float Advance(char32_t character) {
     return TheTypeface().ShapeOf(character).advance;
+}
+
+bool isDrawable(char32_t character) {
+    return TheTypeface().isDrawable(character);
 }
 
 Bitmap Render(char32_t character, int pixelSize, float outline) {

@@ -11,6 +11,9 @@ namespace fluffin::Font {
 /// In shares of the font size.
 float Advance(char32_t character);
 
+/// Whether one of the two fonts has the character; any other is drawn as a blank box.
+bool isDrawable(char32_t character);
+
 /// Coverage, one byte a pixel, the top row first.
 struct Bitmap {
     glm::ivec2 size{0};
