@@ -96,10 +96,11 @@ bool hasJapanese(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return c >= kFirstLead && c <= kLastLead; });
 }
 
-/// Every text on the screen is in the player's language.
+/// Every text on the screen is in the player's language, but for the sub-menu caption, which is Japanese in both.
 void ExpectOneLanguage(const HomeGame& game, const std::string& screen) {
     if (Application::isJapanese()) return;
     for (const Driver::Seen& seen : game.Visible()) {
+        if (seen.text == "サブ\nメニュー") continue;
         EXPECT_FALSE(hasJapanese(seen.text)) << screen << ": " << seen.sprite->Owner().Name() << " " << seen.text;
     }
 }
