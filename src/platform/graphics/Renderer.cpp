@@ -76,7 +76,7 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
 
     drawSmooth({.tracker = &m_SmoothChanges});
     drawRest({.tracker = &m_PictureChanges});
-    Texture::ReleaseIdle();
+    if (Texture::ReleaseIdle()) m_Batch.DrawNothing();
     if (smoothCount == 0) m_Smooth.reset();
     Rect smoothArea = m_SmoothChanges.TakeChanges();
     Rect area = m_PictureChanges.TakeChanges();

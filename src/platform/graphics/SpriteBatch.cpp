@@ -46,6 +46,9 @@ SpriteBatch::SpriteBatch() : m_Program(Gl::BuildProgram(kVertexShader, kFragment
     glGenBuffers(1, &m_VertexBuffer);
     glBindVertexArray(m_VertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, m_VertexBuffer);
+    // So that `DrawNothing` has a triangle to read before the first batch.
+    const Vertex nothing[3] = {};
+    glBufferData(GL_ARRAY_BUFFER, sizeof nothing, nothing, GL_STREAM_DRAW);
     const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, size, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -150,6 +153,15 @@ SpriteBatch::Run* SpriteBatch::LaterRunFor(unsigned texture, bool isBlended) {
     if (std::any_of(std::next(earlier), m_Runs.end(), overlapsEarlier)) return nullptr;
     std::rotate(earlier, std::next(earlier), m_Runs.end());
     return &m_Runs.back();
+}
+
+void SpriteBatch::DrawNothing() {
+    glUseProgram(m_Program);
+    glBindVertexArray(m_VertexArray);
+    glBindTexture(GL_TEXTURE_2D, m_White);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
 int SpriteBatch::End() {

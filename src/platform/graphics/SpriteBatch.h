@@ -38,6 +38,9 @@ public:
     void Fill(Rect rect, Color color);
     /// Draws, and tells in how many calls.
     int End();
+    /// Makes a call that covers no pixel. The software renderer holds on to a deleted texture until a later call
+    /// takes its place, so this lets the pictures that made room go before the new ones arrive.
+    void DrawNothing();
 
     /// Window pixels for each unit of the virtual screen.
     float PixelsPerUnit() const { return m_PixelsPerUnit; }

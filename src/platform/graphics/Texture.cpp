@@ -173,12 +173,16 @@ void Texture::Release() {
     std::erase(uploaded, this);
 }
 
-void Texture::ReleaseIdle() {
+bool Texture::ReleaseIdle() {
     const bool isMakingRoom = std::exchange(s_areSomeAwaited, false);
+    bool hasReleased = false;
     for (Texture* texture : std::vector(uploaded)) {
         const int64_t life = isMakingRoom ? 0 : texture->m_Use == Use::eBackdrop ? kIdleBackdropLife : kIdleLife;
-        if (Scene::FrameCount() - texture->m_LastDrawn > life) texture->Release();
+        if (Scene::FrameCount() - texture->m_LastDrawn <= life) continue;
+        texture->Release();
+        hasReleased = true;
     }
+    return hasReleased;
 }
 
 }  // namespace fluffin

@@ -55,8 +55,8 @@ public:
     /// Known once `GlName` has been asked for.
     bool isOpaque() const { return m_isOpaque; }
     /// Called once for each drawn frame, after it has been looked over and before it is drawn. When textures are about
-    /// to be sent, every one that is out of view makes room for them first.
-    static void ReleaseIdle();
+    /// to be sent, every one that is out of view makes room for them first. Tells whether it released any.
+    static bool ReleaseIdle();
 
 private:
     int SkippableLevels(float shownSide) const;
