@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/host/Display.h"
+#include "platform/models/MeshRenderer.h"
+#include "platform/models/ModelData.h"
 #include "support/PreparedGame.h"
 
 namespace fluffin {
@@ -22,6 +24,22 @@ TEST(Renderer, DrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
                                                   std::plus(), isStale);
         ASSERT_EQ(staleBytes, 0) << "in round " << round;
     }
+}
+
+TEST(Renderer, ADrawnModelKeepsItsVerticesOnTheGpuOnly) {
+    PreparedGame game;
+    game.Enter();
+    game.Wait(30);
+    Display::Get().Present();
+    int drawnParts = 0;
+    for (const Ref<MeshRenderer>& mesh : game.All<MeshRenderer>()) {
+        for (const ModelData::Part& part : mesh->Model().nodes[mesh->Node()].parts) {
+            if (!part.buffers) continue;
+            ++drawnParts;
+            EXPECT_EQ(part.vertices.capacity() + part.indices.capacity(), 0u) << mesh->Owner().Name();
+        }
+    }
+    EXPECT_GT(drawnParts, 3) << "the room and the pet";
 }
 
 }  // namespace

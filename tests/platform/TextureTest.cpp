@@ -119,13 +119,13 @@ TEST_F(TextureTest, PicturesOutOfViewMakeRoomForArrivingOnes) {
     const unsigned hiddenName = hidden->GlName();
     Step();
     shown->Note();
-    Texture::ReleaseIdle();
+    EXPECT_FALSE(Texture::ReleaseIdle());
     EXPECT_TRUE(glIsTexture(hiddenName)) << "a picture out of view for a moment stays";
 
     Step();
     shown->Note();
     arriving->Note();
-    Texture::ReleaseIdle();
+    EXPECT_TRUE(Texture::ReleaseIdle());
     EXPECT_TRUE(glIsTexture(shownName));
     EXPECT_FALSE(glIsTexture(hiddenName)) << "but not when another one is about to be sent";
     EXPECT_GT(arriving->GlName(), 0u);

@@ -109,6 +109,12 @@ Footprint FootprintOf(const ModelData::Part& part, const std::vector<glm::mat3x4
     return footprint;
 }
 
+/// Assigning `{}` would only empty it and keep its storage.
+template <class T>
+void FreeAll(std::vector<T>& elements) {
+    std::vector<T>().swap(elements);
+}
+
 std::vector<glm::mat3x4> BonesOf(const MeshRenderer& mesh) {
     if (!mesh.isSkinned()) return {glm::transpose(mesh.Owner().WorldMatrix())};
     const std::vector<Mat4>& inverseBinds = mesh.Model().nodes[mesh.Node()].inverseBinds;
@@ -228,8 +234,8 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
         // A skinned rim would cost the software renderer more than the call that it saves: a pet's skin is the
         // largest of meshes, and the copy would shade its whole outline as a face.
         item.part->buffers = std::make_shared<ModelData::Buffers>(*item.part, !item.mesh->isSkinned());
-        item.part->vertices = {};
-        item.part->indices = {};
+        FreeAll(item.part->vertices);
+        FreeAll(item.part->indices);
     }
     glBindVertexArray(item.part->buffers->vertexArray);
     item.isBlended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
