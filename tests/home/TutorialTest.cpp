@@ -137,6 +137,13 @@ TEST_P(DecorationHelp, ScrollsDownToItsButton) {
     game.Run("drag 20 0 -300 0 300\nexpect object Page/Enter\ntour decoration-help-end");
 }
 
+TEST(Tutorial, TheDecorationHelpShowsThePlayersOwnPet) {
+    PreparedGame game({.breed = kCat});
+    Templates::Instantiate<TutorialLayoutWindow>("Main/Component/TutorialLayoutWindow");
+    game.Wait(1);
+    EXPECT_EQ(game.FindObject("Page/Pet").value().sprite->Frame(), kCat);
+}
+
 INSTANTIATE_TEST_SUITE_P(Tutorial, DecorationHelp, testing::Values("en", "ja"),
                          [](const auto& info) { return info.param; });
 

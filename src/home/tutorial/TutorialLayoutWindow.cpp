@@ -2,6 +2,7 @@
 
 #include "frame/Controls.h"
 #include "frame/ConvenienceVliable.h"
+#include "pet/PetModelManager.h"
 
 namespace fluffin {
 namespace {
@@ -15,13 +16,14 @@ REGISTER_COMPONENT(TutorialLayoutWindow);
 
 void TutorialLayoutWindow::Bind(Fields& fields) {
     ScrollPage::Bind(fields);
-    BIND(m_Button, m_ButtonText, m_BackButton, m_GachaIcon);
+    BIND(m_Button, m_ButtonText, m_BackButton, m_GachaIcon, m_Pet);
 }
 
 void TutorialLayoutWindow::OnCreate() {
     ScrollPage::OnCreate();
     m_BackButton->SetVisible(m_isBackEnable);
     m_GachaIcon->SetFrame(isLanguageJP() ? kJapaneseMachine : kEnglishMachine);
+    if (const auto pet = PetModelManager::m_PetModelManagerInstance) m_Pet->SetFrame(pet->GetID());
 }
 
 bool TutorialLayoutWindow::TouchButton() {

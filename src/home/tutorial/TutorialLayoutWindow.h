@@ -5,7 +5,8 @@
 
 namespace fluffin {
 
-/// The help page on decorating the room. Every frame its owner calls `MoveWindow` and asks both buttons.
+/// The help page on decorating the room, with the player's own pet in its picture. Every frame its owner calls
+/// `MoveWindow` and asks both buttons.
 class TutorialLayoutWindow : public ScrollPage {
 public:
     /// Offers the back button on every page made from now on.
@@ -25,6 +26,7 @@ private:
     Ref<TextSprite> m_ButtonText;
     Ref<Sprite> m_BackButton;
     Ref<Sprite> m_GachaIcon;
+    Ref<Sprite> m_Pet;
 };
 
 }  // namespace fluffin
