@@ -125,6 +125,31 @@ TEST(Tutorial, ABalloonFitsItsTextPointsInwardsAndFadesAway) {
     EXPECT_FALSE(balloon);
 }
 
+TEST(Tutorial, TheButtonsOfTheLessonsClick) {
+    Driver game;
+    game.Run("include parts/choose-dog.play\ninclude parts/name-dog.play\ninclude parts/notices.play");
+    game.TakeSounds();
+    game.Run("include parts/tutorial-stroke.play");
+    EXPECT_THAT(game.TakeSounds(), testing::Contains("TOUCH_YES")) << "the walk button";
+
+    game.Run(R"(include parts/tutorial-walk.play
+        until object GuideArrow
+        wait 60
+        tap -177 -328
+        until state eMeal
+        wait 60
+        drag 30 0 -254 0 -60
+        until object GuideArrow)");
+    game.TakeSounds();
+    game.Run("tap 186 -358\nuntil state eMainManu");
+    EXPECT_THAT(game.TakeSounds(), testing::Contains("TOUCH_YES")) << "the way home from the kitchen";
+
+    game.Run("until object GuideArrow\nwait 60");
+    game.TakeSounds();
+    game.Run("tap 180 238\nuntil object TutoialGameCenterWindow/Page");
+    EXPECT_THAT(game.TakeSounds(), testing::Contains("TOUCH_YES")) << "the arcade button";
+}
+
 class DecorationHelp : public testing::TestWithParam<const char*> {};
 
 TEST_P(DecorationHelp, ScrollsDownToItsButton) {

@@ -84,6 +84,7 @@ void StateMeal::PointTheWayHome() {
 bool StateMeal::ExecWayHome() {
     Hud().GetHomeButton()->SetAlphaWithChildren(m_TutorialArrowWindow->Blink());
     if (!isReleasedOver(Hud().GetHomeButton())) return false;
+    PlaySe(kSoundYes);
     Main().i_ChangeState(eGameState::eMainManu);
     return true;
 }

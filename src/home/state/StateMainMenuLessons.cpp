@@ -111,6 +111,7 @@ void StateMainMenu::RunWalkLesson() {
     Main().i_PetTouchStaticOut();
     m_MainWindow->SetSampoButtonAlphaNum(m_TutoArrowSWindow->Blink());
     if (!m_MainWindow->TouchSanpoButton()) return;
+    PlaySe(kSoundYes);  // the lesson's buttons click as they do after it
     m_MainWindow->SetSampoButtonAlphaNum(1);
     mySeq = Step::eEndWalkLesson;
 }
@@ -125,6 +126,7 @@ void StateMainMenu::RunMealLesson() {
 void StateMainMenu::RunArcadeLesson() {
     m_MainWindow->SetGameButtonAlpha(m_TutoArrowSWindow->Blink());
     if (!m_MainWindow->TouchGameButton()) return;
+    PlaySe(kSoundYes);
     m_MainWindow->SetGameButtonAlpha(1);
     Main().i_ChangeState(eGameState::eStroke);
 }
