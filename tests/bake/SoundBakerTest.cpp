@@ -1,43 +1,26 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
+
+#include "bake/BakerProject.h"
 
 namespace fluffin {
 namespace {
 
-namespace fs = std::filesystem;
-
-/// Runs the real baker on a tiny project.
-class SoundBaker : public testing::Test {
+class SoundBaker : public BakerProject {
 protected:
+    SoundBaker() : BakerProject("sounds") {}
+
     void SetUp() override {
-        if (!fs::exists(m_Baker)) GTEST_SKIP() << "this build takes its content from another";
-        fs::create_directories(m_Project / "tools/bake/sounds");
+        BakerProject::SetUp();
+        if (IsSkipped()) return;
         Put("music/Tunes.yaml", "{}");
     }
-    void TearDown() override { fs::remove_all(m_Project); }
 
-    void Put(const std::string& name, std::string_view text) const {
-        const fs::path file = m_Project / "art/sounds" / name;
-        fs::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
-    bool Bake() const {
-        const std::string command = fmt::format("env -u FLUFFIN_BAKE_CACHE '{0}' '{1}' '{1}/baked' 2>'{1}/log'",
-                                                m_Baker.string(), m_Project.string());
-        return std::system(command.c_str()) == 0;
-    }
-
-    bool isBaked(const std::string& path) const { return fs::exists(m_Project / "baked" / (path + ".wav")); }
-
-    const fs::path m_Baker = fs::read_symlink("/proc/self/exe").replace_filename("bake-sounds");
-    const fs::path m_Project = fmt::format("{}fluffin-sounds-{}", testing::TempDir(), getpid());
+    bool isBaked(const std::string& path) const { return std::filesystem::exists(Baked() / (path + ".wav")); }
 };
 
 /// An effect of one layer, saved also at `also` when it is given.
@@ -53,12 +36,12 @@ TEST_F(SoundBaker, KeepsASoundThatMovesToAnotherFile) {
     constexpr std::string_view kSlow = "{cry: 262, vowels: au, seconds: 2.5}";
     Put("effects/A.yaml", Effect("Audio/SFX/Quick", kQuick));
     Put("effects/B.yaml", Effect("Audio/SFX/Slow", kSlow, "Audio/SFX/Moving"));
-    ASSERT_TRUE(Bake());
+    ASSERT_EQ(Bake(), "");
     ASSERT_TRUE(isBaked("Audio/SFX/Moving"));
 
     Put("effects/A.yaml", Effect("Audio/SFX/Quick", kQuick, "Audio/SFX/Moving"));
     Put("effects/B.yaml", Effect("Audio/SFX/Slow", kSlow) + Effect("Audio/SFX/Other", kQuick));
-    ASSERT_TRUE(Bake());
+    ASSERT_EQ(Bake(), "");
     EXPECT_TRUE(isBaked("Audio/SFX/Moving"));
     EXPECT_TRUE(isBaked("Audio/SFX/Other"));
 }
