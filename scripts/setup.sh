@@ -36,5 +36,5 @@ build() {
     local jobs gigabytes
     gigabytes=$(awk '/^MemTotal/ { print int($2 / 1048576) }' /proc/meminfo)
     jobs=$(($(nproc) < gigabytes ? $(nproc) : gigabytes))
-    ninja -C "$folder" -j "$((jobs > 0 ? jobs : 1))" "$@"
+    ninja -C "$folder" -j "${FLUFFIN_JOBS:-$((jobs > 0 ? jobs : 1))}" "$@"
 }
