@@ -48,6 +48,9 @@ public:
     void i_SaveGlobalData();
 
     void FirstGameInit() override;
+    /// For a new record beside a pet that is still there: the adoption is over, and the player holds what the first
+    /// day gives, less the pet's price. The pet outranks a lost record.
+    void RebuildAroundPet(int petPrice);
     void WriteBinary(BinaryWriter& writer) override;
     void ReadBinary(BinaryReader& reader, const FileHeader& header) override;
 

@@ -6,6 +6,7 @@
 #include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
+#include "platform/files/Seal.h"
 
 namespace fluffin {
 namespace {
@@ -108,7 +109,7 @@ void ExpectPlayable(const Global& player) {
 }
 
 TEST_F(SaveFile, EveryFieldHasItsPlaceAndIsWrittenBackByteForByte) {
-    Storage::Write(kPath, kHeader + Record() + "left over from a longer file");
+    Storage::Write(kPath, Seal::Sealed(kHeader + Record() + "left over from a longer file"));
     Global read;
     Save::GetInstance().LoadGlobal(read);
 
@@ -149,7 +150,7 @@ TEST_F(SaveFile, EveryFieldHasItsPlaceAndIsWrittenBackByteForByte) {
 
     Global unchanged = Read(Record());
     Save::GetInstance().WriteGlobal(unchanged);
-    EXPECT_EQ(Storage::Read(kPath), kHeader + Record());
+    EXPECT_EQ(Storage::Read(kPath), Seal::Sealed(kHeader + Record()));
 }
 
 TEST_F(SaveFile, AnOldFileIsReadAsFarAsItsVersionWrote) {
@@ -197,14 +198,14 @@ TEST_F(SaveFile, ACutOrDamagedRecordKeepsWhatItHasAndStaysPlayable) {
 TEST_F(SaveFile, AnUnreadableFileIsSetAsideAndTheGameStartsAnew) {
     int count = 0;
     for (const std::string& bytes : {Word("2.0") + Record(), Word("3.0.256") + Record(), "\x06"s + "3.0", ""s}) {
-        Storage::Write(kPath, bytes);
+        Storage::Write(kPath, Seal::Sealed(bytes));
         player.Coin = 500;
         Save::GetInstance().LoadGlobal(player);
 
         EXPECT_EQ(player.Coin, 1);
         EXPECT_TRUE(Storage::Read(kPath).value().starts_with(kHeader));
         ++count;
-        EXPECT_EQ(Storage::Read(kPath + ".damaged"s + (count > 1 ? std::to_string(count) : "")), bytes);
+        EXPECT_EQ(Storage::Read(kPath + ".damaged"s + (count > 1 ? std::to_string(count) : "")), Seal::Sealed(bytes));
     }
 }
 

@@ -113,7 +113,8 @@ protected:
         });
         const auto after = SaveFiles();
         for (const char* name : {"Global.bin", "PetModel.bin"}) EXPECT_EQ(after.at(name), before.at(name)) << name;
-        EXPECT_THAT(after, Each(Key(testing::EndsWith(".bin"))));
+        // Small files may still fit; nothing is left half-way or set aside.
+        EXPECT_THAT(after, Each(Key(Not(AnyOf(HasSubstr(".new"), HasSubstr(".damaged"))))));
 
         SetWritable(true);
         Driver game(options);

@@ -5,6 +5,7 @@
 #include "frame/NativePlugin.h"
 #include "frame/TextParser.h"
 #include "pet/data/CommonPetData.h"
+#include "pet/data/rewards/PlayerBeginDate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/files/BinaryReader.h"
@@ -194,6 +195,21 @@ void Global::FitToTables() {
     i_FunitureOwnerListUpdate();
     CompletePlacedFurniture();
     CompletePresentQueue();
+}
+
+void Global::RebuildAroundPet(int petPrice) {
+    using enum Consts::eItemTypes;
+    const PlayerBeginDate purse = PlayerBeginDate::Load();
+    Coin = std::max(purse.BeginCoin - petPrice, 0);
+    Life = purse.BeginLead;
+    for (const Consts::eItemTypes type : {eFOOD, eTOYS, eDRUG, eBATH}) {
+        const ItemTable& items = CommonPetData::getInstance().Items(type);
+        for (int code = 0; code < items.Count(); ++code) AddItemNum(type, code, items.At(code).m_BeginnigItem);
+    }
+    m_TutrialFlag = Consts::eTUTORIAL_FLAG::eTUTORIAL_TUTORIAL_END;
+    m_isNAMEINPUT_END = m_isTITLE_FIRST_PUSH = true;
+    Log::Warning("The player's record is made anew around the pet");
+    i_SaveGlobalData();
 }
 
 std::string Global::GetTakeOverString() const {
