@@ -20,6 +20,19 @@ bool isSealedFolder() {
     return Storage::Exists(SaveFolder::PathOf(kSealedMark));
 }
 
+/// Gives every file from before trailers its trailer, and then marks the folder. Throws when a write fails.
+void SealFolder() {
+    for (const std::string_view name :
+         {Save::kGlobal, Save::kPetModel, Save::kHistoryData, Save::kHighScore, Save::kConnectLogin, Save::kCharageData,
+          Save::kTimeDifference, Save::kVideoAdsTracking}) {
+        const std::string path = SaveFolder::PathOf(name);
+        const std::optional<std::string> bytes = Storage::Read(path);
+        std::string_view contents;
+        if (bytes && Seal::Open(*bytes, contents) == Seal::State::eUnsealed) Storage::Write(path, Seal::Sealed(*bytes));
+    }
+    Storage::Write(SaveFolder::PathOf(kSealedMark), "");
+}
+
 void ReadRecord(std::string_view contents, IBinarySaveAble& record) {
     BinaryReader reader{std::string(contents)};
     const FileHeader header(reader.ReadString(), NativePlugin::GetVersionName());
@@ -68,10 +81,10 @@ void Save::i_ReadBinaryFile(std::string_view name, IBinarySaveAble& record) {
     if (current == Reading::eRead) return;
     if (current == Reading::eFailed) i_LeaveUnread(name, error);
 
-    // The generation before: files from before trailers may lie there too, as the last ones they wrote.
+    // The generation before.
     record.FirstGameInit();
     int lastError = 0;
-    const Reading last = i_TryRead(Storage::LastGenerationOf(path), record, false, lastError);
+    const Reading last = i_TryRead(Storage::LastGenerationOf(path), record, true, lastError);
     if (last == Reading::eRead) {
         if (current == Reading::eFailed) return;
         Log::Warning(fmt::format("{} is restored from its last good generation", path));
@@ -124,7 +137,7 @@ void Save::i_Write(std::string_view name, IBinarySaveAble& record, bool isKeepin
         BinaryWriter writer;
         writer.WriteString(NativePlugin::GetVersionName());
         record.WriteBinary(writer);
-        if (!isSealedFolder()) Storage::Write(SaveFolder::PathOf(kSealedMark), "");
+        if (!isSealedFolder()) SealFolder();
         Storage::Write(path, Seal::Sealed(writer.Bytes()),
                        isKeepingLast ? Storage::Keep::eLastGeneration : Storage::Keep::eNothing);
     } catch (const std::exception& error) {
