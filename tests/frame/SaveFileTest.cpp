@@ -77,7 +77,7 @@ std::vector<std::string> Groups() {
             Flags(tables.m_FurnitureData.GetFunitureCount()) + Word("event,") + Flags(3) + Ints({11, 6}) +
             Word("month,") + Word("days,") + Int(16) + January(9) + Int(17) + January(10) + January(11) + Word("18,") +
             January(12) + Int(19) + kYes + std::string(299, '\0') + kYes + Int(1) + January(13) + kNo + kYes +
-            Word("0123456789") + Int(2) + Word("ann") + Word("bob") + Int(20),
+            Word("0123456789") + Int(2) + Word("ann") + Word("bob") + Int(20) + January(14),
     };
 }
 
@@ -139,7 +139,7 @@ TEST_F(SaveFile, EveryFieldHasItsPlaceAndIsWrittenBackByteForByte) {
          {read.m_LastLogInTime, read.m_VideoAdsRecoveryTime, read.m_PlayStartDate, read.m_StrokeLimitTimer,
           read.m_AdsSpaceTime, read.m_TakeOverIDSaveTime, read.m_UpdateTime, read.m_AdsSpaceTimeCutin,
           read.m_RescueReview, read.m_MiniGameFreeStartTime, read.m_LastLoginCheckTime, read.m_MinigameWeeklyStartTime,
-          read.m_CampainWheelGameRecordTime.at(0)}) {
+          read.m_CampainWheelGameRecordTime.at(0), read.m_StreakPaidDay}) {
         EXPECT_EQ(date, DateTime(2020, 1, ++day));
     }
     EXPECT_EQ((std::vector{read.UniqueID, read.m_LoginBonusMemory, read.m_CarenderEventMemory,
