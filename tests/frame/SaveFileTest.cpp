@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <fstream>
 
 #include "PlayerFixture.h"
 #include "frame/TextParser.h"
 #include "frame/save/Save.h"
 #include "pet/data/CommonPetData.h"
+#include "platform/core/Resources.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/Seal.h"
@@ -239,6 +241,24 @@ TEST(Tables, NumbersMayBePaddedButMustFit) {
     for (int column = 0; column <= bad.ColumnCount(); ++column) EXPECT_THROW(bad.ReadColumnInt16(), std::runtime_error);
     EXPECT_EQ(rows.ReadLine().value().ColumnCount(), 1);
     EXPECT_FALSE(rows.ReadLine());
+}
+
+TEST(Tables, AFileOverTheCapIsRefusedUnreadAsAMissingOne) {
+    struct Table : TextParser::IParseAble {
+        void Parse(std::string_view text) override { parsed = text; }
+        std::string parsed = "unparsed";
+    } table;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("fluffin-{}", getpid());
+    std::filesystem::create_directories(folder / "Huge");
+    std::ofstream(folder / "Huge/Table.txt") << "a,b\n";
+    Resources::AddRoot(folder);
+    TextParser::LoadAndParseData("Huge/Table", table);
+    EXPECT_EQ(table.parsed, "a,b\n");
+
+    std::filesystem::resize_file(folder / "Huge/Table.txt", TextParser::kMostTableBytes + 1);
+    TextParser::LoadAndParseData("Huge/Table", table);
+    EXPECT_EQ(table.parsed, "");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Tables, ANumberHasOneSignAndIsFinite) {
