@@ -123,6 +123,7 @@ TEST_F(Sounds, EveryFileIsASoundOfItsOwn) {
 
     const char* sheets = std::getenv("FLUFFIN_SHEETS");
     if (!sheets) return;
+    std::filesystem::create_directories(sheets);
     std::ofstream list(std::filesystem::path(sheets) / "sounds.txt");
     std::vector<SheetEntry> music;
     std::vector<SheetEntry> voices;
