@@ -58,7 +58,8 @@ using Rgb = std::array<unsigned char, 3>;
 Rgb Heat(float level) {
     const float x = std::clamp(1 - level / Spectrogram::kFloor, 0.f, 1.f);
     const auto channel = [](float value) { return static_cast<unsigned char>(std::clamp(value, 0.f, 1.f) * 255); };
-    return {channel(1.8f * x - 0.2f), channel(2 * x - 1), channel(x < 0.5f ? 0.15f + x : 2.2f * x - 1.5f)};
+    const float blue = x < 0.4f ? 0.15f + x : std::max(0.f, 0.55f - 2 * (x - 0.4f)) + std::max(0.f, 3 * (x - 0.8f));
+    return {channel(1.8f * x - 0.2f), channel(2 * x - 1), channel(blue)};
 }
 
 class Canvas {
