@@ -62,7 +62,10 @@ TEST_F(Sounds, EveryRegisteredSoundIsThereLevelAndClean) {
         if (IsMusic(path)) {
             EXPECT_GE(clip->Length(), 30);
             EXPECT_GT(std::ranges::min(levels), -55) << "a gap";
-            EXPECT_NEAR(sound.samples.back(), sound.samples.at(sound.channels - 1), 0.02) << "a click at the seam";
+            for (size_t channel = 0; channel < static_cast<size_t>(sound.channels); ++channel) {
+                const float last = sound.samples[sound.samples.size() - sound.channels + channel];
+                EXPECT_NEAR(last, sound.samples[channel], 0.02) << "a click at the seam";
+            }
         } else {
             EXPECT_LT(clip->Length(), 3);
             EXPECT_NEAR(sound.samples.front(), 0, 0.002);
