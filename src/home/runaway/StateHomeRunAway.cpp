@@ -17,6 +17,8 @@ bool isAnyBreedAffordable(int coins) {
 
 }  // namespace
 
+REGISTER_STATE(eHomeRunAway, StateHomeRunAway);
+
 void StateHomeRunAway::Enter() {
     if (std::exchange(isFirst, false)) PostAnalytics(ePostMessageType::eHOMERUNAWAY_COUNTER);
 
