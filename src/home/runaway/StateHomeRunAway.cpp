@@ -36,9 +36,6 @@ void StateHomeRunAway::Enter() {
 
 void StateHomeRunAway::Exec() {
     switch (m_Step) {
-    case Step::eOpening:
-        if (m_Window->WindowAugMent()) m_Step = Step::eAsking;
-        break;
     case Step::eAsking:
         Ask();
         break;
@@ -50,9 +47,6 @@ void StateHomeRunAway::Exec() {
     case Step::eFound:
         if (m_Window->WindowAugMent() && m_Window->TouchOkButton()) m_Step = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (m_Window->WindowContract()) LetPetIn();
-        break;
     case Step::eComingHome:
         Pet().ACT_RunAwayBackHomeAction();
         if (Pet().ActionEnd()) Main().i_ChangeState(eGameState::eMainManu);
@@ -62,6 +56,9 @@ void StateHomeRunAway::Exec() {
         GiveUpPet();
         Fade().StartFadeOut();
         Main().i_ChangeState(eGameState::ePetShopZwei);
+        break;
+    default:
+        if (OpenOrClose(*m_Window, m_Step, Step::eAsking, Step::eClosing) == WindowStep::eClosed) LetPetIn();
         break;
     }
 }
