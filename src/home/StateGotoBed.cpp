@@ -33,6 +33,8 @@ DateTime ServerNow() {
 
 }  // namespace
 
+REGISTER_STATE(eGotoBed, StateGotoBed);
+
 void StateGotoBed::Enter() {
     Hud().SetBottomUIHidePosition();
     Hud().SetPetName(Pet().GetPetName());

@@ -99,7 +99,7 @@ TEST(BinaryRecord, HasItsFixedBytesAndTrustsNoLength) {
     writer.WriteInt32(-2);
     writer.WriteFloat(1);
     writer.WriteString(std::string(130, 'x'));
-    EXPECT_EQ(writer.Bytes(), "\xfe\xff\xff\xff\0\0\x80\x3f\x82\x01"s + std::string(130, 'x'));
+    EXPECT_EQ(writer.Bytes(), "\xfe\xff\xff\xff\0\0\x80\x3f\x82\x01"s.append(130, 'x'));
 
     BinaryReader reader(writer.Bytes());
     EXPECT_EQ(reader.ReadInt32(), -2);

@@ -36,6 +36,8 @@ Ref<Object> CreateRubbingEffect(std::string_view category) {
 
 }  // namespace
 
+REGISTER_STATE(eShower, StateShower);
+
 StateShower::StateShower()
     : StateCare({Consts::eItemTypes::eBATH, Global::BATH_TUTORIAL, "BATH_", "アイテム購入(Bath)"}) {}
 

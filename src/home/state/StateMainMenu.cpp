@@ -41,6 +41,8 @@ void KeepInView(const Camera& lens, Vec3 pet) {
 
 }  // namespace
 
+REGISTER_STATE(eMainManu, StateMainMenu);
+
 bool StateMainMenu::isStandingBy(Step step) {
     const auto within = [step](Step first, Step last) { return step >= first && step <= last; };
     return step < Step::eIdle || step == Step::eReviewed || within(Step::eIntroduction, Step::eNextFirstNotice) ||

@@ -14,6 +14,8 @@ constexpr float kTicksAfterPaying = 30;
 
 }  // namespace
 
+REGISTER_STATE(eTutorial, StateTutorial);
+
 void StateTutorial::Enter() {
     const PlayerBeginDate purse = PlayerBeginDate::Load();
     Player().Coin = purse.BeginCoin;

@@ -26,6 +26,8 @@ SceneManager& Fade() {
 
 }  // namespace
 
+REGISTER_STATE(ePetShopZwei, StatePetShopZwei);
+
 void StatePetShopZwei::Enter() {
     Main().Hud().SetNormalPosition();
     Main().Hud().SetBottomUIHidePosition();
