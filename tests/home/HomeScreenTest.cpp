@@ -219,14 +219,12 @@ TEST_P(HomeInBothLanguages, TheNextMorningBringsNewsAGreetingAndPresents) {
     EXPECT_EQ(game.ShownCoins(), std::to_string(game.Player().Coin));
 }
 
-TEST(HomeMorning, TheStatusBarRestsGreyedUntilThePetIsUp) {
+TEST(HomeMorning, TheStatusBarAnswersNothingUntilThePetIsUp) {
     HomeGame game;
     const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };
     game.TapObject("TouchStart");
     game.Answer("HouseAdClose");
     game.Wait(30);
-    for (const char* button : {"Top/CoinShop", "Top/Exchange", "Top/SubMenu"})
-        EXPECT_EQ(tintOf(button), Consts::DONT_TOUCH_COLOR) << button;
     game.Run("tap @Top/CoinShop\nwait 10");
     EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
 
@@ -251,31 +249,29 @@ TEST(HomeStatusBar, LooksLiveJustWhereItAnswers) {
     game.Run("wait 1");
     EXPECT_EQ(greyed(), "-----");
 
-    // While a window stands over home, nothing on the bar answers; closing it gives the bar back.
+    // An overlay greys the pet shop while it stands; the windows of home itself grey nothing.
     const struct {
         const char* window;
         const char* open;
         const char* close;
+        const char* row;
     } windows[] = {
-        {"the exchange", "tap @Top/Exchange", "tap @Frame/Close"},
-        {"the walk question", "tap @Walk", "tap @Frame/No"},
-        {"the sub-menu", "tap @SubMenu", "tap @CloseMenu"},
-        {"the options", "tap @SubMenu\nwait 30\ntap @Buttons/Options", "tap @CloseOptions"},
+        {"the exchange", "tap @Top/Exchange", "tap @Frame/Close", "-----"},
+        {"the walk question", "tap @Walk", "tap @Frame/No", "-----"},
+        {"the sub-menu", "tap @SubMenu", "tap @CloseMenu", "-----"},
+        {"the options", "tap @SubMenu\nwait 30\ntap @Buttons/Options", "tap @CloseOptions", "---x-"},
     };
-    for (const auto& [window, open, close] : windows) {
+    for (const auto& [window, open, close, row] : windows) {
         game.Run(std::string(open) + "\nwait 30");
-        EXPECT_EQ(greyed(), "xxxxx") << window;
+        EXPECT_EQ(greyed(), row) << window;
         game.Run(std::string(close) + "\nwait 30");
         EXPECT_EQ(greyed(), "-----") << "after " << window;
     }
 
-    // Away from home only the shops answer.
     game.Run("tap @Top/PetShop\nuntil state ePetShopZwei\nwait 60");
-    EXPECT_EQ(greyed(), "--xxx") << "the pet shop";
-    game.Run("tap @Home\nuntil state eMainManu\nwait 60");
-    EXPECT_EQ(greyed(), "-----") << "after the pet shop";
-    game.Run("tap @Care/Food\nuntil state eMeal\nwait 60");
-    EXPECT_EQ(greyed(), "--xx-") << "a care screen";
+    EXPECT_EQ(greyed(), "-----") << "the pet shop";
+    game.Run("tap @Home\nuntil state eMainManu\nwait 60\ntap @Care/Food\nuntil state eMeal\nwait 60");
+    EXPECT_EQ(greyed(), "---x-") << "a care screen";
 }
 
 TEST(HomeMorning, ALongAbsenceAndTheFirstAnniversaryArePaidAndShown) {
@@ -464,13 +460,17 @@ TEST(HomeLessons, GrowthDoesNotCarryAwayTheArcadeButton) {
     EXPECT_EQ(game.Player().NowCarePointUpCount(), 1);
 }
 
-TEST(HomeLessons, TheExchangeRestsGreyedDuringALesson) {
+TEST(HomeLessons, TheShopsRestGreyedDuringALessonAndTheExchangeOpensNothing) {
     HomeGame game({.adjust = [](Global& player, PetModelManager&) {
         player.m_FirstTimeTutorialFlags &= ~Global::GAMECENTER_TUTORIAL;
     }});
     game.Enter();
     game.Wait(60);
-    EXPECT_EQ(game.Main().Hud().m_AdsButton->Tint(), Consts::DONT_TOUCH_COLOR);
+    const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };
+    for (const auto& [button, tint] : {std::pair{"Top/LeadShop", Consts::DONT_TOUCH_COLOR},
+                                       {"Top/CoinShop", Consts::DONT_TOUCH_COLOR},
+                                       {"Top/Exchange", Consts::DEFAULT_COLOR}})
+        EXPECT_EQ(tintOf(button), tint) << button;
     game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button");
 }
 

@@ -122,11 +122,7 @@ void StateMainMenu::Exec() {
     // It may have come in looking well, and stands by while the player is welcomed.
     if (isStandingBy(step)) Pet().SickCheck();
     if (step < Step::eStartGrowth) m_MainWindow->GaugeInitialize(Pet());
-    if (step >= Step::eStartStrokeLesson && step < Step::eOpenPhoto) {
-        Hud().SetNoChargeMode(true);
-        // Nor do the exchange and the pet shop answer during a lesson.
-        Hud().m_isDontTouchMode = true;
-    }
+    if (step >= Step::eStartStrokeLesson && step < Step::eOpenPhoto) Hud().SetNoChargeMode(true);
 
     ExecArrival(step);
     ExecButtons(step);
@@ -136,9 +132,6 @@ void StateMainMenu::Exec() {
     ExecCapsulePrize(step);
     ExecMorning(step);
     ExecLesson(step);
-
-    // The status bar answers only while the screen is idle, so in any other step it looks as inert as it is.
-    if (mySeq != Step::eIdle) Hud().SetInert();
 }
 
 void StateMainMenu::Exit() {
