@@ -623,20 +623,20 @@ TEST_P(ComingHome, ThePetShowsWhetherItIsIll) {
 
 INSTANTIATE_TEST_SUITE_P(HomeMorning, ComingHome, testing::Values(10.f, 80.f));
 
-TEST(HomeRoaming, TheCameraKeepsThePetWhole) {
+TEST(HomeRoaming, TheCameraTurnsTowardThePetAtMostFourTenthsOfADegreeAFrame) {
     HomeGame game;
     game.GoHome();
-    const Camera& lens = *game.Main().m_ModelCamera;
-    // Across the front of the room, and to the far corners at its back.
-    for (const Vec3 spot : {Vec3(2.5f, 0, 0.5f), Vec3(-2.5f, 0, 0.5f), Vec3(8, 0, 3), Vec3(-8, 0, 5.25f)}) {
-        game.Pet().SetPetPosition(spot.x, spot.y, spot.z);
+    const Object& camera = game.Main().m_ModelCamera->Owner();
+    game.Pet().SetPetPosition(8, 0, 3);
+    float turned = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = camera.LocalAngles().y;
         game.Wait(1);
-        const Vec3 side = lens.Owner().Rotation() * Vec3(0.6f, 0, 0);
-        for (const Vec3 edge : {spot - side, spot + side}) {
-            const float x = lens.WorldToViewport(edge).x;
-            EXPECT_TRUE(x > 0 && x < 1) << "at " << spot.x << ", " << spot.z << " an edge is at " << x;
-        }
+        const float step = std::abs(DeltaAngle(before, camera.LocalAngles().y));
+        EXPECT_LE(step, 0.4f + 1e-4f) << "frame " << frame;
+        turned += step;
     }
+    EXPECT_GT(turned, 6) << "it follows a pet far to the side";
 }
 
 TEST(StatusBar, CountsCoinsInThirtyFramesAndStopsAtTheValueShown) {
