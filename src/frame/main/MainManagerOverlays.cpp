@@ -158,7 +158,7 @@ void MainManager::Click(StartupAd::eAD_CLICK click) {
     const Consts::eADS_REWORD_TYPE type = rewards.GetUseRewordType();
     const bool isCoinEmptyOffer = std::exchange(isNetworkAdCoinEmptyType, false);
     if (isCoinEmptyOffer) {
-        PayCoins(rewards.m_CoinEmptyGetNum);
+        PayCoins(m_ChargeWindow->AdCoins(rewards.m_CoinEmptyGetNum));
     } else if (type == Consts::eADS_REWORD_TYPE::eCOIN) {
         PayCoins(rewards.GetRewordValue(type));
     } else if (type == Consts::eADS_REWORD_TYPE::eLEAD) {
