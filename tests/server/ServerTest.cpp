@@ -295,14 +295,17 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
     }
     std::this_thread::sleep_for(500ms);
     const auto start = std::chrono::steady_clock::now();
+    const auto milliseconds = [&start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
     EXPECT_TRUE(Find("ApplicationLimit", "BundleID", "3.0.48").isOk());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LT(milliseconds(), 1000);
 
     // Unanswered, each would wait for ever.
     for (const auto& client : slow) {
         while (!client->Receive().empty()) continue;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+    EXPECT_LT(milliseconds(), 8000);
 }
 
 TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
