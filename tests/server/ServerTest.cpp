@@ -352,5 +352,28 @@ TEST_F(ServerTest, EveryRequestEndsEvenWithNobodyThere) {
     EXPECT_FALSE(Await<Http::Response>([](auto done) { Http::Get("file:///etc/passwd", done); }).isOk());
 }
 
+TEST(BackendSession, ASignInOutlivesAnAnonymousSessionWhoseAnswerCameLater) {
+    const std::string date = R"("createDate":"2026-05-04T00:00:00.000Z")";
+    std::vector<std::string> tokens;
+    Http::AnswerWith([&](const Http::Request& request) -> Http::Response {
+        const auto token = std::ranges::find_if(request.headers,
+                                                [](const auto& line) { return line.starts_with("X-Session-Token: "); });
+        tokens.push_back(token == request.headers.end() ? "" : token->substr(17));
+        const std::string session = request.url.ends_with("/login") ? "user" : "anonymous";
+        return {200, R"({"objectId":"1",)" + date + R"(,"sessionToken":")" + session + R"("})", ""};
+    });
+    ServiceSettings::Get().server = "http://backend.example";
+    Backend::LogIn({"0123456789", "pw"}, [](const Backend::Result&) {});
+    Backend::Save({"EVENT"});
+    Http::Flush(1min);
+    Http::Deliver();
+    Backend::Save({"EVENT"});
+    Http::Flush(1min);
+    Http::Deliver();
+    EXPECT_EQ(tokens, (std::vector<std::string>{"", "", "user"}));
+    EXPECT_EQ(Backend::SignedInUser(), "1");
+    Http::AnswerWith({});
+}
+
 }  // namespace
 }  // namespace fluffin
