@@ -150,13 +150,6 @@ std::optional<Json> Store::Update(const std::string& className, const std::strin
     return Identify(rows.front());
 }
 
-bool Store::isReadable(const std::string& className, const std::string& id, const Owner& reader) {
-    return !m_Database
-                .Read("SELECT 1 FROM objects WHERE id = ? AND class = ? AND (owner = ? OR is_public)",
-                      {id, className, reader})
-                .empty();
-}
-
 Json Store::Find(const std::string& className, const Json& conditions, const std::optional<Owner>& reader) {
     static const std::string kMatches =
         " AND NOT EXISTS (SELECT 1 FROM json_each(?3) AS wanted"
