@@ -4,6 +4,7 @@
 #include <random>
 
 #include "platform/core/Application.h"
+#include "platform/core/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Strings.h"
@@ -96,7 +97,7 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
 
 Session::Session(const Settings& settings, TimeSpan serverLead) : m_ScenePath(FindScene(settings.scene)) {
     Log::SetVerbose(settings.isVerbose);
-    Application::SetJapanese(settings.language.empty() ? Window::isSystemJapanese() : settings.language == "ja");
+    Application::SetJapanese(settings.language.empty() ? Locale::isSystemJapanese() : settings.language == "ja");
     Screen::SetSize(settings.screenSize);
     OpenDataFolder(settings.dataFolder);
     Http::SetOffline(settings.isOffline);

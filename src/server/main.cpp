@@ -81,6 +81,7 @@ int Run(int argc, char** argv) {
     app.add_option("--limit", limitTexts, "VERSION=YYYY-MM-DD: the day from which a version must be updated")
         ->envname("FLUFFIN_LIMIT");
     app.add_flag("--print-hits", printHits, "Print the analytics hits, one JSON line each, and exit");
+    app.set_version_flag("--version", "fluffin-server " FLUFFIN_VERSION);
     CLI11_PARSE(app, argc, argv);
 
     if (printHits) {

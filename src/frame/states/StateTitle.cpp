@@ -40,6 +40,8 @@ void CreateUserInterface() {
 
 }  // namespace
 
+REGISTER_STATE(eTitle, StateTitle);
+
 void StateTitle::Enter() {
     m_Step = Step::eStart;
     Main().Sequence = 0;
