@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -42,7 +43,7 @@ protected:
     void Start(server::Options options = {}) {
         options.dataFolder = folder;
         options.webFolders = {folder / "web"};
-        options.clock = [] { return std::chrono::sys_days(2026y / 5 / 4) + 1250ms; };
+        options.clock = [this] { return now.load(); };
         server.emplace(options);
         ServiceSettings::Get().server = server->Url();
     }
@@ -80,6 +81,7 @@ protected:
     int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
 
     const fs::path folder = fs::temp_directory_path() / ("fluffin-server-" + std::to_string(getpid()));
+    std::atomic<server::UtcTime> now = std::chrono::sys_days(2026y / 5 / 4) + 1250ms;
     std::optional<server::Server> server;
 };
 
@@ -178,6 +180,18 @@ TEST_F(ServerTest, WhatAGameWroteBeforeItSignedUpBecomesTheUsers) {
         server::Json::parse(Send(ePost, "/api/login", other, {"X-Session-Token: " + user}).body).at("sessionToken");
     EXPECT_EQ(Answer(eGet, summaries, "", user)["results"].size(), 1u);
     EXPECT_TRUE(Answer(eGet, summaries, "", second)["results"].empty());
+}
+
+TEST_F(ServerTest, AnAnonymousSessionEndsAfterAMonth) {
+    Start();
+    const auto write = [&](const std::string& token) { return Answer(ePost, "/api/classes/EVENT", "{}", token); };
+    const std::string old = write("").at("sessionToken");
+    now = now.load() + std::chrono::days(29);
+    const std::string recent = write("").at("sessionToken");
+    now = now.load() + std::chrono::days(2);
+    write("");
+    EXPECT_TRUE(write(old).contains("sessionToken")) << "it was replaced";
+    EXPECT_FALSE(write(recent).contains("sessionToken"));
 }
 
 TEST_F(ServerTest, UsersAreUniqueAndTheirPasswordsStaySecret) {

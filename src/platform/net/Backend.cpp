@@ -39,10 +39,10 @@ Record ReadRecord(const Json& json, const std::string& className) {
 Result ReadResult(const Http::Response& response, const std::string& className) try {
     if (!response.isOk()) return {.error = response.error + " " + response.body};
     const Json answer = Json::parse(response.body);
-    // A sign-up's or sign-in's session always wins; the one that a record's answer offers is only kept while there is
-    // none, as that answer may come after a sign-in that went out later.
+    // A sign-up's or sign-in's session always wins; the anonymous one that a record's answer offers is only kept before
+    // any sign-in, as that answer may come after a sign-in that went out later.
     const bool isSigningIn = className.empty();
-    if (answer.contains("sessionToken") && (isSigningIn || g_SessionToken.empty())) {
+    if (answer.contains("sessionToken") && (isSigningIn || g_UserId.empty())) {
         g_SessionToken = answer.at("sessionToken").get<std::string>();
     }
     if (!answer.contains("results")) return {.records = {ReadRecord(answer, className)}};
