@@ -23,7 +23,16 @@ std::vector<Rect> ChangeTracker::TakeChanges(size_t mostAreas) {
 std::vector<Rect> Joined(std::vector<Rect> areas, size_t mostAreas) {
     // Joining costs the pixels between; another pass costs about as much as this many of clip space's 4 square units.
     constexpr float kPassCost = 0.05f;
+    // Joining the nearest pair costs the cube of their number, so a crowd is first halved, neighbour with neighbour.
+    constexpr size_t kMostWeighed = 24;
     const auto size = [](const Rect& area) { return area.width * area.height; };
+    while (areas.size() > kMostWeighed) {
+        std::ranges::sort(areas, {}, [](const Rect& area) { return std::pair(area.Centre().y, area.Centre().x); });
+        std::vector<Rect> halved;
+        for (size_t i = 0; i < areas.size(); i += 2)
+            halved.push_back(i + 1 < areas.size() ? Union(areas[i], areas[i + 1]) : areas[i]);
+        areas = std::move(halved);
+    }
     while (areas.size() > 1) {
         float cheapest = INFINITY;
         std::pair<size_t, size_t> pair;
