@@ -46,6 +46,7 @@ TEST_P(PackagedFiles, GiveEveryCampaignAndAHouseAd) {
     Driver game({.settings = {.language = GetParam(), .scene = "Main/Online"}});
     game.Wait(10);
     ASSERT_TRUE(Notices::m_isLoad);
+    ASSERT_FALSE(InfomationDownloader::m_InfomationDataList.empty());
     for (const auto& notice : InfomationDownloader::m_InfomationDataList) EXPECT_TRUE(notice.m_banner);
     for (const auto isOn : {Notices::CheckNowInfomationCoinPop, Notices::CheckNowInfomationDiamPop,
                             Notices::CheckNowInfomationLogin, Notices::CheckNowInfomationWheelGame}) {

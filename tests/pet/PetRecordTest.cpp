@@ -58,8 +58,7 @@ protected:
     PetRecord pet;
     DateTime m_Start;
 
-private:
-    PetGlowData m_OwnTable;
+    PetGlowData m_OwnTable;  ///< The game's own.
 };
 
 TEST_F(PetRecordTest, AGaugeFallsMoreSlowlyTheLowerItIs) {
@@ -73,6 +72,31 @@ TEST_F(PetRecordTest, AGaugeFallsMoreSlowlyTheLowerItIs) {
         pet.i_TimeCount();
         EXPECT_EQ(pet.fHangryPoint, after);
         EXPECT_EQ(SecondsUntil(pet.HungryDownTime), nextIn) << before;
+    }
+}
+
+// A new pet under the game's own table, and a full one. Worked out by hand from its seconds between falls at 70 or
+// more, at 40 or more and below 40: happiness 1080, 2400, 3000; fullness 900, 2100, 3000; cleanliness 1320, 2700, 3300;
+// health 1500, 3000, 3600. From 70, the first fall comes at the first pace and the rest at the second; from 100, 31
+// falls come at the first, 30 at the second and the rest at the third.
+TEST_F(PetRecordTest, ANightDoesNoHarmButTwoDaysOfNeglectDo) {
+    Table() = m_OwnTable;
+    const struct {
+        float start;
+        int hours;
+        float happy, hungry, purity, health;
+    } cases[] = {{70, 12, 52, 49, 54, 56}, {100, 48, 17, 12, 24, 29}};
+    for (const auto& [start, hours, happy, hungry, purity, health] : cases) {
+        pet.FirstGameInit();
+        pet.SetFirstContactNum();
+        pet.fHappyPoint = pet.fHangryPoint = pet.fPurityPoint = pet.fHealthPoint = start;
+        for (int minute = 0; minute < hours * 60; ++minute) {
+            Pass(60);
+            pet.i_TimeCount();
+        }
+        EXPECT_EQ(std::tuple(pet.fHappyPoint, pet.fHangryPoint, pet.fPurityPoint, pet.fHealthPoint),
+                  std::tuple(happy, hungry, purity, health))
+            << start << " after " << hours << " hours";
     }
 }
 

@@ -79,6 +79,8 @@ void PayAdReward() {
 
 }  // namespace
 
+REGISTER_STATE(eMiniGameCtrl, StateMiniGameAllCtrl);
+
 void StateMiniGameAllCtrl::Enter() {
     Main().Pet().AffectionBreak();
     m_Sequence = Step::eCreate;

@@ -23,6 +23,8 @@ constexpr float kCoinShowerDelayFrames = 10;
 
 }  // namespace
 
+REGISTER_STATE(eStroke, StateStroke);
+
 void StateStroke::Enter() {
     MainManager& main = MainManager::GetInstance();
     main.Hud().SetNormalPosition();

@@ -32,17 +32,14 @@ void CoinChargeWindow::OnCreate() {
 
 void CoinChargeWindow::OnUpdate() {
     switch (m_Sequens) {
-    case Step::eOpening:
-        if (WindowAugMent()) m_Sequens = Step::eWaitInput;
-        break;
     case Step::eWaitInput:
         if (const int rate = TouchChargeButton(); rate != kNoButton) Exchange(rate);
         if (CloseButton(m_BackButton)) m_Sequens = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (WindowContract()) m_Sequens = Step::eFinished;
-        break;
     case Step::eFinished:
+        break;
+    default:
+        OpenOrClose(*this, m_Sequens, Step::eWaitInput, Step::eFinished);
         break;
     }
 }

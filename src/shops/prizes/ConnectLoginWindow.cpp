@@ -41,16 +41,11 @@ void ConnectLoginWindow::OnCreate() {
 
 void ConnectLoginWindow::OnUpdate() {
     switch (m_Sequense) {
-    case Step::eOpening:
-        if (WindowAugMent()) m_Sequense = Step::eWaitTouch;
-        break;
     case Step::eWaitTouch:
         if (Input::isReleased()) m_Sequense = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (WindowContract()) m_Sequense = Step::eFinished;
-        break;
     default:
+        OpenOrClose(*this, m_Sequense, Step::eWaitTouch, Step::eFinished);
         break;
     }
     m_Dim->SetVisible(SizeRate > 0);

@@ -40,6 +40,8 @@ void ShowMessage(std::string_view text, std::string_view title = "") {
 
 }  // namespace
 
+REGISTER_STATE(eLayoutChange, StateLayoutChange);
+
 void StateLayoutChange::Enter() {
     CreateLayoutWindow();
     Main().m_MainBack->SetVisible(false);

@@ -39,6 +39,8 @@ bool isFadeOver() {
 
 }  // namespace
 
+REGISTER_STATE(eGoal, StateGoal);
+
 void StateGoal::Enter() {
     Celebrate();
     Settle();
