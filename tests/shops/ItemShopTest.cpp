@@ -173,10 +173,10 @@ TEST_P(ItemShop, ExchangesAndSavesAtOnceButTheCoinPageSellsNothing) {
     game.Run("expect coins 1500\nexpect leads 3");
 }
 
-TEST_P(ItemShop, SundaysAdPromisesMoreThanItPays) {
+TEST_P(ItemShop, SundaysAdPaysTheThirtyItPromises) {
     Shopper game({.coins = 0, .options = {.clock = {2026, 5, 10, 9, 0, 0}}}, GetParam());
     game.OpenOffer();
-    game.Run("expect text 30\ntour shop-sunday-offer\ntap @Offer/Ad\nwait 10\ntap @AdPoster\nuntil coins 10 300");
+    game.Run("expect text 30\ntour shop-sunday-offer\ntap @Offer/Ad\nwait 10\ntap @AdPoster\nuntil coins 30 300");
     EXPECT_TRUE(game.Main().m_ChargeWindow->CheckEmptyTime());
 }
 

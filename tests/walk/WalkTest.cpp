@@ -12,6 +12,7 @@
 #include "support/Resident.h"
 #include "support/Walker.h"
 #include "texts/Text.h"
+#include "walk/field/ItemEffectSP.h"
 #include "walk/field/LabyrinthManager.h"
 #include "walk/field/MapItemManager.h"
 #include "walk/field/PlayerManager.h"
@@ -343,7 +344,8 @@ TEST(WalkPieceTest, ItStepsAlongTheStrongerPullThatIsOpen) {
     layout.myNumbers.at(kFrom) = eITEM_DIAMOND;
     main.m_ItemManager->Initliaze(layout);
     game.Wait();
-    EXPECT_TRUE(game.FindText(fmt::format("+ {}", CoinValueOf(eITEM_DIAMOND))));
+    EXPECT_TRUE(game.Find<ItemEffectSP>());
+    EXPECT_FALSE(game.FindText(fmt::format("+ {}", CoinValueOf(eITEM_DIAMOND)))) << "the diamond shows no number";
 
     game.Enter(eScrool);
     game.UntilState(eMove, 22);

@@ -62,7 +62,7 @@ void MainManager::LeadBuyMode() {
 
 void MainManager::ExecOptionMode() {
     // While an overlay stands, the state does not run, and nothing on the status bar answers.
-    Hud().SetInert();
+    Hud().m_isDontTouchMode = true;
     if (m_OptionWindow->IsEndOptionWindow()) {
         SetOptionWindowOpenClose(false);
         m_eGameModeState = eMODE_STATE::eMAINGAME_MODE;
@@ -85,7 +85,7 @@ void MainManager::ExecChargeMode() {
         return;
     }
 
-    Hud().SetInert();
+    Hud().m_isDontTouchMode = true;
     if (isAdUnsettled) {
         WaitForCoinEmptyAd();
         return;
@@ -113,7 +113,7 @@ void MainManager::StartWalkFromChargeWindow() {
 }
 
 void MainManager::ExecReviewMode() {
-    Hud().SetInert();
+    Hud().m_isDontTouchMode = true;
     m_AppReviewWindow->ExecUpdate();
     if (m_AppReviewWindow->isActionEnd()) m_eGameModeState = eMODE_STATE::eMAINGAME_MODE;
 }
@@ -158,7 +158,7 @@ void MainManager::Click(StartupAd::eAD_CLICK click) {
     const Consts::eADS_REWORD_TYPE type = rewards.GetUseRewordType();
     const bool isCoinEmptyOffer = std::exchange(isNetworkAdCoinEmptyType, false);
     if (isCoinEmptyOffer) {
-        PayCoins(rewards.m_CoinEmptyGetNum);
+        PayCoins(m_ChargeWindow->AdCoins(rewards.m_CoinEmptyGetNum));
     } else if (type == Consts::eADS_REWORD_TYPE::eCOIN) {
         PayCoins(rewards.GetRewordValue(type));
     } else if (type == Consts::eADS_REWORD_TYPE::eLEAD) {

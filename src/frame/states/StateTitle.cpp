@@ -196,7 +196,11 @@ void StateTitle::LogIn() {
         OpenMessageWindow(Step::eUpdateLimitPop);
         return;
     }
-    if (Global::GetInstance().m_FriendID.empty()) MyMobileBackEnd::TryFriendIDRegister();
+    if (Global::GetInstance().m_FriendID.empty()) {
+        MyMobileBackEnd::TryFriendIDRegister();
+    } else {
+        MyMobileBackEnd::SignIn();
+    }
     Main().m_RoomLayoutManager->CheckSpecialFunitures();
     m_Step = Step::eGoTouchWait;
 }

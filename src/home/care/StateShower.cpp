@@ -121,6 +121,8 @@ void StateShower::FinishRubbing() {
     const bool needsRinsing = BathItem(m_UseItemCode).m_Category == kShampoo;
     if (needsRinsing) PlaySe("SE_SHOWER");
     if (needsRinsing && !isLesson()) Tray().SetItemVisible(false);
+    // A player who has washed the pet needs no lesson in it.
+    Player().SetFirstTimeTutotial(Global::BATH_TUTORIAL);
     Accept();
     m_WashCount = 0;
     Pet().NotTouchStroke();

@@ -27,8 +27,6 @@ void StateTutorial::Enter() {
 }
 
 void StateTutorial::Exec() {
-    // The status bar answers nothing until the pet is home, so none of its buttons looks as if it would.
-    Hud().SetInert();
     switch (m_Sequence) {
     case Step::eCover:
         Fade().StartFadeIn();

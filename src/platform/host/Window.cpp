@@ -166,11 +166,4 @@ void Play(std::string_view scene) {
     FrameLoop::Quit();
 }
 
-bool isSystemJapanese() {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    const bool isJapanese = locales && locales->language && locales->language == std::string_view("ja");
-    SDL_free(locales);
-    return isJapanese;
-}
-
 }  // namespace fluffin::Window
