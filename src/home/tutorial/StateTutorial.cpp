@@ -168,7 +168,7 @@ void StateTutorial::Adopt() {
     pet.RequestItemFirstRottery();
     // The pet is saved first: a kill before the payment leaves a pet, around which the record is made anew.
     pet.i_SavePetData();
-    player.Pay({.coins = -Price(), .record = [this](Global& paid) {
+    player.Pay({.coins = -Price(), .record = [](Global& paid) {
                     if (paid.m_TutrialFlag == eTUTORIAL_PET_SELECT) paid.m_TutrialFlag = eTUTORIAL_TUTORIAL_END;
                     i_BeginningSetItem();
                 }});
