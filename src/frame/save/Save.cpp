@@ -50,9 +50,9 @@ void ReadWhatIsLeft(const std::string& path, IBinarySaveAble& record) {
     Seal::Open(*bytes, contents);
     try {
         ReadRecord(contents, record);
-    } catch (const std::exception& error) {
+    } catch (const std::exception& fault) {
         // What was read before the fault stays.
-        Log::Line(fmt::format("{} holds no more: {}", path, error.what()));
+        Log::Line(fmt::format("{} holds a part of its record: {}", path, fault.what()));
     }
 }
 
