@@ -1,5 +1,6 @@
 #include "platform/files/SettingsFile.h"
 
+#include <filesystem>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -11,7 +12,7 @@
 namespace fluffin::SettingsFile {
 namespace {
 
-constexpr std::string_view kFile = "Settings.ini";
+constexpr std::string_view kFile = "Settings.txt";
 
 std::vector<std::string> Lines() {
     std::vector<std::string> lines = Strings::Split(Storage::Read(kFile).value_or(""), '\n');
@@ -42,8 +43,11 @@ bool Set(std::string_view key, std::string_view value) {
     for (const std::string& line : lines) text += line + "\n";
     try {
         Storage::Write(kFile, text);
+        // It holds the player's secret for the backend too.
+        std::filesystem::permissions(Storage::PathOf(kFile),
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         return true;
-    } catch (const std::system_error& error) {
+    } catch (const std::exception& error) {
         Log::Warning(std::string("The settings cannot be saved: ") + error.what());
         return false;
     }

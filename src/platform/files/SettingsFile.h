@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-/// What this installation keeps apart from the saved game, such as the window's place: "Settings.ini" in the data
-/// folder, a line "key=value" for each setting. Lines that it cannot read are kept as they are.
+/// What this installation keeps apart from the saved game, such as the window's place: "Settings.txt" in the data
+/// folder, a line "key=value" for each setting, readable by the player alone. Lines that it cannot read are kept.
 namespace fluffin::SettingsFile {
 
 /// None when the key is not set, or when the storage is closed.

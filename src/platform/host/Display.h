@@ -24,6 +24,8 @@ public:
     Image Capture();
     /// Makes the next frame draw everything, not only what has changed.
     void Forget();
+    /// Makes the next frame show the whole picture again, as after something covered the window.
+    void Reshow();
     int DrawCalls() const;
 
     /// Between the window and the whole of its display, with the game letterboxed in both.
@@ -63,6 +65,8 @@ private:
     bool m_isShown;
     /// Where the window was before it went fullscreen.
     Place m_Windowed;
+    /// Where the window shows the picture; empty when it must be shown again.
+    Rect m_Shown;
     std::unique_ptr<Renderer> m_Renderer;
 };
 

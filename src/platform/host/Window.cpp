@@ -70,6 +70,7 @@ private:
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
             FrameLoop::SetPaused(false);
         if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) LiftAll();
+        if (event.event == SDL_WINDOWEVENT_EXPOSED) Display::Get().Reshow();
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
