@@ -4,9 +4,21 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
+option(FLUFFIN_WERROR "Fail on any warning in the project's own code" ON)
+
+# One policy for the game, the server and the tools: optimised, with line tables and the library's checks kept. The
+# sanitizer build keeps its own levels for each library, so that its stacks stay readable.
+if(NOT CMAKE_BUILD_TYPE AND NOT FLUFFIN_SANITIZE)
+    set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "The build type" FORCE)
+endif()
+
 # Contraction is off so that a seeded run gives the same floats on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -g1 -ffp-contract=off)
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
+# Third-party headers come in as system headers, so this holds for our own code only.
+if(FLUFFIN_WERROR)
+    add_compile_options(-Werror)
+endif()
 
 if(FLUFFIN_SANITIZE)
     # The counters let the fuzzers share this build.

@@ -2,6 +2,8 @@
 # Shared by ./play and ./check.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# What ./play builds, and so what an install after it holds.
+play_targets=(fluffin fluffin-server models pictures sounds)
 
 # Installs those of the given Debian packages that are missing.
 install_packages() {

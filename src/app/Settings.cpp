@@ -48,7 +48,7 @@ void AddServiceFlags(CLI::App& app) {
     add("--tracking-id", services.trackingId, "Sent with each usage event");
     add("--application-key", services.applicationKey, "The backend's application key");
     add("--client-key", services.clientKey, "The backend's client key");
-    add("--user-password", services.userPassword, "The password of backend users");
+    add("--user-password", services.userPassword, "The password that backend accounts once all had");
     add("--ad-application", services.adApplicationId, "The ad network's application id");
     add("--ad-banner-unit", services.adBannerUnit, "Its banner unit");
     add("--ad-interstitial-unit", services.adInterstitialUnit, "Its interstitial unit");

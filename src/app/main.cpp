@@ -13,6 +13,7 @@ int main(int argc, char** argv) {
     Settings settings;
     CLI::App app("Fluffin, a pet-raising game", "fluffin");
     AddFlags(app, settings);
+    app.set_version_flag("--version", "fluffin " FLUFFIN_VERSION);
     ParseOrExit(app, argc, argv);
 
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 namespace fluffin {
 
 /// The screens and phases of the game.
@@ -42,5 +44,14 @@ public:
     virtual void Exec() = 0;
     virtual void Exit() = 0;
 };
+
+/// Makes a state. Each state's own file registers its maker with `REGISTER_STATE`, so the main manager names none.
+using StateMaker = std::unique_ptr<IState> (*)();
+/// Throws when `state` has a maker already.
+bool RegisterState(eGameState state, StateMaker make);
+
+#define REGISTER_STATE(state, Class)                              \
+    [[maybe_unused]] static const bool isRegisteredState##Class = \
+        RegisterState(eGameState::state, []() -> std::unique_ptr<IState> { return std::make_unique<Class>(); })
 
 }  // namespace fluffin

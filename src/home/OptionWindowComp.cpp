@@ -34,9 +34,6 @@ void OptionWindowComp::OnUpdate() {
     switch (m_Seq) {
     case Step::eClosed:
         break;
-    case Step::eOpening:
-        if (WindowAugMent()) m_Seq = Step::eWaitInput;
-        break;
     case Step::eWaitInput:
         WaitForInput();
         break;
@@ -51,10 +48,10 @@ void OptionWindowComp::OnUpdate() {
         PlaceKnobs();
         m_Seq = Step::eWaitInput;
         break;
-    case Step::eClosing:
-        if (!WindowContract()) break;
-        m_FieldAlphaSprite->SetVisible(false);
-        m_Seq = Step::eClosed;
+    default:
+        if (OpenOrClose(*this, m_Seq, Step::eWaitInput, Step::eClosed) == WindowStep::eClosed) {
+            m_FieldAlphaSprite->SetVisible(false);
+        }
         break;
     }
 }

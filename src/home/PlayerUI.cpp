@@ -77,21 +77,14 @@ void PlayerUI::OnUpdate() {
 }
 
 void PlayerUI::UpdateGreying() {
-    // Only the home screen answers the exchange button, so wherever the pet-shop button is out of reach, so is it.
+    // An overlay or a care screen asks for this in every frame it stands; the first frame without it restores.
     if (std::exchange(m_isDontTouchMode, false)) {
         SetGreyed(m_PetShopButton, true);
-        SetGreyed(m_AdsButton, true);
         m_isFlashBlink = true;
     } else if (std::exchange(m_isFlashBlink, false)) {
         SetButtonTint(m_SubMenuButton, Consts::DEFAULT_COLOR);
         SetGreyed(m_PetShopButton, false);
-        SetGreyed(m_AdsButton, false);
     }
-
-    // Greyed afresh in every frame, since the restoring above tints it too.
-    const bool isSubMenuInert = std::exchange(m_isSubMenuInert, false);
-    if (isSubMenuInert || m_isSubMenuGreyed) SetGreyed(m_SubMenuButton, isSubMenuInert);
-    m_isSubMenuGreyed = isSubMenuInert;
 }
 
 void PlayerUI::SetPetNameAndAction(std::string_view name) {
@@ -244,12 +237,6 @@ void PlayerUI::SetNoChargeMode(bool isInert) {
 
 void PlayerUI::SetDontTouchModeChargeButton() {
     for (const Ref<Sprite>& button : m_ChargeButtons) SetGreyed(button, true);
-}
-
-void PlayerUI::SetInert() {
-    SetDontTouchModeChargeButton();
-    m_isDontTouchMode = true;
-    m_isSubMenuInert = true;
 }
 
 bool PlayerUI::TouchSubMenuButton() {

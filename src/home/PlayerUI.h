@@ -55,8 +55,6 @@ public:
     /// Greys the shop buttons; with `isInert`, their next poll also ignores them.
     void SetNoChargeMode(bool isInert);
     void SetDontTouchModeChargeButton();
-    /// Greys every button of the bar for this frame, on a screen or in a step that answers none of them.
-    void SetInert();
     bool TouchSubMenuButton();
     /// The button that exchanges leads for coins.
     bool TouchAdsButton();
@@ -68,10 +66,8 @@ public:
 
     /// A debug switch that nothing in the game sets.
     static inline bool isCheat = false;
-    /// Greys the pet-shop and exchange buttons for one frame.
+    /// Greys the pet-shop button for one frame.
     bool m_isDontTouchMode = false;
-    /// Greys the sub-menu button for one frame. The care screens answer it, so it has a flag of its own.
-    bool m_isSubMenuInert = false;
     /// Where won leads and coins fly to.
     Ref<Sprite> m_DummySprite;
     Ref<Sprite> m_CoinThrowTarget;
@@ -122,7 +118,6 @@ private:
     bool m_fMenuModeLimit = false;
     bool isNoChargeMode = false;
     bool m_isFlashBlink = false;  ///< The pet-shop button is grey.
-    bool m_isSubMenuGreyed = false;
 };
 
 }  // namespace fluffin

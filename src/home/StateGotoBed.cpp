@@ -33,6 +33,8 @@ DateTime ServerNow() {
 
 }  // namespace
 
+REGISTER_STATE(eGotoBed, StateGotoBed);
+
 void StateGotoBed::Enter() {
     Hud().SetBottomUIHidePosition();
     Hud().SetPetName(Pet().GetPetName());
@@ -57,9 +59,6 @@ void StateGotoBed::Enter() {
 }
 
 void StateGotoBed::Exec() {
-    // Nothing on the status bar answers before the pet is up, so none of its buttons looks as if it would.
-    Hud().SetInert();
-
     const bool isAwake = seq >= Step::eDawn && seq <= Step::eToHome;
     if (!isAwake) Pet().LieLow();
 

@@ -56,53 +56,94 @@ std::string WritableClassOf(const Request& request) {
     return ClassOf(request);
 }
 
-Json SignUp(Store& store, const Request& request, UtcTime now) {
-    const Json fields = ParseFields(request.body);
+// Who asks, by the session that the request names.
+struct Caller {
+    const Request& request;
+    std::string token;
+    Store::Owner owner;
+};
+
+Json SignUp(Store& store, const Caller& caller, UtcTime now) {
+    const Json fields = ParseFields(caller.request.body);
     const std::string name = RequiredText(fields, "userName");
     if (!isName(name)) throw Refusal(400, "bad user name");
     const bool isPublic = fields.value("publicRead", Json()) == true;
-    const auto user = store.SignUp(name, RequiredText(fields, "password"), isPublic, now);
+    const auto user = store.SignUp(name, RequiredText(fields, "password"), isPublic, caller.owner, now);
     if (!user) throw Refusal(409, "the user name is taken");
+    return *user;
+}
+
+Json LogIn(Store& store, const Caller& caller, UtcTime now) {
+    const Json fields = ParseFields(caller.request.body);
+    const auto user =
+        store.LogIn(RequiredText(fields, "userName"), RequiredText(fields, "password"), caller.owner, now);
+    if (!user) throw Refusal(401, "wrong user name or password");
+    return *user;
+}
+
+// A user changes nothing of itself but its password.
+Json ChangeUser(Store& store, const Caller& caller) {
+    const Json fields = ParseFields(caller.request.body);
+    const std::string id = caller.request.matches[1];
+    if (caller.owner != id || fields.size() != 1) throw Refusal(403, "a user only changes its own password");
+    const auto user = store.SetPassword(id, RequiredText(fields, "password"), caller.token);
+    if (!user) throw Refusal(404, "no such user");
     return *user;
 }
 
 }  // namespace
 
 void AddBackendRoutes(httplib::Server& http, Store& store, const Options& options) {
-    const auto route = [&options](int status, std::function<Json(const Request&)> answer) -> httplib::Server::Handler {
-        return [&options, status, answer](const Request& request, httplib::Response& response) {
-            if (!isSameSecret(request.get_header_value("X-Application-Key"), options.applicationKey) ||
-                !isSameSecret(request.get_header_value("X-Client-Key"), options.clientKey)) {
-                throw Refusal(401, "wrong application keys");
-            }
-            response.set_content(answer(request).dump(), "application/json");
+    const auto route = [&](int status, std::function<Json(const Caller&)> answer) -> httplib::Server::Handler {
+        return [&, status, answer](const Request& request, httplib::Response& response) {
+            RefuseWrongKeys(request, options);
+            const std::string token = request.get_header_value("X-Session-Token");
+            response.set_content(answer({request, token, store.OwnerOf(token)}).dump(), "application/json");
             response.status = status;
         };
     };
 
-    const auto create = [&](const Request& request) {
-        return store.Create(WritableClassOf(request), ParseFields(request.body), options.clock());
+    // A client that writes before it has signed in is given a session, which owns what it wrote.
+    const auto create = [&](const Caller& caller) {
+        const std::string className = WritableClassOf(caller.request);
+        const Json fields = ParseFields(caller.request.body);
+        if (!caller.owner.empty()) return store.Create(className, fields, caller.owner, options.clock());
+        const Store::Session session = store.NewAnonymousSession(options.clock());
+        Json object = store.Create(className, fields, session.owner, options.clock());
+        object["sessionToken"] = session.token;
+        return object;
     };
-    const auto update = [&](const Request& request) {
-        const auto object = store.Update(WritableClassOf(request), request.matches[2], ParseFields(request.body));
-        if (!object) throw Refusal(404, "no such object");
+    const auto update = [&](const Caller& caller) {
+        const std::string className = WritableClassOf(caller.request);
+        const auto object =
+            store.Update(className, caller.request.matches[2], ParseFields(caller.request.body), caller.owner);
+        if (!object) throw Refusal(404, "you have no such object");
         return *object;
     };
-    const auto find = [&](const Request& request) {
-        return Json{{"results", store.Find(ClassOf(request), ParseConditions(request))}};
+    const auto find = [&](const Caller& caller) {
+        return Json{{"results", store.Find(ClassOf(caller.request), ParseConditions(caller.request), caller.owner)}};
     };
-    const auto signUp = [&](const Request& request) { return SignUp(store, request, options.clock()); };
-    const auto findUser = [&](const Request& request) {
-        return Json{{"results", store.FindUser(RequiredText(ParseConditions(request), "userName"))}};
+    const auto signUp = [&](const Caller& caller) { return SignUp(store, caller, options.clock()); };
+    const auto logIn = [&](const Caller& caller) { return LogIn(store, caller, options.clock()); };
+    const auto findUser = [&](const Caller& caller) {
+        return Json{{"results", store.FindUser(RequiredText(ParseConditions(caller.request), "userName"))}};
     };
-    const auto changeUser = [](const Request&) -> Json { throw Refusal(403, "users cannot be changed"); };
+    const auto changeUser = [&](const Caller& caller) { return ChangeUser(store, caller); };
 
     http.Post("/api/classes/([^/]+)", route(201, create));
     http.Put("/api/classes/([^/]+)/([^/]+)", route(200, update));
     http.Get("/api/classes/([^/]+)", route(200, find));
     http.Post("/api/users", route(201, signUp));
+    http.Post("/api/login", route(200, logIn));
     http.Get("/api/users", route(200, findUser));
-    http.Put("/api/users/[^/]+", route(200, changeUser));
+    http.Put("/api/users/([^/]+)", route(200, changeUser));
+}
+
+void RefuseWrongKeys(const httplib::Request& request, const Options& options) {
+    if (!isSameSecret(request.get_header_value("X-Application-Key"), options.applicationKey) ||
+        !isSameSecret(request.get_header_value("X-Client-Key"), options.clientKey)) {
+        throw Refusal(401, "wrong application keys");
+    }
 }
 
 }  // namespace fluffin::server

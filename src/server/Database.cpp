@@ -9,6 +9,8 @@ namespace fluffin::server {
 namespace {
 
 constexpr int kBusyMilliseconds = 5000;
+/// Readers beyond these are closed when they are done.
+constexpr size_t kMostIdleReaders = 16;
 
 Database::Row ReadRow(sqlite3_stmt* statement) {
     Database::Row row;
@@ -19,37 +21,94 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
-}  // namespace
-
-Database::Database(const std::string& file) {
-    if (sqlite3_open(file.c_str(), &m_Connection) != SQLITE_OK) {
-        sqlite3_close(m_Connection);
-        throw std::runtime_error("cannot open " + file);
-    }
-    sqlite3_busy_timeout(m_Connection, kBusyMilliseconds);
-}
-
-Database::~Database() {
-    sqlite3_close(m_Connection);
-}
-
-std::vector<Database::Row> Database::Run(const std::string& sql, const std::vector<std::string>& parameters) {
-    const std::scoped_lock lock(m_Mutex);
-    const auto failure = [this] { return std::runtime_error(std::string("store: ") + sqlite3_errmsg(m_Connection)); };
-
+std::vector<Database::Row> Execute(sqlite3* connection, const std::string& sql,
+                                   const std::vector<std::string>& parameters) {
+    const auto failure = [connection] {
+        return std::runtime_error(std::string("store: ") + sqlite3_errmsg(connection));
+    };
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(m_Connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) throw failure();
+    if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) throw failure();
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, &sqlite3_finalize);
     int position = 0;
     for (const std::string& value : parameters) {
         sqlite3_bind_text(statement, ++position, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     }
 
-    std::vector<Row> rows;
+    std::vector<Database::Row> rows;
     int result = 0;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
     if (result != SQLITE_DONE) throw failure();
     return rows;
+}
+
+}  // namespace
+
+Database::Database(const std::string& file) : m_File(file), m_Writer(Open()) {}
+
+Database::~Database() {
+    for (sqlite3* reader : m_IdleReaders) sqlite3_close(reader);
+    sqlite3_close(m_Writer);
+}
+
+sqlite3* Database::Open() const {
+    sqlite3* connection = nullptr;
+    if (sqlite3_open(m_File.c_str(), &connection) != SQLITE_OK) {
+        sqlite3_close(connection);
+        throw std::runtime_error("cannot open " + m_File);
+    }
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    return connection;
+}
+
+std::vector<Database::Row> Database::Run(const std::string& sql, const std::vector<std::string>& parameters) {
+    const std::scoped_lock lock(m_WriteMutex);
+    return Execute(m_Writer, sql, parameters);
+}
+
+std::vector<Database::Row> Database::Read(const std::string& sql, const std::vector<std::string>& parameters) {
+    // Each connection to memory would have a database of its own.
+    if (m_File == ":memory:") return Run(sql, parameters);
+    sqlite3* reader = TakeReader();
+    try {
+        auto rows = Execute(reader, sql, parameters);
+        GiveBack(reader);
+        return rows;
+    } catch (...) {
+        GiveBack(reader);
+        throw;
+    }
+}
+
+void Database::Together(const std::function<void()>& work) {
+    const std::scoped_lock lock(m_WriteMutex);
+    Execute(m_Writer, "BEGIN IMMEDIATE", {});
+    try {
+        work();
+    } catch (...) {
+        Execute(m_Writer, "ROLLBACK", {});
+        throw;
+    }
+    Execute(m_Writer, "COMMIT", {});
+}
+
+sqlite3* Database::TakeReader() {
+    {
+        const std::scoped_lock lock(m_ReadersMutex);
+        if (!m_IdleReaders.empty()) {
+            sqlite3* reader = m_IdleReaders.back();
+            m_IdleReaders.pop_back();
+            return reader;
+        }
+    }
+    return Open();
+}
+
+void Database::GiveBack(sqlite3* reader) {
+    {
+        const std::scoped_lock lock(m_ReadersMutex);
+        if (m_IdleReaders.size() < kMostIdleReaders) return m_IdleReaders.push_back(reader);
+    }
+    sqlite3_close(reader);
 }
 
 }  // namespace fluffin::server

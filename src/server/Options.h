@@ -18,8 +18,15 @@ struct Options {
     std::filesystem::path dataFolder;
     /// The folders whose files are published; the first that has a file serves it.
     std::vector<std::filesystem::path> webFolders;
+    /// The address by which players reach the server, written into the files that it publishes. Empty for the one
+    /// that it listens on.
+    std::string publicUrl;
     std::string applicationKey = "fluffin-application";
     std::string clientKey = "fluffin-client";
+    /// The newest analytics hits that the store keeps.
+    size_t mostHits = 1'000'000;
+    /// How many hits a client address may send at once; after those, one a second. Zero for no limit.
+    int hitBurst = 120;
     /// Called from the server's threads.
     std::function<UtcTime()> clock = [] {
         return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());

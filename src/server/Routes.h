@@ -6,7 +6,8 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+}  // namespace httplib
 
 namespace fluffin::server {
 
@@ -18,6 +19,9 @@ struct Refusal : std::runtime_error {
 
     int status;
 };
+
+/// Throws a refusal unless the request carries the application's keys.
+void RefuseWrongKeys(const httplib::Request& request, const Options& options);
 
 /// The store and the options must outlive the routes.
 void AddBackendRoutes(httplib::Server& http, Store& store, const Options& options);

@@ -1,35 +1,96 @@
 #include "server/Store.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <sodium.h>
+#include <unistd.h>
 #include <nlohmann/json.hpp>
+
+#include <semaphore>
 
 namespace fluffin::server {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kSetUp[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
     "CREATE TABLE IF NOT EXISTS objects (number INTEGER PRIMARY KEY, id TEXT UNIQUE, class TEXT, created TEXT,"
     " fields TEXT)",
-    "CREATE INDEX IF NOT EXISTS objects_by_class ON objects (class)",
     "CREATE TABLE IF NOT EXISTS users (name TEXT PRIMARY KEY, id TEXT, created TEXT, password_hash TEXT,"
     " is_public INTEGER)",
+    "CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, owner TEXT, created TEXT)",
     "CREATE TABLE IF NOT EXISTS hits (number INTEGER PRIMARY KEY, received TEXT, fields TEXT)",
 };
+// Objects stored before they had owners stay, as the operator's, and only the version limits among them are read.
+constexpr const char* kAddOwners[] = {
+    "ALTER TABLE objects ADD COLUMN owner TEXT",
+    "ALTER TABLE objects ADD COLUMN is_public INTEGER NOT NULL DEFAULT 0",
+    "UPDATE objects SET is_public = 1 WHERE class = 'ApplicationLimit'",
+};
+constexpr const char* kAddAnonymousSessions = "ALTER TABLE sessions ADD COLUMN is_anonymous INTEGER NOT NULL DEFAULT 0";
+constexpr const char* kIndexes[] = {
+    "DROP INDEX IF EXISTS objects_by_class",
+    "CREATE INDEX IF NOT EXISTS objects_by_owner ON objects (owner, class, number)",
+    "CREATE INDEX IF NOT EXISTS public_objects ON objects (class, number) WHERE is_public",
+    "CREATE INDEX IF NOT EXISTS users_by_id ON users (id)",
+    "CREATE INDEX IF NOT EXISTS sessions_by_owner ON sessions (owner)",
+    "CREATE INDEX IF NOT EXISTS anonymous_sessions ON sessions (created) WHERE is_anonymous",
+};
 
-// Argon2id, at a cost that a server inside the game can afford.
+// A player who signs in at every start leaves these many sessions that still work.
+constexpr int kSessionsPerOwner = 8;
+constexpr size_t kTokenBytes = 32;
+// A game keeps an anonymous session only while it runs, so one that is a month old can go, as each new one comes.
+constexpr auto kAnonymousLife = std::chrono::days(30);
+constexpr int kEndedWithEachNew = 10;
+
+// Argon2id, at a cost that a server inside the game can afford, and only a few at once, for the memory.
 constexpr int kHashPasses = 3;
 constexpr size_t kHashMemory = 12 << 20;
+std::counting_semaphore<> g_HashTurns(4);
 
-std::string DatabaseFile(const std::filesystem::path& folder) {
+std::string DatabaseFile(const fs::path& folder) {
     if (folder.empty()) return ":memory:";
-    std::filesystem::create_directories(folder);
-    return std::filesystem::absolute(folder / "server.db");
+    // What the store holds is the players' own: no one else on the machine reads it.
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_all);
+    const fs::path file = fs::absolute(folder / "server.db");
+    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (descriptor < 0) throw std::runtime_error("cannot open " + file.string());
+    close(descriptor);
+    // Its journals take its permissions when they are made; those of an older server may be wider.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        fs::permissions(file.native() + suffix, fs::perms::owner_read | fs::perms::owner_write, ignored);
+    }
+    return file;
 }
 
 std::string NewId() {
     return fmt::format("{:08x}{:08x}", randombytes_random(), randombytes_random());
+}
+
+std::string Hex(const unsigned char* bytes, size_t size) {
+    std::string text(size * 2 + 1, '\0');
+    sodium_bin2hex(text.data(), text.size(), bytes, size);
+    text.pop_back();
+    return text;
+}
+
+std::string NewToken() {
+    unsigned char bytes[kTokenBytes];
+    randombytes_buf(bytes, sizeof bytes);
+    return Hex(bytes, sizeof bytes);
+}
+
+// Only the hash is stored, so that the store does not hold what lets anyone act as a player.
+std::string TokenHash(const std::string& token) {
+    unsigned char hash[crypto_generichash_BYTES];
+    crypto_generichash(hash, sizeof hash, reinterpret_cast<const unsigned char*>(token.data()), token.size(), nullptr,
+                       0);
+    return Hex(hash, sizeof hash);
 }
 
 std::string IsoText(UtcTime time) {
@@ -40,10 +101,18 @@ std::string IsoText(UtcTime time) {
 
 std::string HashOf(const std::string& password) {
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hash, password.data(), password.size(), kHashPasses, kHashMemory) != 0) {
-        throw std::runtime_error("no memory to hash a password");
-    }
+    g_HashTurns.acquire();
+    const int result = crypto_pwhash_str(hash, password.data(), password.size(), kHashPasses, kHashMemory);
+    g_HashTurns.release();
+    if (result != 0) throw std::runtime_error("no memory to hash a password");
     return hash;
+}
+
+bool isPasswordOf(const std::string& hash, const std::string& password) {
+    g_HashTurns.acquire();
+    const int result = crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size());
+    g_HashTurns.release();
+    return result == 0;
 }
 
 // From a row that begins with the id and the creation time.
@@ -55,46 +124,133 @@ Json Identify(const Database::Row& row, Json fields = Json::object()) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& folder) : m_Database(DatabaseFile(folder)) {
+Store::Store(const fs::path& folder, size_t mostHits) : m_Database(DatabaseFile(folder)), m_MostHits(mostHits) {
     if (sodium_init() < 0) throw std::runtime_error("no source of random numbers");
     for (const char* statement : kSetUp) m_Database.Run(statement);
+    if (m_Database.Read("SELECT 1 FROM pragma_table_info('objects') WHERE name = 'owner'").empty()) {
+        m_Database.Together([this] {
+            for (const char* statement : kAddOwners) m_Database.Run(statement);
+        });
+    }
+    if (m_Database.Read("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'is_anonymous'").empty()) {
+        m_Database.Run(kAddAnonymousSessions);
+    }
+    for (const char* statement : kIndexes) m_Database.Run(statement);
 }
 
-Json Store::Create(const std::string& className, const Json& fields, UtcTime now) {
-    const Database::Row row = {NewId(), IsoText(now), className, fields.dump()};
-    m_Database.Run("INSERT INTO objects (id, created, class, fields) VALUES (?, ?, ?, ?)", row);
+Json Store::Create(const std::string& className, const Json& fields, const Owner& owner, UtcTime now) {
+    const Database::Row row = {NewId(), IsoText(now), className, fields.dump(), owner};
+    m_Database.Run(
+        "INSERT INTO objects (id, created, class, fields, owner, is_public) VALUES (?1, ?2, ?3, ?4, NULLIF(?5, ''),"
+        " ?5 = '')",
+        row);
     return Identify(row);
 }
 
-std::optional<Json> Store::Update(const std::string& className, const std::string& id, const Json& fields) {
+std::optional<Json> Store::Update(const std::string& className, const std::string& id, const Json& fields,
+                                  const Owner& owner) {
+    if (owner.empty()) return {};
     const auto rows = m_Database.Run(
-        "UPDATE objects SET fields = json_patch(fields, ?) WHERE class = ? AND id = ? RETURNING id, created",
-        {fields.dump(), className, id});
+        "UPDATE objects SET fields = json_patch(fields, ?) WHERE id = ? AND class = ? AND owner = ?"
+        " RETURNING id, created",
+        {fields.dump(), id, className, owner});
     if (rows.empty()) return {};
     return Identify(rows.front());
 }
 
-Json Store::Find(const std::string& className, const Json& conditions) {
-    const auto rows = m_Database.Run(
-        "SELECT id, created, fields FROM objects WHERE class = ? AND NOT EXISTS"
-        " (SELECT 1 FROM json_each(?) AS wanted WHERE json_extract(fields, '$.' || wanted.key) IS NOT wanted.value)"
-        " ORDER BY number LIMIT 100",
-        {className, conditions.dump()});
+Json Store::Find(const std::string& className, const Json& conditions, const std::optional<Owner>& reader) {
+    static const std::string kMatches =
+        " AND NOT EXISTS (SELECT 1 FROM json_each(?3) AS wanted"
+        " WHERE json_extract(fields, '$.' || wanted.key) IS NOT wanted.value)";
+    static const std::string kOperatorFind =
+        "SELECT id, created, fields FROM objects WHERE class = ?2" + kMatches + " ORDER BY number LIMIT 100";
+    // Two searches, so that each has an index of its own.
+    static const std::string kFind =
+        "SELECT id, created, fields, number FROM objects WHERE owner = ?1 AND class = ?2" + kMatches +
+        " UNION ALL SELECT id, created, fields, number FROM objects WHERE is_public AND class = ?2" + kMatches +
+        " ORDER BY number LIMIT 100";
+    const auto rows =
+        m_Database.Read(reader ? kFind : kOperatorFind, {reader.value_or(""), className, conditions.dump()});
     Json results = Json::array();
     for (const auto& row : rows) results.push_back(Identify(row, Json::parse(row[2])));
     return results;
 }
 
-std::optional<Json> Store::SignUp(const std::string& name, const std::string& password, bool isPublic, UtcTime now) {
-    const auto rows = m_Database.Run("INSERT OR IGNORE INTO users VALUES (?, ?, ?, ?, ?) RETURNING id, created",
-                                     {name, NewId(), IsoText(now), HashOf(password), isPublic ? "1" : "0"});
-    if (rows.empty()) return {};
-    return Identify(rows.front());
+Store::Owner Store::OwnerOf(const std::string& token) {
+    if (token.empty()) return {};
+    const auto rows = m_Database.Read("SELECT owner FROM sessions WHERE token_hash = ?", {TokenHash(token)});
+    return rows.empty() ? Owner() : rows.front()[0];
+}
+
+Store::Session Store::NewAnonymousSession(UtcTime now) {
+    Session session;
+    m_Database.Together([&] {
+        m_Database.Run(
+            "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE is_anonymous AND created < ? LIMIT "
+            "?)",
+            {IsoText(now - kAnonymousLife), std::to_string(kEndedWithEachNew)});
+        session = NewSession(NewId(), {}, now);
+        m_Database.Run("UPDATE sessions SET is_anonymous = 1 WHERE owner = ?", {session.owner});
+    });
+    return session;
+}
+
+Store::Session Store::NewSession(const Owner& owner, const Owner& earlier, UtcTime now) {
+    const std::string token = NewToken();
+    m_Database.Run("INSERT INTO sessions (token_hash, owner, created) VALUES (?, ?, ?)",
+                   {TokenHash(token), owner, IsoText(now)});
+    m_Database.Run(
+        "DELETE FROM sessions WHERE owner = ?1 AND token_hash NOT IN"
+        " (SELECT token_hash FROM sessions WHERE owner = ?1 ORDER BY rowid DESC LIMIT ?2)",
+        {owner, std::to_string(kSessionsPerOwner)});
+    // Only what an anonymous session made changes hands, never what another user owns.
+    if (!earlier.empty() && earlier != owner && m_Database.Run("SELECT 1 FROM users WHERE id = ?", {earlier}).empty()) {
+        m_Database.Run("UPDATE objects SET owner = ? WHERE owner = ?", {owner, earlier});
+        m_Database.Run("DELETE FROM sessions WHERE owner = ?", {earlier});
+    }
+    return {token, owner};
+}
+
+std::optional<Json> Store::SignUp(const std::string& name, const std::string& password, bool isPublic,
+                                  const Owner& earlier, UtcTime now) {
+    const std::string hash = HashOf(password);
+    std::optional<Json> user;
+    m_Database.Together([&] {
+        const auto rows = m_Database.Run("INSERT OR IGNORE INTO users VALUES (?, ?, ?, ?, ?) RETURNING id, created",
+                                         {name, NewId(), IsoText(now), hash, isPublic ? "1" : "0"});
+        if (rows.empty()) return;
+        user = Identify(rows.front());
+        (*user)["sessionToken"] = NewSession(rows.front()[0], earlier, now).token;
+    });
+    return user;
+}
+
+std::optional<Json> Store::LogIn(const std::string& name, const std::string& password, const Owner& earlier,
+                                 UtcTime now) {
+    const auto rows = m_Database.Read("SELECT id, created, password_hash FROM users WHERE name = ?", {name});
+    if (rows.empty() || !isPasswordOf(rows.front()[2], password)) return {};
+    Json user = Identify(rows.front(), {{"userName", name}});
+    m_Database.Together([&] { user["sessionToken"] = NewSession(rows.front()[0], earlier, now).token; });
+    return user;
+}
+
+std::optional<Json> Store::SetPassword(const std::string& userId, const std::string& password,
+                                       const std::string& keptToken) {
+    const std::string hash = HashOf(password);
+    std::optional<Json> user;
+    m_Database.Together([&] {
+        const auto rows =
+            m_Database.Run("UPDATE users SET password_hash = ? WHERE id = ? RETURNING id, created", {hash, userId});
+        if (rows.empty()) return;
+        user = Identify(rows.front());
+        m_Database.Run("DELETE FROM sessions WHERE owner = ? AND token_hash IS NOT ?", {userId, TokenHash(keptToken)});
+    });
+    return user;
 }
 
 Json Store::FindUser(const std::string& name) {
     Json results = Json::array();
-    for (const auto& row : m_Database.Run("SELECT id, created FROM users WHERE name = ? AND is_public", {name})) {
+    for (const auto& row : m_Database.Read("SELECT id, created FROM users WHERE name = ? AND is_public", {name})) {
         results.push_back(Identify(row, {{"userName", name}}));
     }
     return results;
@@ -105,26 +261,31 @@ void Store::SetLimit(const std::string& version, std::chrono::year_month_day day
                          {"LimitYear", static_cast<int>(day.year())},
                          {"LimitMonth", static_cast<unsigned>(day.month())},
                          {"LimitDay", static_cast<unsigned>(day.day())}};
-    const Json existing = Find(kLimitClass, {{"BundleID", version}});
+    const Json existing = Find(kLimitClass, {{"BundleID", version}}, Owner());
     if (existing.empty()) {
-        Create(kLimitClass, fields, now);
+        Create(kLimitClass, fields, {}, now);
     } else {
-        Update(kLimitClass, existing.back().at("objectId"), fields);
+        m_Database.Run("UPDATE objects SET fields = json_patch(fields, ?) WHERE id = ? AND owner IS NULL",
+                       {fields.dump(), existing.back().at("objectId")});
     }
 }
 
 bool Store::hasLimit(const std::string& version) {
-    return !Find(kLimitClass, {{"BundleID", version}}).empty();
+    return !Find(kLimitClass, {{"BundleID", version}}, Owner()).empty();
 }
 
 void Store::AddHit(const Json& fields, UtcTime now) {
     const std::string text = fields.dump(-1, ' ', false, Json::error_handler_t::replace);
-    m_Database.Run("INSERT INTO hits (received, fields) VALUES (?, ?)", {IsoText(now), text});
+    m_Database.Together([&] {
+        const auto rows =
+            m_Database.Run("INSERT INTO hits (received, fields) VALUES (?, ?) RETURNING number", {IsoText(now), text});
+        m_Database.Run("DELETE FROM hits WHERE number <= ? - ?", {rows.front()[0], std::to_string(m_MostHits)});
+    });
 }
 
 Json Store::Hits() {
     Json hits = Json::array();
-    for (const auto& row : m_Database.Run("SELECT received, fields FROM hits ORDER BY number")) {
+    for (const auto& row : m_Database.Read("SELECT received, fields FROM hits ORDER BY number")) {
         hits.push_back(Json::parse(row[1]));
         hits.back()["received"] = row[0];
     }

@@ -27,20 +27,15 @@ std::optional<fs::path> FileInside(const fs::path& folder, const std::string& re
     return file;
 }
 
-// The address by which this client reached the server.
-std::string OwnAddress(const httplib::Request& request) {
-    static const std::regex kHostAndPort(R"([A-Za-z0-9._:\[\]-]{1,260})");
-    const std::string host = request.get_header_value("Host");
-    if (!std::regex_match(host, kHostAndPort)) throw Refusal(400, "bad Host header");
-    return "http://" + host;
-}
-
-void Serve(const fs::path& file, const httplib::Request& request, httplib::Response& response) {
-    static const std::regex kServerMark(R"(\{server\})");
+void Serve(const fs::path& file, const std::string& ownAddress, httplib::Response& response) {
+    static const std::string kServerMark = "{server}";
     std::ifstream stream(file, std::ios::binary);
     if (!stream) throw Refusal(404, "no such file");
     std::string body(std::istreambuf_iterator<char>(stream), {});
-    if (file.extension() == ".txt") body = std::regex_replace(body, kServerMark, OwnAddress(request));
+    for (size_t at = 0; file.extension() == ".txt" && (at = body.find(kServerMark, at)) != std::string::npos;) {
+        body.replace(at, kServerMark.size(), ownAddress);
+        at += ownAddress.size();
+    }
 
     const auto type = kContentTypes.find(file.extension());
     response.set_content(body, type == kContentTypes.end() ? "application/octet-stream" : type->second);
@@ -51,7 +46,8 @@ void Serve(const fs::path& file, const httplib::Request& request, httplib::Respo
 void AddWebRoute(httplib::Server& http, const Options& options) {
     http.Get("/(.*)", [&options](const httplib::Request& request, httplib::Response& response) {
         for (const fs::path& folder : options.webFolders) {
-            if (const auto file = FileInside(folder, request.matches[1])) return Serve(*file, request, response);
+            if (const auto file = FileInside(folder, request.matches[1]))
+                return Serve(*file, options.publicUrl, response);
         }
         throw Refusal(404, "no such file");
     });

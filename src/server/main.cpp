@@ -71,11 +71,17 @@ int Run(int argc, char** argv) {
     app.add_option("--web", options.webFolders, "Files to publish ahead of the packaged ones")
         ->envname("FLUFFIN_WEB")
         ->check(CLI::ExistingDirectory);
+    app.add_option("--public-url", options.publicUrl,
+                   "How players reach the server, such as https://fluffin.example; written into the published texts")
+        ->envname("FLUFFIN_PUBLIC_URL");
+    app.add_option("--most-hits", options.mostHits, "The newest analytics hits that are kept")
+        ->envname("FLUFFIN_MOST_HITS");
     app.add_option("--application-key", options.applicationKey)->envname("FLUFFIN_APPLICATION_KEY");
     app.add_option("--client-key", options.clientKey)->envname("FLUFFIN_CLIENT_KEY");
     app.add_option("--limit", limitTexts, "VERSION=YYYY-MM-DD: the day from which a version must be updated")
         ->envname("FLUFFIN_LIMIT");
     app.add_flag("--print-hits", printHits, "Print the analytics hits, one JSON line each, and exit");
+    app.set_version_flag("--version", "fluffin-server " FLUFFIN_VERSION);
     CLI11_PARSE(app, argc, argv);
 
     if (printHits) {

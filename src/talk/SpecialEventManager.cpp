@@ -48,16 +48,13 @@ void SpecialEventManager::OnUpdate() {
         m_Image->SetFrame(m_Sequnece == Step::eNotice ? kNoticeFrame : kPresentFrame);
         m_Sequnece = Step::eOpening;
         break;
-    case Step::eOpening:
-        if (WindowAugMent()) m_Sequnece = Step::eWaitInput;
-        break;
     case Step::eWaitInput:
         if (TintButton(m_CloseButton, kSilent)) m_Sequnece = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (WindowContract()) m_Sequnece = Step::eFinished;
-        break;
     case Step::eFinished:
+        break;
+    default:
+        OpenOrClose(*this, m_Sequnece, Step::eWaitInput, Step::eFinished);
         break;
     }
 }

@@ -18,16 +18,13 @@ void SpecialItemInfomationWindow::OnCreate() {
 
 void SpecialItemInfomationWindow::OnUpdate() {
     switch (m_Seq) {
-    case Step::eOpening:
-        if (WindowAugMent()) m_Seq = Step::eWaitInput;
-        break;
     case Step::eWaitInput:
         if (TintButton(m_CloseButton, kSilent)) m_Seq = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (WindowContract()) m_Seq = Step::eFinished;
-        break;
     case Step::eFinished:
+        break;
+    default:
+        OpenOrClose(*this, m_Seq, Step::eWaitInput, Step::eFinished);
         break;
     }
 }

@@ -33,6 +33,8 @@ public:
             "GET /api/classes/Note?where={\"flag\":true} HTTP/1.1\r\n\r\n",
             "POST /api/users HTTP/1.1\r\n\r\n{\"userName\":\"1\",\"password\":\"p\",\"publicRead\":true}",
             "GET /api/users?where=%7B%22userName%22%3A%221%22%7D HTTP/1.1\r\n\r\n",
+            "POST /api/login HTTP/1.1\r\n\r\n{\"userName\":\"1\",\"password\":\"p\"}",
+            "PUT /api/users/1 HTTP/1.1\r\nX-Session-Token: 00ff\r\n\r\n{\"password\":\"q\"}",
             "POST /collect HTTP/1.1\r\nContent-Type: "
             "application/x-www-form-urlencoded\r\n\r\ntid=1&t=event&ec=%E3%81%82",
             "POST /collect?tid=1&t=event HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=b\r\n\r\n"

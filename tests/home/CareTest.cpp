@@ -115,29 +115,28 @@ TEST(Care, AWishIsTakenAtOnceAndTheLastOfAnItemMakesWayForTheNext) {
     EXPECT_FALSE(game.FindObject("RightArrow"));
 }
 
-TEST(Care, TheExchangeThatOnlyHomeAnswersIsGreyedUntilHome) {
+TEST(Care, ThePetShopIsGreyedUntilHomeAndTheExchangeOpensNothing) {
     CareGame game(eGameState::eCure, Owning(eDRUG, {1}));
-    const PlayerUI& bar = game.Main().Hud();
-    EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DONT_TOUCH_COLOR);
+    const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };
+    EXPECT_EQ(tintOf("Top/PetShop"), Consts::DONT_TOUCH_COLOR);
+    EXPECT_EQ(tintOf("Top/Exchange"), Consts::DEFAULT_COLOR);
     game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button");
 
     game.Run("tap @HomeTab\nwait 5");
-    EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DEFAULT_COLOR);
+    EXPECT_EQ(tintOf("Top/PetShop"), Consts::DEFAULT_COLOR);
 }
 
-TEST(Care, TheSubMenuRestsGreyedWhileThePetTakesItsMedicine) {
+TEST(Care, TheSubMenuOpensNothingWhileThePetTakesItsMedicine) {
     CareGame game(eGameState::eCure, Owning(eDRUG, {1}));
-    const auto subMenuTint = [&] { return game.FindObject("Top/SubMenu").value().sprite->Tint(); };
-    EXPECT_EQ(subMenuTint(), Consts::DEFAULT_COLOR);
     game.WishFor(1);
     game.Drop();
     game.Wait(5);
-    EXPECT_EQ(subMenuTint(), Consts::DONT_TOUCH_COLOR);
     game.Run("tap @Top/SubMenu\nwait 5");
     EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
 
     game.UntilActionEnds();
-    EXPECT_EQ(subMenuTint(), Consts::DEFAULT_COLOR);
+    game.Run("wait 5\ntap @Top/SubMenu\nwait 5");
+    EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eOPTION_MODE);
 }
 
 TEST(Care, TheLeadButtonOpensNothingAwayFromHome) {

@@ -219,14 +219,12 @@ TEST_P(HomeInBothLanguages, TheNextMorningBringsNewsAGreetingAndPresents) {
     EXPECT_EQ(game.ShownCoins(), std::to_string(game.Player().Coin));
 }
 
-TEST(HomeMorning, TheStatusBarRestsGreyedUntilThePetIsUp) {
+TEST(HomeMorning, TheStatusBarAnswersNothingUntilThePetIsUp) {
     HomeGame game;
     const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };
     game.TapObject("TouchStart");
     game.Answer("HouseAdClose");
     game.Wait(30);
-    for (const char* button : {"Top/CoinShop", "Top/Exchange", "Top/SubMenu"})
-        EXPECT_EQ(tintOf(button), Consts::DONT_TOUCH_COLOR) << button;
     game.Run("tap @Top/CoinShop\nwait 10");
     EXPECT_EQ(game.Main().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
 
@@ -251,31 +249,29 @@ TEST(HomeStatusBar, LooksLiveJustWhereItAnswers) {
     game.Run("wait 1");
     EXPECT_EQ(greyed(), "-----");
 
-    // While a window stands over home, nothing on the bar answers; closing it gives the bar back.
+    // An overlay greys the pet shop while it stands; the windows of home itself grey nothing.
     const struct {
         const char* window;
         const char* open;
         const char* close;
+        const char* row;
     } windows[] = {
-        {"the exchange", "tap @Top/Exchange", "tap @Frame/Close"},
-        {"the walk question", "tap @Walk", "tap @Frame/No"},
-        {"the sub-menu", "tap @SubMenu", "tap @CloseMenu"},
-        {"the options", "tap @SubMenu\nwait 30\ntap @Buttons/Options", "tap @CloseOptions"},
+        {"the exchange", "tap @Top/Exchange", "tap @Frame/Close", "-----"},
+        {"the walk question", "tap @Walk", "tap @Frame/No", "-----"},
+        {"the sub-menu", "tap @SubMenu", "tap @CloseMenu", "-----"},
+        {"the options", "tap @SubMenu\nwait 30\ntap @Buttons/Options", "tap @CloseOptions", "---x-"},
     };
-    for (const auto& [window, open, close] : windows) {
+    for (const auto& [window, open, close, row] : windows) {
         game.Run(std::string(open) + "\nwait 30");
-        EXPECT_EQ(greyed(), "xxxxx") << window;
+        EXPECT_EQ(greyed(), row) << window;
         game.Run(std::string(close) + "\nwait 30");
         EXPECT_EQ(greyed(), "-----") << "after " << window;
     }
 
-    // Away from home only the shops answer.
     game.Run("tap @Top/PetShop\nuntil state ePetShopZwei\nwait 60");
-    EXPECT_EQ(greyed(), "--xxx") << "the pet shop";
-    game.Run("tap @Home\nuntil state eMainManu\nwait 60");
-    EXPECT_EQ(greyed(), "-----") << "after the pet shop";
-    game.Run("tap @Care/Food\nuntil state eMeal\nwait 60");
-    EXPECT_EQ(greyed(), "--xx-") << "a care screen";
+    EXPECT_EQ(greyed(), "-----") << "the pet shop";
+    game.Run("tap @Home\nuntil state eMainManu\nwait 60\ntap @Care/Food\nuntil state eMeal\nwait 60");
+    EXPECT_EQ(greyed(), "---x-") << "a care screen";
 }
 
 TEST(HomeMorning, ALongAbsenceAndTheFirstAnniversaryArePaidAndShown) {
@@ -464,13 +460,17 @@ TEST(HomeLessons, GrowthDoesNotCarryAwayTheArcadeButton) {
     EXPECT_EQ(game.Player().NowCarePointUpCount(), 1);
 }
 
-TEST(HomeLessons, TheExchangeRestsGreyedDuringALesson) {
+TEST(HomeLessons, TheShopsRestGreyedDuringALessonAndTheExchangeOpensNothing) {
     HomeGame game({.adjust = [](Global& player, PetModelManager&) {
         player.m_FirstTimeTutorialFlags &= ~Global::GAMECENTER_TUTORIAL;
     }});
     game.Enter();
     game.Wait(60);
-    EXPECT_EQ(game.Main().Hud().m_AdsButton->Tint(), Consts::DONT_TOUCH_COLOR);
+    const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };
+    for (const auto& [button, tint] : {std::pair{"Top/LeadShop", Consts::DONT_TOUCH_COLOR},
+                                       {"Top/CoinShop", Consts::DONT_TOUCH_COLOR},
+                                       {"Top/Exchange", Consts::DEFAULT_COLOR}})
+        EXPECT_EQ(tintOf(button), tint) << button;
     game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button");
 }
 
@@ -623,20 +623,20 @@ TEST_P(ComingHome, ThePetShowsWhetherItIsIll) {
 
 INSTANTIATE_TEST_SUITE_P(HomeMorning, ComingHome, testing::Values(10.f, 80.f));
 
-TEST(HomeRoaming, TheCameraKeepsThePetWhole) {
+TEST(HomeRoaming, TheCameraTurnsTowardThePetAtMostFourTenthsOfADegreeAFrame) {
     HomeGame game;
     game.GoHome();
-    const Camera& lens = *game.Main().m_ModelCamera;
-    // Across the front of the room, and to the far corners at its back.
-    for (const Vec3 spot : {Vec3(2.5f, 0, 0.5f), Vec3(-2.5f, 0, 0.5f), Vec3(8, 0, 3), Vec3(-8, 0, 5.25f)}) {
-        game.Pet().SetPetPosition(spot.x, spot.y, spot.z);
+    const Object& camera = game.Main().m_ModelCamera->Owner();
+    game.Pet().SetPetPosition(8, 0, 3);
+    float turned = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = camera.LocalAngles().y;
         game.Wait(1);
-        const Vec3 side = lens.Owner().Rotation() * Vec3(0.6f, 0, 0);
-        for (const Vec3 edge : {spot - side, spot + side}) {
-            const float x = lens.WorldToViewport(edge).x;
-            EXPECT_TRUE(x > 0 && x < 1) << "at " << spot.x << ", " << spot.z << " an edge is at " << x;
-        }
+        const float step = std::abs(DeltaAngle(before, camera.LocalAngles().y));
+        EXPECT_LE(step, 0.4f + 1e-4f) << "frame " << frame;
+        turned += step;
     }
+    EXPECT_GT(turned, 6) << "it follows a pet far to the side";
 }
 
 TEST(StatusBar, CountsCoinsInThirtyFramesAndStopsAtTheValueShown) {

@@ -68,13 +68,15 @@ TEST(Tutorial, ACatThatIsTooDearIsRefusedInJapanese) {
     game.Run("tap 0 -120\ntour adoption-too-dear\ntap @TooDear/Yes\nexpect no object TooDear");
 }
 
-TEST(Tutorial, TheStatusBarLooksAsInertAsItIs) {
+TEST(Tutorial, TheStatusBarGreysItsShopsAndAnswersNothing) {
     Driver game;
     game.Run("until object TouchStart\nwait 5\ntap @TouchStart\nuntil object Kind/Cat\nwait 10");
-    const PlayerUI& bar = MainManager::GetInstance().Hud();
-    EXPECT_EQ(bar.m_AdsButton->Tint(), Consts::DONT_TOUCH_COLOR);
-    EXPECT_EQ(game.FindObject("Top/SubMenu").value().sprite->Tint(), Consts::DONT_TOUCH_COLOR);
+    const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };
+    EXPECT_EQ(tintOf("Top/CoinShop"), Consts::DONT_TOUCH_COLOR);
+    EXPECT_EQ(tintOf("Top/Exchange"), Consts::DEFAULT_COLOR);
     game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button\nexpect state eTutorial");
+    game.Run("tap @Top/CoinShop\nwait 5\nexpect state eTutorial");
+    EXPECT_EQ(MainManager::GetInstance().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
 }
 
 TEST(Tutorial, RenamingKeepsWholeCharactersAndNeedsAName) {

@@ -7,7 +7,10 @@
 #include "online/analytics/AnalyticsManager.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "pet/PetModelManager.h"
+#include "platform/files/Storage.h"
+#include "platform/net/Backend.h"
 #include "platform/net/Http.h"
+#include "platform/net/ServiceSettings.h"
 #include "platform/time/Clock.h"
 #include "server/Server.h"
 #include "server/Store.h"
@@ -75,6 +78,30 @@ TEST(Backend, ASignUpGivesAnIdThatCanBeFoundAndATakenOneGivesNone) {
     EXPECT_FALSE(isFound("\" OR 1=1"));
     Http::SetOffline(true);
     EXPECT_FALSE(isFound(id));
+}
+
+TEST(Backend, EachGameSignsUpWithItsOwnPasswordAndGivesOneToAnAccountThatHadTheSharedOne) {
+    Driver game({.settings = {.scene = "Main/Online"}});
+    const ServiceSettings& settings = ServiceSettings::Get();
+    const std::string own = settings.playerPassword;
+    EXPECT_GE(own.size(), 20u);
+    EXPECT_EQ(std::filesystem::status(Storage::PathOf("Settings.txt")).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    server::Store& store = StoreOf(game);
+
+    MyMobileBackEnd::TryFriendIDRegister();
+    game.Until([] { return MyMobileBackEnd::m_isFriendIDRegiterEnd; }, 5);
+    EXPECT_TRUE(store.LogIn(Global::GetInstance().m_FriendID, own, {}, {}));
+    EXPECT_FALSE(store.LogIn(Global::GetInstance().m_FriendID, settings.userPassword, {}, {}));
+
+    ASSERT_TRUE(store.SignUp("0123456789", settings.userPassword, true, {}, {}));
+    Global::GetInstance().m_FriendID = "0123456789";
+    Backend::Forget();
+    bool isSignedIn = false;
+    MyMobileBackEnd::SignIn([&isSignedIn] { isSignedIn = true; });
+    game.Until([&isSignedIn] { return isSignedIn; }, 10);
+    EXPECT_FALSE(store.LogIn("0123456789", settings.userPassword, {}, {})) << "no longer the shared password";
+    EXPECT_TRUE(store.LogIn("0123456789", own, {}, {}));
 }
 
 TEST(Backend, TheSummaryIsUpdatedAndNotDoubled) {

@@ -21,7 +21,6 @@ using Consts::eSTATUS::eGROW;
 constexpr std::array kItemTypes = {eFOOD, eDRUG, eTOYS, eBATH};
 constexpr std::array kCareGauges = {Consts::eSTATUS::eHUNGRY, Consts::eSTATUS::eHEALTH, Consts::eSTATUS::eHAPPY,
                                     Consts::eSTATUS::ePURITY};
-constexpr float kIllBelow = 40;
 
 class MasterData : public testing::Test {
 protected:
@@ -35,15 +34,6 @@ protected:
 
     const std::filesystem::path m_Folder = fmt::format("{}fluffin-tables-{}", testing::TempDir(), getpid());
 };
-
-float GaugeAfter(const PetGrows& row, float gauge, int hours) {
-    const auto interval = [&] {
-        return gauge < kIllBelow ? row.DownMinuteThird : gauge < 70 ? row.DownMinuteSecond : row.DownMinute;
-    };
-    for (int left = hours * 3600; (left -= interval()) >= 0 && gauge > row.DecreaseNatureLimitNum;)
-        gauge -= row.DownNum;
-    return gauge;
-}
 
 TEST_F(MasterData, ItemsThatTheGameNamesByCodeSuitTheirPets) {
     struct Case {
@@ -110,15 +100,13 @@ TEST_F(MasterData, ToysAndBathGoodsCoverEveryKindOfPlayAndWash) {
     EXPECT_EQ(washes, (std::set<std::string>{"0", "1", "2", "3", "4", "5"}));
 }
 
-TEST_F(MasterData, ANightDoesNoHarmButTwoDaysOfNeglectDo) {
+// How the gauges fall over a night and over two days is played out on a real record in PetRecordTest.
+TEST_F(MasterData, EveryGaugeFallsAtAPaceAndStartsBelowGrowing) {
     for (const PetGrows& row : Data().m_PetGlowData.PetGrowSettings) {
         ASSERT_GT(std::min({row.DownMinute, row.DownMinuteSecond, row.DownMinuteThird}), 0);
     }
     for (const Consts::eSTATUS gauge : kCareGauges) {
-        const PetGrows& row = Data().GetPetsGrows(gauge);
-        EXPECT_GE(GaugeAfter(row, row.FirstNum, 12), kIllBelow);
-        EXPECT_LT(GaugeAfter(row, 100, 48), kIllBelow);
-        EXPECT_LT(row.FirstNum, Data().m_PetGlowData.GrowUpNeedPoint);
+        EXPECT_LT(Data().GetPetsGrows(gauge).FirstNum, Data().m_PetGlowData.GrowUpNeedPoint);
     }
     EXPECT_EQ(Data().m_PetGlowData.GrowUpPoint, 5);
     EXPECT_EQ(Data().GetPetsGrows(eGROW).FirstNum, 40);

@@ -3,6 +3,7 @@
 #include "frame/PlayerFixture.h"
 #include "pet/record/WishLottery.h"
 #include "platform/files/BinaryWriter.h"
+#include "platform/files/Seal.h"
 #include "platform/files/Storage.h"
 
 namespace fluffin {
@@ -58,8 +59,7 @@ protected:
     PetRecord pet;
     DateTime m_Start;
 
-private:
-    PetGlowData m_OwnTable;
+    PetGlowData m_OwnTable;  ///< The game's own.
 };
 
 TEST_F(PetRecordTest, AGaugeFallsMoreSlowlyTheLowerItIs) {
@@ -73,6 +73,31 @@ TEST_F(PetRecordTest, AGaugeFallsMoreSlowlyTheLowerItIs) {
         pet.i_TimeCount();
         EXPECT_EQ(pet.fHangryPoint, after);
         EXPECT_EQ(SecondsUntil(pet.HungryDownTime), nextIn) << before;
+    }
+}
+
+// A new pet under the game's own table, and a full one. Worked out by hand from its seconds between falls at 70 or
+// more, at 40 or more and below 40: happiness 1080, 2400, 3000; fullness 900, 2100, 3000; cleanliness 1320, 2700, 3300;
+// health 1500, 3000, 3600. From 70, the first fall comes at the first pace and the rest at the second; from 100, 31
+// falls come at the first, 30 at the second and the rest at the third.
+TEST_F(PetRecordTest, ANightDoesNoHarmButTwoDaysOfNeglectDo) {
+    Table() = m_OwnTable;
+    const struct {
+        float start;
+        int hours;
+        float happy, hungry, purity, health;
+    } cases[] = {{70, 12, 52, 49, 54, 56}, {100, 48, 17, 12, 24, 29}};
+    for (const auto& [start, hours, happy, hungry, purity, health] : cases) {
+        pet.FirstGameInit();
+        pet.SetFirstContactNum();
+        pet.fHappyPoint = pet.fHangryPoint = pet.fPurityPoint = pet.fHealthPoint = start;
+        for (int minute = 0; minute < hours * 60; ++minute) {
+            Pass(60);
+            pet.i_TimeCount();
+        }
+        EXPECT_EQ(std::tuple(pet.fHappyPoint, pet.fHangryPoint, pet.fPurityPoint, pet.fHealthPoint),
+                  std::tuple(happy, hungry, purity, health))
+            << start << " after " << hours << " hours";
     }
 }
 
@@ -263,7 +288,7 @@ std::string HandWrittenFile(std::string_view version, int breed = 5, int stage =
 
 TEST_F(PetRecordTest, TheFileIsReadAndWrittenByteForByte) {
     const std::string bytes = HandWrittenFile("3.0.48");
-    Storage::Write(kFile, bytes);
+    Storage::Write(kFile, Seal::Sealed(bytes));
     PetRecord p = Load();
 
     EXPECT_EQ((std::vector{p.fLovePower, p.fHappyPoint, p.fHangryPoint, p.fPhysicalPoint, p.fPurityPoint,
@@ -289,11 +314,11 @@ TEST_F(PetRecordTest, TheFileIsReadAndWrittenByteForByte) {
     EXPECT_EQ(p.GetTotalPlayTime(), "01:02:05");
 
     p.i_SavePetData();
-    EXPECT_EQ(Storage::Read(kFile), bytes);
+    EXPECT_EQ(Storage::Read(kFile), Seal::Sealed(bytes));
 }
 
 TEST_F(PetRecordTest, AnOlderFileHasShorterHotelRecords) {
-    Storage::Write(kFile, HandWrittenFile("3.0.7"));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.7")));
     const PetRecord loaded = Load();
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).Name, "Tama");
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).HappyDownTime, m_Start);
@@ -301,14 +326,14 @@ TEST_F(PetRecordTest, AnOlderFileHasShorterHotelRecords) {
 }
 
 TEST_F(PetRecordTest, NumbersOutsideTheTablesAreBroughtInside) {
-    Storage::Write(kFile, HandWrittenFile("3.0.48", 10, 7, 999));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48", 10, 7, 999)));
     const PetRecord loaded = Load();
     EXPECT_EQ(loaded.Glow, 2);
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).PetID, 0);
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).Glow, 2);
     EXPECT_EQ(loaded.m_nRequestFoodItemCode, 10);
 
-    Storage::Write(kFile, HandWrittenFile("3.0.48", 5, -3));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48", 5, -3)));
     EXPECT_EQ(Load().Glow, 0);
     EXPECT_EQ(Load().fGrowPoint, 40);
 
@@ -329,7 +354,7 @@ TEST_F(PetRecordTest, AFileCutShortStartsANewPetOfTheSameName) {
 }
 
 TEST_F(PetRecordTest, TheTakeOverTextCarriesEveryPetUnchanged) {
-    Storage::Write(kFile, HandWrittenFile("3.0.48"));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48")));
     const std::string text = Load().GetTakeOverString();
     OpenRecord heir;
     EXPECT_THROW(heir.ReadTakeOverString(text.substr(0, text.size() - 12)), std::exception);

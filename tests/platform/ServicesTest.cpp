@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "platform/core/Locale.h"
 #include "platform/core/Strings.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/File.h"
 #include "platform/files/Gallery.h"
 #include "platform/files/Storage.h"
-#include "platform/host/Window.h"
 #include "platform/net/Http.h"
 #include "platform/time/Clock.h"
 
@@ -51,14 +51,37 @@ TEST(DateTime, OnlyClockValuesFollowTheZoneThroughTheBinaryForm) {
     EXPECT_EQ(DateTime::FromBinary(Clock::Now().ToBinary()), Clock::Now());
 }
 
-TEST(Locale, OnlyAJapaneseSystemGetsJapanese) {
-    const std::pair<const char*, bool> systems[] = {{"ja_JP.UTF-8", true},  {"ja", true}, {"en_US.UTF-8", false},
-                                                    {"fr_FR.UTF-8", false}, {"C", false}, {"xx_YY", false},
-                                                    {nullptr, false}};
-    unsetenv("LANGUAGE");
-    for (const auto& [lang, isJapanese] : systems) {
-        lang ? setenv("LANG", lang, 1) : unsetenv("LANG");
-        EXPECT_EQ(Window::isSystemJapanese(), isJapanese) << (lang ? lang : "no LANG");
+TEST(Locale, TheLanguageComesFromTheVariablesAsGettextReadsThem) {
+    struct System {
+        std::map<std::string, std::string> variables;
+        std::string_view language;
+    };
+    const System systems[] = {
+        {{}, "en"},
+        {{{"LANG", "ja_JP.UTF-8"}}, "ja"},
+        {{{"LANG", "ja"}}, "ja"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "ja_JP.UTF-8"}}, "ja"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "ja"},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "en_GB.UTF-8"}}, "en"},
+        {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, "en"},
+        {{{"LC_ALL", ""}, {"LANG", "ja_JP.UTF-8"}}, "ja"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:ja_JP:en"}}, "ja"},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "de:fr"}}, "en"},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", ""}}, "ja"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "ja"}}, "en"},
+        {{{"LANGUAGE", "ja"}}, "en"},
+        {{{"LC_ALL", "POSIX"}, {"LANG", "ja_JP.UTF-8"}}, "en"},
+    };
+    constexpr std::string_view kOffered[] = {"en", "ja"};
+    for (const System& system : systems) {
+        const auto read = [&](const char* name) {
+            const auto found = system.variables.find(name);
+            return found == system.variables.end() ? nullptr : found->second.c_str();
+        };
+        std::string shown;
+        for (const auto& [name, value] : system.variables) shown += name + "=" + value + " ";
+        EXPECT_EQ(Locale::Preferred(kOffered, read), system.language) << shown;
     }
 }
 
@@ -99,7 +122,7 @@ TEST(BinaryRecord, HasItsFixedBytesAndTrustsNoLength) {
     writer.WriteInt32(-2);
     writer.WriteFloat(1);
     writer.WriteString(std::string(130, 'x'));
-    EXPECT_EQ(writer.Bytes(), "\xfe\xff\xff\xff\0\0\x80\x3f\x82\x01"s + std::string(130, 'x'));
+    EXPECT_EQ(writer.Bytes(), "\xfe\xff\xff\xff\0\0\x80\x3f\x82\x01"s.append(130, 'x'));
 
     BinaryReader reader(writer.Bytes());
     EXPECT_EQ(reader.ReadInt32(), -2);

@@ -21,6 +21,7 @@ struct Quad {
     int texture;
     Rect rect;
     Color color;
+    bool isOpaque = true;
 };
 
 struct Case {
@@ -47,6 +48,14 @@ TEST(SpriteBatch, JoinsRunsOfATextureOnlyWhereTheOrderDoesNotShow) {
          {{0, kWhole, kRed}, {1, kRight, kBlue}, {0, kTopRight, kRed}},
          3,
          {kRed, kBlue, kRed}},
+        {"an opaque quad over the whole area hides all before it",
+         {{0, kLeft, kRed}, {1, kRight, kBlue}, {0, kWhole, kBlue}},
+         1,
+         {kBlue, kBlue, kBlue}},
+        {"a quad that may let something through hides nothing",
+         {{0, kLeft, kRed}, {1, kRight, kBlue}, {0, kWhole, kBlue, false}},
+         3,
+         {kBlue, kBlue, kBlue}},
     };
     const Gl::Target target({2, 2}, 0);
     glViewport(0, 0, 2, 2);
@@ -55,7 +64,8 @@ TEST(SpriteBatch, JoinsRunsOfATextureOnlyWhereTheOrderDoesNotShow) {
     for (const Case& each : cases) {
         batch.Begin({.target = &target}, true);
         for (const Quad& quad : each.quads)
-            batch.Add({.texture = textures[quad.texture], .isOpaque = true}, quad.rect, {0, 0, 1, 1}, quad.color);
+            batch.Add({.texture = textures[quad.texture], .isOpaque = quad.isOpaque}, quad.rect, {0, 0, 1, 1},
+                      quad.color);
         EXPECT_EQ(batch.End(), each.calls) << each.name;
 
         target.Bind();

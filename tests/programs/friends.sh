@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Two players on one server: one adds the other, and the sink has heard of both their first runs.
+# Two players on one server: one adds the other, the sink has heard of both their first runs, and each has a password
+# of its own.
 source "$(dirname "$0")/common"
 cd "$(dirname "$0")/../play"
 
@@ -36,3 +37,10 @@ grep -qa "$id" "$scratch/bob/SaveData/Global.bin" || fail "the friend was not sa
 
 hits=$("$bin/fluffin-server" --data "$scratch/server" --print-hits)
 [[ $(grep -c '"sc":"start"' <<<"$hits") -ge 2 && $hits == *Mochi* ]] || fail "the sink lacks hits: $hits"
+
+# Each game has a password of its own, which only the player reads, and the server's store is the operator's alone.
+[[ $(stat -c %a "$scratch/ann/Settings.txt" "$scratch/bob/Settings.txt" "$scratch/server" "$scratch/server/server.db") == \
+    $'600\n600\n700\n600' ]] || fail "the settings or the store can be read by others"
+ann_password=$(grep -oP '^backend-password=\K.+' "$scratch/ann/Settings.txt")
+bob_password=$(grep -oP '^backend-password=\K.+' "$scratch/bob/Settings.txt")
+[[ ${#ann_password} -ge 20 && $ann_password != "$bob_password" ]] || fail "the two games share a password"

@@ -146,9 +146,11 @@ protected:
         }
     }
 
-    /// Goes on until the screen where the time ran out has been left too.
+    /// Goes on until the screen where the time ran out has been left too, and until home has been seen often enough
+    /// to judge growth.
     void Wander(int endFrame) {
-        while (Scene::FrameCount() < endFrame) {
+        while (Scene::FrameCount() < endFrame || m_ObjectsAtHome.size() < kFewestVisitsToJudge) {
+            if (Scene::FrameCount() > endFrame + kLongestStayFrames) throw DriverError("home is never reached");
             LeaveScreen();
             if (Place() != "eMainManu") continue;
             m_ObjectsAtHome.push_back(static_cast<int>(Scene::ObjectCount()));
@@ -165,7 +167,7 @@ protected:
     }
 
     void ExpectNoGrowth() const {
-        if (m_ObjectsAtHome.size() < kFewestVisitsToJudge) return;
+        ASSERT_GE(m_ObjectsAtHome.size(), kFewestVisitsToJudge);
         const int objects = SteadyGain(m_ObjectsAtHome);
         const int megabytes = SteadyGain(m_MegabytesAtHome);
         fmt::print("gained {} objects and {} MB\n", objects, megabytes);

@@ -4,13 +4,18 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <csignal>
+#include <thread>
 
+#include "platform/core/Strings.h"
 #include "platform/files/File.h"
 #include "platform/net/AnalyticsClient.h"
 #include "platform/net/Backend.h"
 #include "platform/net/Http.h"
 #include "platform/net/ServiceSettings.h"
+#include "reliability/Socket.h"
+#include "server/Database.h"
 #include "server/Store.h"
 
 namespace fluffin {
@@ -35,18 +40,31 @@ class ServerTest : public testing::Test {
 protected:
     ~ServerTest() override { fs::remove_all(folder); }
 
-    void Start() {
-        const auto clock = [] { return std::chrono::sys_days(2026y / 5 / 4) + 1250ms; };
-        server.emplace(server::Options{.dataFolder = folder, .webFolders = {folder / "web"}, .clock = clock});
+    void Start(server::Options options = {}) {
+        options.dataFolder = folder;
+        options.webFolders = {folder / "web"};
+        options.clock = [this] { return now.load(); };
+        server.emplace(options);
         ServiceSettings::Get().server = server->Url();
     }
-    Http::Response Send(Http::Method method, const std::string& path, const std::string& body = "") {
-        const Http::Request request{method,
-                                    server->Url() + path,
-                                    {"X-Application-Key: fluffin-application", "X-Client-Key: fluffin-client",
-                                     "Content-Type: application/json"},
-                                    body};
+    Http::Response Send(Http::Method method, const std::string& path, const std::string& body = "",
+                        std::vector<std::string> headers = {}) {
+        headers.insert(headers.end(), {"X-Application-Key: fluffin-application", "X-Client-Key: fluffin-client",
+                                       "Content-Type: application/json"});
+        const Http::Request request{method, server->Url() + path, headers, body};
         return Await<Http::Response>([&](auto done) { Http::Send(request, done); });
+    }
+    server::Json Answer(Http::Method method, const std::string& path, const std::string& body,
+                        const std::string& token) {
+        return server::Json::parse(Send(method, path, body, {"X-Session-Token: " + token}).body);
+    }
+    /// Signs a player up and gives its session's token.
+    std::string NewPlayer(const std::string& name, const std::string& password = "pw") {
+        const auto body = server::Json{{"userName", name}, {"password", password}, {"publicRead", true}}.dump();
+        return server::Json::parse(Send(ePost, "/api/users", body).body).at("sessionToken");
+    }
+    static std::string Where(const std::string& field, const std::string& text) {
+        return "?where=" + Strings::EscapeUrl(server::Json{{field, text}}.dump());
     }
     static Backend::Result Save(const Backend::Record& record) {
         return Await<Backend::Result>([&](auto done) { Backend::Save(record, done); });
@@ -57,8 +75,13 @@ protected:
     static Backend::Result SignUp(const Backend::User& user) {
         return Await<Backend::Result>([&](auto done) { Backend::SignUp(user, done); });
     }
+    static Backend::Result LogIn(const Backend::User& user) {
+        return Await<Backend::Result>([&](auto done) { Backend::LogIn(user, done); });
+    }
+    int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
 
     const fs::path folder = fs::temp_directory_path() / ("fluffin-server-" + std::to_string(getpid()));
+    std::atomic<server::UtcTime> now = std::chrono::sys_days(2026y / 5 / 4) + 1250ms;
     std::optional<server::Server> server;
 };
 
@@ -77,6 +100,98 @@ TEST_F(ServerTest, CreatesUpdatesAndFindsInOrder) {
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].Integer("age"), 2);
     EXPECT_EQ(found[1].Integer("age"), 5);
+}
+
+TEST_F(ServerTest, OnlyItsOwnerReadsOrChangesARecord) {
+    Start();
+    const std::string ann = NewPlayer("1111111111"), bob = NewPlayer("2222222222");
+    const std::string summaries = "/api/classes/Infomation";
+    const server::Json created = Answer(ePost, summaries, R"({"UniqueID":"ann-guid","MyID":"1111111111"})", ann);
+    EXPECT_FALSE(created.contains("sessionToken")) << "a player who has signed in keeps its session";
+    const std::string summary = summaries + "/" + created.at("objectId").get<std::string>();
+
+    const struct {
+        std::string token;
+        int status;
+    } changes[] = {{bob, 404}, {"", 404}, {"forged", 404}, {ann, 200}};
+    for (const auto& [token, status] : changes) {
+        EXPECT_EQ(Send(ePut, summary, R"({"PetName":"Mochi"})", {"X-Session-Token: " + token}).status, status) << token;
+    }
+    for (const auto& [field, text] : {std::pair("MyID", "1111111111"), std::pair("UniqueID", "ann-guid")}) {
+        EXPECT_TRUE(Answer(eGet, summaries + Where(field, text), "", bob)["results"].empty()) << field;
+        EXPECT_EQ(Answer(eGet, summaries + Where(field, text), "", ann)["results"].at(0)["PetName"], "Mochi");
+    }
+
+    const server::Json friends = Answer(eGet, "/api/users" + Where("userName", "1111111111"), "", bob);
+    ASSERT_EQ(friends["results"].size(), 1u) << "friends still find each other";
+    EXPECT_EQ(friends.dump().find(ann), std::string::npos);
+}
+
+TEST_F(ServerTest, APlayerSignsInAndChangesOnlyItsOwnPassword) {
+    Start();
+    const std::string first = NewPlayer("1111111111", "FLUFFPAW"), bob = NewPlayer("2222222222");
+    const auto logIn = [&](const std::string& password) {
+        return Send(ePost, "/api/login", server::Json{{"userName", "1111111111"}, {"password", password}}.dump());
+    };
+    EXPECT_EQ(logIn("wrong").status, 401);
+    EXPECT_EQ(Send(ePost, "/api/login", R"({"userName":"nobody","password":"FLUFFPAW"})").status, 401);
+    const server::Json signedIn = server::Json::parse(logIn("FLUFFPAW").body);
+    const std::string user = "/api/users/" + signedIn.at("objectId").get<std::string>();
+    const std::string token = signedIn.at("sessionToken");
+
+    const struct {
+        std::string token, body;
+        int status;
+    } changes[] = {
+        {bob, R"({"password":"mine"})", 403},
+        {"", R"({"password":"mine"})", 403},
+        {token, R"({"password":"mine","userName":"3333333333"})", 403},
+        {token, R"({"password":""})", 400},
+        {token, R"({"password":"mine"})", 200},
+    };
+    for (const auto& [by, body, status] : changes) {
+        EXPECT_EQ(Send(ePut, user, body, {"X-Session-Token: " + by}).status, status) << body;
+    }
+    EXPECT_EQ(logIn("FLUFFPAW").status, 401);
+    EXPECT_EQ(logIn("mine").status, 200);
+    EXPECT_TRUE(Answer(ePost, "/api/classes/Pet", "{}", first).contains("sessionToken"))
+        << "a session from before the change no longer stands for the player";
+    EXPECT_FALSE(Answer(ePost, "/api/classes/Pet", "{}", token).contains("sessionToken"));
+}
+
+TEST_F(ServerTest, WhatAGameWroteBeforeItSignedUpBecomesTheUsers) {
+    Start();
+    const std::string summaries = "/api/classes/Infomation" + Where("UniqueID", "guid");
+    const std::string anonymous =
+        server::Json::parse(Send(ePost, "/api/classes/Infomation", R"({"UniqueID":"guid"})").body).at("sessionToken");
+    EXPECT_EQ(Answer(eGet, summaries, "", anonymous)["results"].size(), 1u);
+    NewPlayer("2222222222");
+
+    const std::string signUp = R"({"userName":"1111111111","password":"pw","publicRead":true})";
+    const std::string user =
+        server::Json::parse(Send(ePost, "/api/users", signUp, {"X-Session-Token: " + anonymous}).body)
+            .at("sessionToken");
+    EXPECT_EQ(Answer(eGet, summaries, "", user)["results"].size(), 1u);
+    EXPECT_TRUE(Answer(eGet, summaries, "", anonymous)["results"].empty()) << "the anonymous session has ended";
+
+    // Signing in as another user takes nothing from the first.
+    const std::string other = R"({"userName":"2222222222","password":"pw"})";
+    const std::string second =
+        server::Json::parse(Send(ePost, "/api/login", other, {"X-Session-Token: " + user}).body).at("sessionToken");
+    EXPECT_EQ(Answer(eGet, summaries, "", user)["results"].size(), 1u);
+    EXPECT_TRUE(Answer(eGet, summaries, "", second)["results"].empty());
+}
+
+TEST_F(ServerTest, AnAnonymousSessionEndsAfterAMonth) {
+    Start();
+    const auto write = [&](const std::string& token) { return Answer(ePost, "/api/classes/EVENT", "{}", token); };
+    const std::string old = write("").at("sessionToken");
+    now = now.load() + std::chrono::days(29);
+    const std::string recent = write("").at("sessionToken");
+    now = now.load() + std::chrono::days(2);
+    write("");
+    EXPECT_TRUE(write(old).contains("sessionToken")) << "it was replaced";
+    EXPECT_FALSE(write(recent).contains("sessionToken"));
 }
 
 TEST_F(ServerTest, UsersAreUniqueAndTheirPasswordsStaySecret) {
@@ -132,10 +247,15 @@ TEST_F(ServerTest, PublishesItsWebFolderAndNothingElse) {
     File::WriteSynced(folder / "web/a/link.txt", "{server}/page", File::IfExists::eReplace);
     fs::create_symlink(folder / "server.db", folder / "web/out.txt");
     Start();
-    EXPECT_EQ(Send(eGet, "/a/link.txt").body, server->Url() + "/page");
+    EXPECT_EQ(Send(eGet, "/a/link.txt", "", {"Host: evil.example"}).body, server->Url() + "/page");
+    server.reset();
+    Start({.publicUrl = "https://friends.example"});
+    EXPECT_EQ(Send(eGet, "/a/link.txt", "", {"Host: evil.example"}).body, "https://friends.example/page");
     for (const std::string& path : std::vector<std::string>{"/%2e%2e%2fserver.db", "/out.txt", "/a", "/",
                                                             "/a/link.txt%00", "/" + (folder / "server.db").string()}) {
-        EXPECT_EQ(Send(eGet, path).status, 404) << path;
+        const Http::Response answer = Send(eGet, path, "", {"Host: evil.example"});
+        EXPECT_EQ(answer.status, 404) << path;
+        EXPECT_EQ(answer.body.find("evil"), std::string::npos) << path;
     }
 }
 
@@ -156,16 +276,84 @@ TEST_F(ServerTest, HitsArriveInOrderWithWhatWasHeldForThem) {
     EXPECT_FALSE(hits[1].contains("cd5"));
 }
 
+TEST_F(ServerTest, TheSinkWantsTheKeysAndKeepsABoundedStore) {
+    Start({.mostHits = 3, .hitBurst = 5});
+    const auto collect = [&](const std::string& body, bool hasKeys = true) {
+        Http::Request request{
+            ePost, server->Url() + "/collect", {"Content-Type: application/x-www-form-urlencoded"}, body};
+        if (hasKeys)
+            request.headers.insert(request.headers.end(),
+                                   {"X-Application-Key: fluffin-application", "X-Client-Key: fluffin-client"});
+        return Await<Http::Response>([&](auto done) { Http::Send(request, done); }).status;
+    };
+    EXPECT_EQ(collect("tid=1&t=event", false), 401);
+    EXPECT_EQ(collect("tid=1&t=event&el=" + std::string(20'000, 'x')), 413);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(collect("tid=1&t=event&ev=" + std::to_string(i)), 204);
+    EXPECT_EQ(collect("tid=1&t=event&ev=5"), 429) << "past its burst, a client waits";
+
+    const server::Json hits = server->Data().Hits();
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0]["ev"], "2");
+    EXPECT_EQ(hits[2]["ev"], "4");
+}
+
+TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
+    Start();
+    // Half stop inside their headers, half inside their bodies.
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int i = 0; i < 200; ++i) {
+        slow.push_back(std::make_unique<Socket>());
+        slow.back()->Connect(Port());
+        slow.back()->Send(i % 2 ? "POST /api/classes/Pet HTTP/1.1\r\nX-Applic"
+                                : "POST /api/classes/Pet HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
+    }
+    std::this_thread::sleep_for(500ms);
+    const auto start = std::chrono::steady_clock::now();
+    const auto milliseconds = [&start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
+    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", "3.0.48").isOk());
+    EXPECT_LT(milliseconds(), 1000);
+
+    // Unanswered, each would wait for ever.
+    for (const auto& client : slow) {
+        while (!client->Receive().empty()) continue;
+    }
+    EXPECT_LT(milliseconds(), 8000);
+}
+
 TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
     const auto saveAndDie = [this] {
         Start();
         server->Data().SetLimit("3.0.48", 2027y / 1 / 31, {});
-        if (Save({"Pet", {{"name", "Mochi"}}}).isOk()) raise(SIGKILL);
+        if (SignUp({"0123456789", "secret", true}).isOk() && Save({"Pet", {{"name", "Mochi"}}}).isOk()) raise(SIGKILL);
     };
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
     Start();
+    EXPECT_TRUE(Find("Pet", "name", "Mochi").records.empty()) << "only for its owner";
+    ASSERT_TRUE(LogIn({"0123456789", "secret"}).isOk());
     EXPECT_EQ(Find("Pet", "name", "Mochi").records.size(), 1u);
     EXPECT_EQ(Find("ApplicationLimit", "BundleID", "3.0.48").records.back().Integer("LimitYear"), 2027);
+}
+
+TEST_F(ServerTest, AStoreFromBeforeOwnersKeepsItsRecordsToItself) {
+    fs::create_directories(folder);
+    {
+        server::Database older((folder / "server.db").string());
+        older.Run(
+            "CREATE TABLE objects (number INTEGER PRIMARY KEY, id TEXT UNIQUE, class TEXT, created TEXT, fields TEXT)");
+        older.Run(
+            R"(INSERT INTO objects (id, class, created, fields) VALUES ('limit', 'ApplicationLimit', '2026-01-01T00:00:00.000Z', '{"BundleID":"3.0.48","LimitYear":2027,"LimitMonth":1,"LimitDay":31}'), ('summary', 'Infomation', '2026-01-01T00:00:00.000Z', '{"UniqueID":"guid"}'))");
+    }
+    fs::permissions(folder, fs::perms::all);
+    Start();
+    EXPECT_EQ(Find("ApplicationLimit", "BundleID", "3.0.48").records.at(0).Integer("LimitYear"), 2027);
+    EXPECT_TRUE(Find("Infomation", "UniqueID", "guid").records.empty());
+    EXPECT_EQ(Send(ePut, "/api/classes/Infomation/summary", R"({"UniqueID":"mine"})").status, 404);
+    EXPECT_EQ(server->Data().Find("Infomation", {{"UniqueID", "guid"}}).size(), 1u) << "nothing was lost";
+
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(fs::status(folder / "server.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(ServerTest, EveryRequestEndsEvenWithNobodyThere) {
@@ -176,6 +364,29 @@ TEST_F(ServerTest, EveryRequestEndsEvenWithNobodyThere) {
     server.reset();
     EXPECT_FALSE(Save({"Pet"}).isOk());
     EXPECT_FALSE(Await<Http::Response>([](auto done) { Http::Get("file:///etc/passwd", done); }).isOk());
+}
+
+TEST(BackendSession, ASignInOutlivesAnAnonymousSessionWhoseAnswerCameLater) {
+    const std::string date = R"("createDate":"2026-05-04T00:00:00.000Z")";
+    std::vector<std::string> tokens;
+    Http::AnswerWith([&](const Http::Request& request) -> Http::Response {
+        const auto token = std::ranges::find_if(request.headers,
+                                                [](const auto& line) { return line.starts_with("X-Session-Token: "); });
+        tokens.push_back(token == request.headers.end() ? "" : token->substr(17));
+        const std::string session = request.url.ends_with("/login") ? "user" : "anonymous";
+        return {200, R"({"objectId":"1",)" + date + R"(,"sessionToken":")" + session + R"("})", ""};
+    });
+    ServiceSettings::Get().server = "http://backend.example";
+    Backend::LogIn({"0123456789", "pw"}, [](const Backend::Result&) {});
+    Backend::Save({"EVENT"});
+    Http::Flush(1min);
+    Http::Deliver();
+    Backend::Save({"EVENT"});
+    Http::Flush(1min);
+    Http::Deliver();
+    EXPECT_EQ(tokens, (std::vector<std::string>{"", "", "user"}));
+    EXPECT_EQ(Backend::SignedInUser(), "1");
+    Http::AnswerWith({});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "online/ads/AdsManager.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
+#include "platform/files/Seal.h"
 #include "platform/files/Storage.h"
 #include "platform/graphics/Camera.h"
 #include "shops/items/ChargeWindow.h"
@@ -173,10 +174,10 @@ TEST_P(ItemShop, ExchangesAndSavesAtOnceButTheCoinPageSellsNothing) {
     game.Run("expect coins 1500\nexpect leads 3");
 }
 
-TEST_P(ItemShop, SundaysAdPromisesMoreThanItPays) {
+TEST_P(ItemShop, SundaysAdPaysTheThirtyItPromises) {
     Shopper game({.coins = 0, .options = {.clock = {2026, 5, 10, 9, 0, 0}}}, GetParam());
     game.OpenOffer();
-    game.Run("expect text 30\ntour shop-sunday-offer\ntap @Offer/Ad\nwait 10\ntap @AdPoster\nuntil coins 10 300");
+    game.Run("expect text 30\ntour shop-sunday-offer\ntap @Offer/Ad\nwait 10\ntap @AdPoster\nuntil coins 30 300");
     EXPECT_TRUE(game.Main().m_ChargeWindow->CheckEmptyTime());
 }
 
@@ -221,7 +222,7 @@ TEST(OutOfCoins, TheRecordKeepsTheTimeOfTheFirstStart) {
     file.ReadString();
     EXPECT_LT(file.ReadDateTime(), DateTime(2026, 5, 4, 9, 0, 1));
     EXPECT_EQ(file.ReadInt32(), 5);
-    EXPECT_TRUE(file.isEnd());
+    EXPECT_EQ(file.Remaining(), Seal::kSize) << "the record ends before its trailer";
 }
 
 }  // namespace

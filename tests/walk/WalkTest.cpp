@@ -12,6 +12,7 @@
 #include "support/Resident.h"
 #include "support/Walker.h"
 #include "texts/Text.h"
+#include "walk/field/ItemEffectSP.h"
 #include "walk/field/LabyrinthManager.h"
 #include "walk/field/MapItemManager.h"
 #include "walk/field/PlayerManager.h"
@@ -137,7 +138,7 @@ TEST_P(WalkTest, TheTutorialKeepsThePieceOnItsRouteAndPaysWhatItPromises) {
 
 TEST_P(WalkTest, ThreeMazesAreBookedOnceAtTheGoal) {
     game.Enter();
-    game.Player().AddTotalLife(1);
+    game.Player().Pay({.leads = 1});
     game.Wait(120);
     game.TapObject("Walk");
     game.Wait(12);
@@ -239,7 +240,7 @@ TEST_P(WalkTest, VirusesHurtAtOnceAndTheRareFindsAreHandedOver) {
 
 TEST_P(WalkTest, TheFastestDragLosesNoCoinAndAResultNeedsNoGiftBox) {
     StartWalk();
-    game.Player().MinusTotalLife();
+    game.Player().Pay({.leads = -1});
     int coins = 0;
     size_t mostPopUps = 0;
     for (int round = 0; round < kRoundCount; ++round) {
@@ -343,7 +344,8 @@ TEST(WalkPieceTest, ItStepsAlongTheStrongerPullThatIsOpen) {
     layout.myNumbers.at(kFrom) = eITEM_DIAMOND;
     main.m_ItemManager->Initliaze(layout);
     game.Wait();
-    EXPECT_TRUE(game.FindText(fmt::format("+ {}", CoinValueOf(eITEM_DIAMOND))));
+    EXPECT_TRUE(game.Find<ItemEffectSP>());
+    EXPECT_FALSE(game.FindText(fmt::format("+ {}", CoinValueOf(eITEM_DIAMOND)))) << "the diamond shows no number";
 
     game.Enter(eScrool);
     game.UntilState(eMove, 22);

@@ -9,6 +9,7 @@
 #include "drive/Captions.h"
 #include "drive/Script.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Background.h"
 #include "platform/core/Strings.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Gui.h"
@@ -118,6 +119,7 @@ void Driver::Step() {
 }
 
 void Driver::AwaitServer() const {
+    Background::Flush();
     Http::Flush(m_isServerBuiltIn ? kServerPatience : kRealFrame);
 }
 

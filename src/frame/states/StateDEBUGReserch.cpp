@@ -8,6 +8,8 @@
 
 namespace fluffin {
 
+REGISTER_STATE(eReserch, StateDEBUGReserch);
+
 void StateDEBUGReserch::Enter() {
     MainManager& main = MainManager::GetInstance();
     main.Pet().ACT_RANDOM_MOVE_INIT();

@@ -8,6 +8,8 @@
 
 namespace fluffin {
 
+REGISTER_STATE(eHelpTips, StateHelpTips);
+
 void StateHelpTips::Enter() {
     MainManager& main = MainManager::GetInstance();
     main.Hud().SetNormalPosition();

@@ -40,6 +40,8 @@ void CreateUserInterface() {
 
 }  // namespace
 
+REGISTER_STATE(eTitle, StateTitle);
+
 void StateTitle::Enter() {
     m_Step = Step::eStart;
     Main().Sequence = 0;
@@ -194,7 +196,11 @@ void StateTitle::LogIn() {
         OpenMessageWindow(Step::eUpdateLimitPop);
         return;
     }
-    if (Global::GetInstance().m_FriendID.empty()) MyMobileBackEnd::TryFriendIDRegister();
+    if (Global::GetInstance().m_FriendID.empty()) {
+        MyMobileBackEnd::TryFriendIDRegister();
+    } else {
+        MyMobileBackEnd::SignIn();
+    }
     Main().m_RoomLayoutManager->CheckSpecialFunitures();
     m_Step = Step::eGoTouchWait;
 }

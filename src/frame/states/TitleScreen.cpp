@@ -18,8 +18,6 @@ constexpr float kPushGrowSeconds = 1.f / 6;
 constexpr float kPushShrinkSeconds = 1.f / 12;
 
 constexpr float kCornerTextScale = 0.8f;
-/// Room for the outline of the letters.
-constexpr float kCornerTextMargin = 4;
 constexpr float kCornerTextDepth = -300;
 constexpr float kTicksPerDot = 20;
 
@@ -32,7 +30,7 @@ constexpr float kCaptionFadeTicks = 20;
 Ref<TextSprite> CreateCornerText(Vec2 corner) {
     const Ref<TextSprite> text = MainResourceManager::TextResouceLoadAndCreateSprite("Main/Prototypes/Text");
     text->SetPivot(corner);
-    text->SetPosition((corner - Pivot::kCenter) * (kVirtualSize - 2 * kCornerTextMargin));
+    text->SetPosition((corner - Pivot::kCenter) * kVirtualSize);
     text->SetScale(kCornerTextScale);
     text->SetDepth(kCornerTextDepth);
     return text;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/ui/WindowSteps.h"
 #include "platform/Host.h"
 
 namespace fluffin {

@@ -64,8 +64,6 @@ void StateCare::Exit() {
 void StateCare::Exec() {
     Tray().GaugeUpdate(Gauge());
     Hud().m_isDontTouchMode = true;
-    // Only the idle screen answers the sub-menu.
-    if (Sequence != Step::eIdle) Hud().m_isSubMenuInert = true;
     if (!ExecStep()) Main().i_MenuTouchUpdate();
 }
 

@@ -4,6 +4,8 @@
 
 namespace fluffin {
 
+REGISTER_STATE(eCure, StateCure);
+
 StateCure::StateCure()
     : StateHandOver({Consts::eItemTypes::eDRUG, Global::DRUG_TUTORIAL, "DRUG_", "アイテム購入(Drug)"},
                     eROOM_TYPE::eROOM_PHARMACY) {}

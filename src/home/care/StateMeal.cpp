@@ -18,6 +18,8 @@ bool isDrink(int code) {
 
 }  // namespace
 
+REGISTER_STATE(eMeal, StateMeal);
+
 StateMeal::StateMeal()
     : StateHandOver(
           {Consts::eItemTypes::eFOOD, Global::FOOD_TUTORIAL | Global::NEW_EAT_TUTORIAL, "FOOD_", "アイテム購入(Food)"},

@@ -9,6 +9,8 @@ enum ToyCategory { kDisc = 1, kChewToy = 2, kStandingToy = 3, kChewBall = 5 };
 
 }  // namespace
 
+REGISTER_STATE(eMiniGame, StateMiniGame);
+
 StateMiniGame::StateMiniGame()
     : StateHandOver({Consts::eItemTypes::eTOYS, Global::TOYS_TUTORIAL, "TOYS_", "アイテム購入(Toys)"},
                     eROOM_TYPE::eROOM_TOYSTORE) {}

@@ -36,6 +36,8 @@ Ref<Object> CreateRubbingEffect(std::string_view category) {
 
 }  // namespace
 
+REGISTER_STATE(eShower, StateShower);
+
 StateShower::StateShower()
     : StateCare({Consts::eItemTypes::eBATH, Global::BATH_TUTORIAL, "BATH_", "アイテム購入(Bath)"}) {}
 
@@ -119,6 +121,8 @@ void StateShower::FinishRubbing() {
     const bool needsRinsing = BathItem(m_UseItemCode).m_Category == kShampoo;
     if (needsRinsing) PlaySe("SE_SHOWER");
     if (needsRinsing && !isLesson()) Tray().SetItemVisible(false);
+    // A player who has washed the pet needs no lesson in it.
+    Player().SetFirstTimeTutotial(Global::BATH_TUTORIAL);
     Accept();
     m_WashCount = 0;
     Pet().NotTouchStroke();

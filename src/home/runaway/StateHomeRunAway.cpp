@@ -17,6 +17,8 @@ bool isAnyBreedAffordable(int coins) {
 
 }  // namespace
 
+REGISTER_STATE(eHomeRunAway, StateHomeRunAway);
+
 void StateHomeRunAway::Enter() {
     if (std::exchange(isFirst, false)) PostAnalytics(ePostMessageType::eHOMERUNAWAY_COUNTER);
 
@@ -34,9 +36,6 @@ void StateHomeRunAway::Enter() {
 
 void StateHomeRunAway::Exec() {
     switch (m_Step) {
-    case Step::eOpening:
-        if (m_Window->WindowAugMent()) m_Step = Step::eAsking;
-        break;
     case Step::eAsking:
         Ask();
         break;
@@ -48,9 +47,6 @@ void StateHomeRunAway::Exec() {
     case Step::eFound:
         if (m_Window->WindowAugMent() && m_Window->TouchOkButton()) m_Step = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (m_Window->WindowContract()) LetPetIn();
-        break;
     case Step::eComingHome:
         Pet().ACT_RunAwayBackHomeAction();
         if (Pet().ActionEnd()) Main().i_ChangeState(eGameState::eMainManu);
@@ -60,6 +56,9 @@ void StateHomeRunAway::Exec() {
         GiveUpPet();
         Fade().StartFadeOut();
         Main().i_ChangeState(eGameState::ePetShopZwei);
+        break;
+    default:
+        if (OpenOrClose(*m_Window, m_Step, Step::eAsking, Step::eClosing) == WindowStep::eClosed) LetPetIn();
         break;
     }
 }

@@ -22,24 +22,10 @@ constexpr float kLookAheadSpeed = 0.2f;
 constexpr float kLookAsideFrom = 210;
 /// It then looks at a point this far ahead and as far aside.
 constexpr float kLookAsideReach = 4;
-/// Half of the widest pet, side on, with a little room to spare.
-constexpr float kPetHalfWidth = 0.75f;
-
-/// Turns the camera on just far enough that the pet at `pet` stays whole on the screen.
-void KeepInView(const Camera& lens, Vec3 pet) {
-    Object& camera = lens.Owner();
-    const Quat unturn = glm::conjugate(camera.Rotation());
-    const Vec3 seen = unturn * (pet - camera.Position());
-    if (seen.z <= kPetHalfWidth) return;
-    const float edge = std::atan((unturn * (lens.ViewportToWorld({1, 0.5f, 1}) - camera.Position())).x);
-    const float reach = edge - std::atan(kPetHalfWidth / seen.z);
-    const float beyond = std::abs(std::atan2(seen.x, seen.z)) - std::max(reach, 0.f);
-    if (beyond <= 0) return;
-    const float yaw = camera.LocalAngles().y + std::copysign(beyond, seen.x) * kDegreesPerRadian;
-    camera.SetLocalAngles({0, yaw, 0});
-}
 
 }  // namespace
+
+REGISTER_STATE(eMainManu, StateMainMenu);
 
 bool StateMainMenu::isStandingBy(Step step) {
     const auto within = [step](Step first, Step last) { return step >= first && step <= last; };
@@ -122,11 +108,7 @@ void StateMainMenu::Exec() {
     // It may have come in looking well, and stands by while the player is welcomed.
     if (isStandingBy(step)) Pet().SickCheck();
     if (step < Step::eStartGrowth) m_MainWindow->GaugeInitialize(Pet());
-    if (step >= Step::eStartStrokeLesson && step < Step::eOpenPhoto) {
-        Hud().SetNoChargeMode(true);
-        // Nor do the exchange and the pet shop answer during a lesson.
-        Hud().m_isDontTouchMode = true;
-    }
+    if (step >= Step::eStartStrokeLesson && step < Step::eOpenPhoto) Hud().SetNoChargeMode(true);
 
     ExecArrival(step);
     ExecButtons(step);
@@ -136,9 +118,6 @@ void StateMainMenu::Exec() {
     ExecCapsulePrize(step);
     ExecMorning(step);
     ExecLesson(step);
-
-    // The status bar answers only while the screen is idle, so in any other step it looks as inert as it is.
-    if (mySeq != Step::eIdle) Hud().SetInert();
 }
 
 void StateMainMenu::Exit() {
@@ -185,8 +164,6 @@ void StateMainMenu::i_CameraAngleCtrl(Vec3 target, float maxDegrees) {
     const float yaw = camera.LocalAngles().y;
     const float wanted = ThreeDimentionUtility::FollowTargetAngleYOnly(camera.Position(), target).y;
     camera.SetLocalAngles({0, yaw + Clamp(DeltaAngle(yaw, wanted), -maxDegrees, maxDegrees), 0});
-    // The camera follows loosely, and a pet that walks off across the front of the room would outrun it.
-    if (!isLookingAside) KeepInView(*Main().m_ModelCamera, Pet().GetPosition());
 }
 
 bool StateMainMenu::isBackFromWalk() {
@@ -209,9 +186,9 @@ bool StateMainMenu::EndFade() {
     return true;
 }
 
-void StateMainMenu::SendLeads(int count) {
+void StateMainMenu::SendLeads(int count, bool isPaid) {
     const auto box = MainResourceManager::CreateComponent<MagicStarBox>("Main/Component/MagicStarBox");
-    box->SetTargetPositionAndActionStart(Hud().m_DummySprite, count);
+    box->SetTargetPositionAndActionStart(Hud().m_DummySprite, count, isPaid);
 }
 
 void StateMainMenu::ShowCoins() {

@@ -134,11 +134,10 @@ void StateMainMenu::PushCheat(HiddenSequences::eCHEAT_TAG tag) {
     case HiddenSequences::Grant::eNone:
         break;
     case HiddenSequences::Grant::eLeads:
-        Player().AddTotalLife(kSecretLeads);
-        Player().i_SaveGlobalData();
+        Player().Pay({.leads = kSecretLeads});
         break;
     case HiddenSequences::Grant::eCoins:
-        Player().Coin += kSecretCoins;
+        Player().Pay({.coins = kSecretCoins});
         ShowCoins();
         break;
     }
@@ -210,7 +209,7 @@ void StateMainMenu::ExecWalkStart(Step step) {
 
 void StateMainMenu::PayForWalk() {
     Hud().SetLeadVanishEffext();
-    Player().MinusTotalLife();
+    Player().Pay({.leads = -1});
     PostAnalytics(ePostMessageType::eSAMPO_COUNT);
     m_SpaceTimeCnt = 0;
     Dismiss(m_SanpoGoCheck, Step::eBeforeWalk);
@@ -222,7 +221,7 @@ void StateMainMenu::RetryWalk() {
         mySeq = Step::eIdle;
         return;
     }
-    Player().MinusTotalLife();
+    Player().Pay({.leads = -1});
     Fade().StartFadeIn();
     mySeq = Step::eToWalk;
 }

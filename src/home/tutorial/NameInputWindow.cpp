@@ -25,18 +25,15 @@ void NameInputWindow::SetPetModelManager(Ref<PetModelManager> pet) {
 
 void NameInputWindow::ExecUpdate() {
     switch (m_Sequence) {
-    case Step::eOpening:
-        if (!WindowAugMent()) break;
-        m_PetNameInputField->KeyboardOpen();
-        m_Sequence = Step::eEditing;
-        break;
     case Step::eEditing:
         Edit();
         break;
-    case Step::eClosing:
-        if (WindowContract()) m_Sequence = Step::eFinished;
-        break;
     case Step::eFinished:
+        break;
+    default:
+        if (OpenOrClose(*this, m_Sequence, Step::eEditing, Step::eFinished) == WindowStep::eOpened) {
+            m_PetNameInputField->KeyboardOpen();
+        }
         break;
     }
 }

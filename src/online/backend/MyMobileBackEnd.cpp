@@ -74,7 +74,7 @@ void MyMobileBackEnd::i_RegisterUserUpdateAllOKUpdate() {
 }
 
 void MyMobileBackEnd::UserRegister() {
-    const Backend::User user{.name = MakeID(), .password = ServiceSettings::Get().userPassword, .isPublic = true};
+    const Backend::User user{.name = MakeID(), .password = OwnPassword(), .isPublic = true};
     Backend::SignUp(user, [id = user.name](const Backend::Result& result) {
         if (!result.isOk()) {
             m_isFriendReRegister = true;
@@ -84,6 +84,28 @@ void MyMobileBackEnd::UserRegister() {
         Global::GetInstance().m_FriendID = id;
         Log::Line("登録完了しました");
     });
+}
+
+const std::string& MyMobileBackEnd::OwnPassword() {
+    const ServiceSettings& settings = ServiceSettings::Get();
+    return settings.playerPassword.empty() ? settings.userPassword : settings.playerPassword;
+}
+
+void MyMobileBackEnd::SignIn(std::function<void()> then) {
+    const std::string id = Global::GetInstance().m_FriendID;
+    const auto done = [then](const Backend::Result& result) {
+        if (!result.isOk()) Log::Line("サインインに失敗: {}", result.error);
+        if (then) then();
+    };
+    const auto moveOn = [id, done](const Backend::Result& result) {
+        if (result.isOk() || OwnPassword() == ServiceSettings::Get().userPassword) return done(result);
+        Backend::LogIn({.name = id, .password = ServiceSettings::Get().userPassword},
+                       [done](const Backend::Result& shared) {
+                           if (!shared.isOk()) return done(shared);
+                           Backend::ChangePassword(OwnPassword(), done);
+                       });
+    };
+    Backend::LogIn({.name = id, .password = OwnPassword()}, moveOn);
 }
 
 std::string MyMobileBackEnd::MakeID() {

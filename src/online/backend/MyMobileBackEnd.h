@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/scene/Component.h"
@@ -17,6 +18,9 @@ public:
 
     /// Signs up under a new friend ID, which on success becomes the player's.
     static void TryFriendIDRegister();
+    /// Signs in under the player's friend ID, with the game's own password; an account that still has the password
+    /// that all games once shared is given the game's own. Then, whether that worked or not, runs `then`.
+    static void SignIn(std::function<void()> then = {});
     /// Tries once more, under another ID, after a sign-up that failed.
     static void i_RegisterUserUpdateAllOKUpdate();
     /// Clears `m_isFriendIDSearchEnd` until the answer has come. A failure reads as "not found".
@@ -49,6 +53,7 @@ private:
     static void i_ServerTimeGet();
     static void UserRegister();
     static std::string MakeID();
+    static const std::string& OwnPassword();
 
     static inline TimeSpan m_TimeLag;
     static inline bool m_isServerTimeGet = false;

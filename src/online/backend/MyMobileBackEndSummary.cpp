@@ -32,7 +32,10 @@ void SaveSummary(const Backend::Result& found) {
 
 void MyMobileBackEnd::SendWorldRunking() {
     Log::Line("Send!");
-    Backend::Find(kSummaryClass, "UniqueID", Global::GetInstance().UniqueID, &SaveSummary);
+    const auto send = [] { Backend::Find(kSummaryClass, "UniqueID", Global::GetInstance().UniqueID, &SaveSummary); };
+    // Only the player's own summary can be found and changed.
+    if (Backend::SignedInUser().empty() && !Global::GetInstance().m_FriendID.empty()) return SignIn(send);
+    send();
 }
 
 }  // namespace fluffin

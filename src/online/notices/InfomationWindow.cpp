@@ -23,12 +23,6 @@ void InfomationWindow::OnCreate() {
 
 void InfomationWindow::OnUpdate() {
     switch (m_Sequence) {
-    case Step::eOpening:
-        if (WindowAugMent()) m_Sequence = Step::eIdle;
-        break;
-    case Step::eClosing:
-        if (WindowContract()) m_Sequence = Step::eIdle;
-        break;
     case Step::eClosingToDestroy:
         if (!WindowContract()) break;
         Destroy();
@@ -37,6 +31,9 @@ void InfomationWindow::OnUpdate() {
     case Step::eIdle:
     case Step::eDestroyed:
     case Step::eTakenOver:
+        break;
+    default:
+        OpenOrClose(*this, m_Sequence, Step::eIdle, Step::eIdle);
         break;
     }
 }

@@ -34,16 +34,13 @@ void UpdateInfomationWindow::ExecUpdate() {
     case Step::eFill:
         Fill();
         break;
-    case Step::eOpening:
-        if (Window().WindowAugMent()) m_Sequence = Step::eWaitClose;
-        break;
     case Step::eWaitClose:
         WaitClose();
         break;
-    case Step::eClosing:
-        if (Window().WindowContract()) LookAtNext();
-        break;
     case Step::eFinished:
+        break;
+    default:
+        if (OpenOrClose(Window(), m_Sequence, Step::eWaitClose, Step::eClosing) == WindowStep::eClosed) LookAtNext();
         break;
     }
 }

@@ -33,19 +33,16 @@ void AppReviewWindowManager::Initialize(bool isSecondReview) {
 
 void AppReviewWindowManager::ExecUpdate() {
     switch (m_Sequence) {
-    case Step::eOpening:
-        if (WindowAugMent()) m_Sequence = Step::eWaitAnswer;
-        break;
     case Step::eWaitAnswer:
         WaitAnswer();
         break;
     case Step::eWaitStore:
         if (CountTicks(m_TimeCounter, kStoreTicks) || Input::isReleased()) m_Sequence = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (WindowContract()) m_Sequence = Step::eEnded;
-        break;
     case Step::eEnded:
+        break;
+    default:
+        OpenOrClose(*this, m_Sequence, Step::eWaitAnswer, Step::eEnded);
         break;
     }
     m_Alpha->SetAlpha(SizeRate);

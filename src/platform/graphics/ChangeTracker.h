@@ -47,12 +47,16 @@ private:
     Vec2 m_High{-INFINITY};
 };
 
+/// Joins areas until at most `mostAreas` are left and no two lie so near that one pass over both costs less than two.
+std::vector<Rect> Joined(std::vector<Rect> areas, size_t mostAreas);
+
 /// Finds the part of a picture that differs from the frame before, from what each frame draws.
 class ChangeTracker {
 public:
     void Note(uint64_t look, Rect area);
-    /// Around all that came, went or changed since the last call. Empty when nothing did.
-    Rect TakeChanges();
+    /// A few areas that hold all that came, went or changed since the last call; none when nothing did. Areas near
+    /// each other are joined, so that the pixels drawn for nothing cost less than another pass over the scene would.
+    std::vector<Rect> TakeChanges(size_t mostAreas);
 
 private:
     struct Entry {

@@ -13,6 +13,8 @@ namespace fluffin {
 namespace {
 
 constexpr int kSamples = 4;
+/// Of the plain picture in a frame; more would cost more passes over the scene than the pixels that they spare.
+constexpr size_t kMostAreas = 1;
 
 /// The strip that shows what is being typed, in virtual units.
 constexpr Rect kKeyboardStrip{-240, -400, 480, 52};
@@ -45,10 +47,6 @@ void DrawBackground(Color color, bool hasMeshes, const Pass& pass) {
     }
 }
 
-bool isEmpty(const Rect& area) {
-    return area.width <= 0 || area.height <= 0;
-}
-
 }  // namespace
 
 const Gl::Target& Renderer::Draw(glm::ivec2 size) {
@@ -74,34 +72,48 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
         DrawOnTop(list, pass);
     };
 
+    m_FirstShown = 0;
     drawSmooth({.tracker = &m_SmoothChanges});
     drawRest({.tracker = &m_PictureChanges});
     if (Texture::ReleaseIdle()) m_Batch.DrawNothing();
-    if (smoothCount == 0) m_Smooth.reset();
-    Rect smoothArea = m_SmoothChanges.TakeChanges();
-    Rect area = m_PictureChanges.TakeChanges();
-    if (!isEmpty(smoothArea)) area = isEmpty(area) ? smoothArea : Union(area, smoothArea);
+    // Each area of the multisampled target draws its models again, so it gets one.
+    std::vector<Rect> smoothAreas = m_SmoothChanges.TakeChanges(1);
+    // Under a full-screen panel the models are not drawn, and their target makes room.
+    if (smoothCount <= m_FirstShown) {
+        smoothAreas.clear();
+        m_Smooth.reset();
+    }
+    std::vector<Rect> areas = m_PictureChanges.TakeChanges(kMostAreas);
+    areas.insert(areas.end(), smoothAreas.begin(), smoothAreas.end());
+    areas = Joined(std::move(areas), kMostAreas);
 
     if (!m_Picture || m_Picture->Size() != size) {
         m_Picture.emplace(size, 0);
         m_Smooth.reset();
-        area = kWholeView;
+        areas = {kWholeView};
     }
-    if (smoothCount > 0 && !m_Smooth) {
+    if (smoothCount > m_FirstShown && !m_Smooth) {
         m_Smooth.emplace(size, kSamples);
-        area = smoothArea = kWholeView;
+        areas = smoothAreas = {kWholeView};
     }
+    m_Changed = areas.empty() ? Rect{} : areas.front();
+    for (const Rect& area : areas) m_Changed = Union(m_Changed, area);
     // From here on there is a multisampled target exactly when some camera draws into it.
     const Gl::Target& picture = *m_Picture;
-    if (isEmpty(area)) return picture;
-    if (m_Smooth && !isEmpty(smoothArea)) drawSmooth(Open(*m_Smooth, smoothArea, true));
-    if (m_Smooth) m_Smooth->CopyTo(picture, picture.Widened(area));
-    drawRest(Open(picture, area, !m_Smooth));
+    if (m_Smooth) {
+        for (const Rect& area : smoothAreas) drawSmooth(Open(*m_Smooth, area, true));
+    }
+    for (const Rect& area : areas) {
+        if (m_Smooth) m_Smooth->CopyTo(picture, picture.Widened(area));
+        drawRest(Open(picture, area, !m_Smooth));
+    }
     return picture;
 }
 
 void Renderer::DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole) {
-    for (const Camera* camera : cameras) {
+    for (Camera* const& camera : cameras) {
+        const auto index = static_cast<size_t>(&camera - list.Cameras().data());
+        if (whole.target && index < m_FirstShown) continue;
         const Rect viewport = Rect::Around(camera->Viewport().Centre() * 2.f - 1.f, camera->Viewport().Size() * 2.f);
         const Mat4 intoViewport =
             glm::scale(glm::translate(Mat4(1), {viewport.Centre(), 0}), {viewport.Size() / 2.f, 1});
@@ -116,6 +128,7 @@ void Renderer::DrawCameras(const DrawList& list, Cameras cameras, const Pass& wh
         m_Batch.Begin(pass, camera->isOrthographic() || meshes.empty());
         DrawSprites(list, list.SpritesOf(*camera));
         m_DrawCalls += m_Batch.End();
+        if (whole.tracker && m_Batch.isCovered() && pass.area == whole.area) m_FirstShown = index;
     }
 }
 

@@ -19,6 +19,8 @@ public:
     void Forget() { m_Picture.reset(); }
     /// Of the last frame.
     int DrawCalls() const { return m_DrawCalls; }
+    /// Around what the last frame drew, in clip space; empty when the picture stayed as it was.
+    const Rect& Changed() const { return m_Changed; }
 
 private:
     using Cameras = std::span<Camera* const>;
@@ -39,6 +41,9 @@ private:
     SpriteBatch m_Batch;
     MeshPass m_Meshes;
     int m_DrawCalls = 0;
+    /// Of the cameras in drawing order: those before it are hidden under a picture that covers the whole screen.
+    size_t m_FirstShown = 0;
+    Rect m_Changed;
 };
 
 }  // namespace fluffin

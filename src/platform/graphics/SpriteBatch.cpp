@@ -32,6 +32,18 @@ glm::u8vec4 Premultiplied(Color color, bool isAdditive) {
     return glm::vec4(Vec3(channels) * channels.a, isAdditive ? 0 : channels.a) * 255.f + 0.5f;
 }
 
+bool Covers(const Rect& outer, const Rect& inner) {
+    return outer.Left() <= inner.Left() && outer.Bottom() <= inner.Bottom() && outer.Right() >= inner.Right() &&
+           outer.Top() >= inner.Top();
+}
+
+/// Whether the corners, bottom left, bottom right, top left and top right, make a rectangle on the screen's axes.
+template <class Vertex>
+bool isUpright(const Vertex (&corners)[4]) {
+    const auto at = [&](int i) { return Vec2(corners[i].position) / corners[i].position.w; };
+    return at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(2).x && at(1).x == at(3).x;
+}
+
 }  // namespace
 
 SpriteBatch::Paint SpriteBatch::Paint::Of(Texture& texture, bool isAdditive) {
@@ -64,6 +76,7 @@ void SpriteBatch::Begin(const Pass& pass, bool isFlat) {
         for (int column = 0; column < 4; ++column) m_Pass.toClip[column].z = 0;
     }
     m_isFlat = isFlat;
+    m_isCovered = false;
     m_Runs.clear();
     SetOrderAndClip(0, std::nullopt);
     SetPlacement(Vec3(0), kNoRotation, Vec2(1));
@@ -98,6 +111,15 @@ void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color) {
     }
     const Rect bounds = Intersection(footprint.Bounds(), m_Scissor);
     if (bounds.width <= 0 || bounds.height <= 0) return;
+    const bool isOpaque = paint.picture ? paint.picture->isOpaque() : paint.isOpaque;
+    const bool isBlended = !isOpaque || bytes.a < 255;
+    // What an opaque picture covers from edge to edge is never seen: a backdrop before another, or a screen's
+    // content under a full-screen panel.
+    if (!isBlended && m_isFlat && m_Scissor == m_Pass.area && Covers(footprint.Bounds(), m_Pass.area) &&
+        isUpright(corners)) {
+        m_Runs.clear();
+        m_isCovered = true;
+    }
     if (m_Pass.tracker) {
         if (paint.picture) paint.picture->Note();
         footprint.Digest(corners, paint.serial, m_Scissor, m_Depth, m_Pass.cameraDepth);
@@ -105,8 +127,7 @@ void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color) {
     }
 
     const unsigned texture = paint.picture ? paint.picture->GlName() : paint.texture;
-    const bool isOpaque = paint.picture ? paint.picture->isOpaque() : paint.isOpaque;
-    Run& run = RunFor(texture, !isOpaque || bytes.a < 255, bounds);
+    Run& run = RunFor(texture, isBlended, bounds);
     for (const int corner : {0, 1, 2, 2, 1, 3}) run.vertices.push_back(corners[corner]);
 }
 

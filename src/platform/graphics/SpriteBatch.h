@@ -38,6 +38,8 @@ public:
     void Fill(Rect rect, Color color);
     /// Draws, and tells in how many calls.
     int End();
+    /// Whether an opaque quad since `Begin` hides all that was drawn in the pass's area before it.
+    bool isCovered() const { return m_isCovered; }
     /// Makes a call that covers no pixel. The software renderer holds on to a deleted texture until a later call
     /// takes its place, so this lets the pictures that made room go before the new ones arrive.
     void DrawNothing();
@@ -74,6 +76,7 @@ private:
     Pass m_Pass;
     float m_Depth = 0;
     bool m_isFlat = true;
+    bool m_isCovered = false;
     glm::vec4 m_Origin{0}, m_AxisX{0}, m_AxisY{0};
     Rect m_Scissor;  ///< In clip space, as all bounds here are.
     std::vector<Run> m_Runs;

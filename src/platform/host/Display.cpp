@@ -66,6 +66,10 @@ void Display::Present() {
     }
     const Rect fitted = Fitted();
     const Gl::Target& picture = m_Renderer->Draw(fitted.Size());
+    // The window keeps showing a picture that has not changed, and the window system gets none of its pixels.
+    const Rect changed = m_Renderer->Changed();
+    if (fitted == m_Shown && (changed.width <= 0 || changed.height <= 0)) return;
+    m_Shown = fitted;
     if (fitted.Size() != DrawableSize()) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glDisable(GL_SCISSOR_TEST);
@@ -90,6 +94,10 @@ Image Display::Capture() {
 
 void Display::Forget() {
     m_Renderer->Forget();
+}
+
+void Display::Reshow() {
+    m_Shown = {};
 }
 
 int Display::DrawCalls() const {

@@ -24,6 +24,8 @@ public:
     Image Capture();
     /// Makes the next frame draw everything, not only what has changed.
     void Forget();
+    /// Makes the next frame show the whole picture again, as after something covered the window.
+    void Reshow();
     int DrawCalls() const;
 
     /// From fractions of the window, counted from its top left, to the virtual screen.
@@ -40,6 +42,8 @@ private:
 
     SDL_Window* m_Window = nullptr;
     bool m_isShown;
+    /// Where the window shows the picture; empty when it must be shown again.
+    Rect m_Shown;
     std::unique_ptr<Renderer> m_Renderer;
 };
 

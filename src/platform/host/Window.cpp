@@ -68,6 +68,7 @@ private:
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
             FrameLoop::SetPaused(false);
         if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) LiftAll();
+        if (event.event == SDL_WINDOWEVENT_EXPOSED) Display::Get().Reshow();
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
@@ -164,13 +165,6 @@ void Play(std::string_view scene) {
         std::this_thread::sleep_until(due);
     }
     FrameLoop::Quit();
-}
-
-bool isSystemJapanese() {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    const bool isJapanese = locales && locales->language && locales->language == std::string_view("ja");
-    SDL_free(locales);
-    return isJapanese;
 }
 
 }  // namespace fluffin::Window

@@ -10,6 +10,4 @@ void Open(const char* title);
 /// Starts the scene and returns when the game has quit.
 void Play(std::string_view scene);
 
-bool isSystemJapanese();
-
 }  // namespace fluffin::Window

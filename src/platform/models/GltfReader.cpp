@@ -146,6 +146,12 @@ private:
         return node;
     }
 
+    std::vector<uint32_t> Indices(int accessor) const {
+        std::vector<uint32_t> indices;
+        for (const float index : Elements(accessor, 0.f)) indices.push_back(index);
+        return indices;
+    }
+
     ModelData::Part ReadPart(const tinygltf::Primitive& primitive) const {
         using Vertex = ModelData::Vertex;
         ModelData::Part part;
@@ -162,7 +168,19 @@ private:
         read("COLOR_0", &Vertex::color);
         read("WEIGHTS_0", &Vertex::weights);
         read("JOINTS_0", &Vertex::joints);
-        for (const float index : Elements(primitive.indices, 0.f)) part.indices.push_back(index);
+        part.indices = Indices(primitive.indices);
+        if (primitive.extras.Has("details")) {
+            const tinygltf::Value& details = primitive.extras.Get("details");
+            for (size_t i = 0; i < details.ArrayLen(); ++i) {
+                const tinygltf::Value& detail = details.Get(static_cast<int>(i));
+                part.details.push_back({.indices = Indices(detail.Get("indices").GetNumberAsInt()),
+                                        .error = static_cast<float>(detail.Get("error").GetNumberAsDouble())});
+            }
+            std::erase_if(part.details, [&](const ModelData::Detail& detail) {
+                return detail.indices.size() % 3 != 0 ||
+                       std::ranges::any_of(detail.indices, [&](uint32_t i) { return i >= part.vertices.size(); });
+            });
+        }
 
         if (primitive.material >= 0) part.material = ReadMaterial(m_File.materials.at(primitive.material));
         part.boxes = BoxesOf(part);

@@ -129,14 +129,31 @@ std::vector<glm::mat3x4> BonesOf(const MeshRenderer& mesh) {
 }  // namespace
 
 /// A part with an outline can also hold a copy of itself inside out, with its triangles turned, so that one call with
-/// the back faces culled draws both.
+/// the back faces culled draws both. Each level of detail has its own triangles, and its own turned copy.
 struct ModelData::Buffers {
-    Buffers(const Part& part, bool hasRim)
-        : count(static_cast<GLsizei>(part.indices.size())),
-          rimmedCount(hasRim && part.material.outline > 0 && !part.material.isDoubleSided ? 2 * count : 0) {
-        const size_t copies = rimmedCount > 0 ? 2 : 1;
+    /// The part itself, then ever coarser.
+    struct Level {
+        /// Of the first index, in bytes.
+        size_t offset;
+        /// Of the level as it is, and of the level with its rim; 0 for a part without one.
+        GLsizei count;
+        GLsizei rimmedCount;
+        /// As a share of the part's size.
+        float error;
+    };
+
+    Buffers(const Part& part, bool hasRim) {
+        const bool isRimmed = hasRim && part.material.outline > 0 && !part.material.isDoubleSided;
+        const size_t copies = isRimmed ? 2 : 1;
         const size_t vertexBytes = part.vertices.size() * sizeof(Vertex);
-        const size_t indexBytes = part.indices.size() * sizeof(uint32_t);
+        std::vector<std::pair<const std::vector<uint32_t>*, float>> sources{{&part.indices, 0.f}};
+        for (const Detail& detail : part.details) sources.emplace_back(&detail.indices, detail.error);
+        size_t indexBytes = 0;
+        for (const auto& [indices, error] : sources) {
+            const auto count = static_cast<GLsizei>(indices->size());
+            levels.push_back({indexBytes, count, isRimmed ? 2 * count : 0, error});
+            indexBytes += copies * indices->size() * sizeof(uint32_t);
+        }
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(3, buffers);
         glBindVertexArray(vertexArray);
@@ -145,8 +162,13 @@ struct ModelData::Buffers {
         for (size_t copy = 0; copy < copies; ++copy)
             glBufferSubData(GL_ARRAY_BUFFER, copy * vertexBytes, vertexBytes, part.vertices.data());
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, copies * indexBytes, nullptr, GL_STATIC_DRAW);
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, indexBytes, part.indices.data());
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, indexBytes, nullptr, GL_STATIC_DRAW);
+        for (size_t i = 0; i < levels.size(); ++i) {
+            const std::vector<uint32_t>& indices = *sources[i].first;
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, levels[i].offset, indices.size() * sizeof(uint32_t),
+                            indices.data());
+            if (isRimmed) AddTurned(indices, levels[i].offset, part.vertices.size());
+        }
         const auto attribute = [](GLuint index, GLint size, GLenum type, size_t offset) {
             glEnableVertexAttribArray(index);
             glVertexAttribPointer(index, size, type, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offset));
@@ -157,7 +179,7 @@ struct ModelData::Buffers {
         attribute(3, 4, GL_FLOAT, offsetof(Vertex, color));
         attribute(4, 4, GL_FLOAT, offsetof(Vertex, weights));
         attribute(5, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, joints));
-        if (rimmedCount > 0) AddRim(part);
+        if (isRimmed) AddRim(part.vertices.size());
     }
     Buffers(const Buffers&) = delete;
     ~Buffers() {
@@ -165,25 +187,38 @@ struct ModelData::Buffers {
         glDeleteBuffers(3, buffers);
     }
 
-    /// Of the part as it is, and of the part with its rim; 0 for a part without one.
-    GLsizei count;
-    GLsizei rimmedCount;
+    /// The coarsest level whose surface strays less than a fraction of a pixel, where the part is so many pixels
+    /// across.
+    const Level& LevelFor(float shownSide) const {
+        constexpr float kLargestShownError = 1;
+        const Level* chosen = &levels.front();
+        for (const Level& level : levels) {
+            if (level.error * shownSide <= kLargestShownError) chosen = &level;
+        }
+        return *chosen;
+    }
+
+    std::vector<Level> levels;
     GLuint vertexArray = 0;
     GLuint buffers[3] = {};
 
 private:
-    void AddRim(const Part& part) {
-        const auto first = static_cast<uint32_t>(part.vertices.size());
-        std::vector<uint32_t> turned(part.indices.size());
+    /// After the level's own indices: the same triangles, turned, on the inside-out copy of the vertices.
+    static void AddTurned(const std::vector<uint32_t>& indices, size_t offset, size_t vertexCount) {
+        const auto first = static_cast<uint32_t>(vertexCount);
+        std::vector<uint32_t> turned(indices.size());
         for (size_t corner = 0; corner + 2 < turned.size(); corner += 3) {
-            turned[corner] = first + part.indices[corner];
-            turned[corner + 1] = first + part.indices[corner + 2];
-            turned[corner + 2] = first + part.indices[corner + 1];
+            turned[corner] = first + indices[corner];
+            turned[corner + 1] = first + indices[corner + 2];
+            turned[corner + 2] = first + indices[corner + 1];
         }
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, turned.size() * sizeof(uint32_t), turned.size() * sizeof(uint32_t),
-                        turned.data());
-        std::vector<uint8_t> rims(2 * part.vertices.size(), 0);
-        std::fill(rims.begin() + first, rims.end(), 255);
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, offset + turned.size() * sizeof(uint32_t),
+                        turned.size() * sizeof(uint32_t), turned.data());
+    }
+
+    void AddRim(size_t vertexCount) {
+        std::vector<uint8_t> rims(2 * vertexCount, 0);
+        std::fill(rims.begin() + static_cast<ptrdiff_t>(vertexCount), rims.end(), 255);
         glBindBuffer(GL_ARRAY_BUFFER, buffers[2]);
         glBufferData(GL_ARRAY_BUFFER, rims.size(), rims.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(6);
@@ -236,6 +271,7 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
         item.part->buffers = std::make_shared<ModelData::Buffers>(*item.part, !item.mesh->isSkinned());
         FreeAll(item.part->vertices);
         FreeAll(item.part->indices);
+        FreeAll(item.part->details);
     }
     glBindVertexArray(item.part->buffers->vertexArray);
     item.isBlended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
@@ -244,6 +280,7 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
 
     const std::vector<glm::mat3x4>& bones = item.bones;
     const Color ink = kInk.WithAlpha(material.color.a);
+    const ModelData::Buffers::Level& level = item.part->buffers->LevelFor(item.shownSide);
     const auto draw = [&](int features, Color color, GLsizei count) {
         const Program& program = Use(features | (item.mesh->isSkinned() ? eSkinned : 0));
         glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
@@ -252,24 +289,23 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
         glUniform4f(program.rimColor, ink.r, ink.g, ink.b, ink.a);
         glUniform3fv(program.shade, 1, glm::value_ptr(material.isUnlit ? Vec3(1) : kShade));
         glUniform1f(program.outline, material.outline);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(level.offset));
     };
 
-    const ModelData::Buffers& buffers = *item.part->buffers;
     material.isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     if (material.texture) glBindTexture(GL_TEXTURE_2D, material.texture->GlName(item.shownSide));
     const int textured = material.texture ? eTextured : 0;
-    if (material.outline > 0 && !material.isDoubleSided && buffers.rimmedCount > 0) {
-        draw(textured | eRimmed, material.color, buffers.rimmedCount);
+    if (material.outline > 0 && !material.isDoubleSided && level.rimmedCount > 0) {
+        draw(textured | eRimmed, material.color, level.rimmedCount);
         return 1;
     }
-    draw(textured, material.color, buffers.count);
+    draw(textured, material.color, level.count);
     if (material.outline <= 0) return 1;
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    draw(eOutline, ink, buffers.count);
+    draw(eOutline, ink, level.count);
     return 2;
 }
 

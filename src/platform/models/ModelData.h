@@ -28,11 +28,19 @@ struct ModelData {
         Vec3 high{-INFINITY};
     };
     struct Buffers;
+    /// The part's vertices in fewer triangles, for where it is drawn small.
+    struct Detail {
+        std::vector<uint32_t> indices;
+        /// How far the surface strays, as a share of the part's size.
+        float error = 0;
+    };
     /// Triangles of one material.
     struct Part {
         /// Emptied when the renderer makes `buffers`, which keep the only copy.
         mutable std::vector<Vertex> vertices;
         mutable std::vector<uint32_t> indices;
+        /// Ever coarser, and emptied with `indices`.
+        mutable std::vector<Detail> details;
         Material material;
         /// For each joint, around the vertices that it moves, their outline included. One without a skin.
         std::vector<Box> boxes;

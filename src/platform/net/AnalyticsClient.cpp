@@ -49,9 +49,11 @@ void AnalyticsClient::Send(Form hit) {
     for (const auto& [name, value] : hit) {
         body += fmt::format("{}{}={}", body.empty() ? "" : "&", name, Strings::EscapeUrl(value));
     }
+    const ServiceSettings& settings = ServiceSettings::Get();
     Http::Send({.method = Http::Method::ePost,
-                .url = ServiceSettings::Get().AnalyticsUrl(),
-                .headers = {"Content-Type: application/x-www-form-urlencoded"},
+                .url = settings.AnalyticsUrl(),
+                .headers = {"Content-Type: application/x-www-form-urlencoded",
+                            "X-Application-Key: " + settings.applicationKey, "X-Client-Key: " + settings.clientKey},
                 .body = std::move(body),
                 .isOrdered = true});
 }

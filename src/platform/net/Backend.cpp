@@ -15,6 +15,9 @@ namespace {
 using Json = nlohmann::json;
 
 PushListener* g_PushListener = nullptr;
+/// What the server gave this game to show who it is.
+std::string g_SessionToken;
+std::string g_UserId;
 
 std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -26,7 +29,7 @@ Record ReadRecord(const Json& json, const std::string& className) {
     if (!createDate) throw std::invalid_argument("a record's createDate is not a time");
     record.createDate = *createDate;
     for (const auto& [name, value] : json.items()) {
-        if (name == "objectId" || name == "createDate") continue;
+        if (name == "objectId" || name == "createDate" || name == "sessionToken") continue;
         if (value.is_string()) record.fields[name] = value.get<std::string>();
         if (value.is_number_integer() && value == value.get<int>()) record.fields[name] = value.get<int>();
     }
@@ -36,6 +39,12 @@ Record ReadRecord(const Json& json, const std::string& className) {
 Result ReadResult(const Http::Response& response, const std::string& className) try {
     if (!response.isOk()) return {.error = response.error + " " + response.body};
     const Json answer = Json::parse(response.body);
+    // A sign-up's or sign-in's session always wins; the anonymous one that a record's answer offers is only kept before
+    // any sign-in, as that answer may come after a sign-in that went out later.
+    const bool isSigningIn = className.empty();
+    if (answer.contains("sessionToken") && (isSigningIn || g_UserId.empty())) {
+        g_SessionToken = answer.at("sessionToken").get<std::string>();
+    }
     if (!answer.contains("results")) return {.records = {ReadRecord(answer, className)}};
     Result result;
     for (const Json& found : answer["results"]) result.records.push_back(ReadRecord(found, className));
@@ -50,8 +59,10 @@ void Call(Http::Method method, const std::string& path, std::string body, const 
     Http::Request request{.method = method, .url = settings.server + "/api/" + path, .body = std::move(body)};
     request.headers = {"X-Application-Key: " + settings.applicationKey, "X-Client-Key: " + settings.clientKey,
                        "Content-Type: application/json"};
+    if (!g_SessionToken.empty()) request.headers.push_back("X-Session-Token: " + g_SessionToken);
     Http::Send(std::move(request), [className, completion](const Http::Response& response) {
-        if (completion) completion(ReadResult(response, className));
+        const Result result = ReadResult(response, className);
+        if (completion) completion(result);
     });
 }
 
@@ -85,9 +96,36 @@ void Find(const std::string& className, const std::string& field, const std::str
     Call(Http::Method::eGet, "classes/" + className + Where(field, text), "", className, std::move(completion));
 }
 
+// Keeps the user's id once the server has taken it.
+Completion SigningIn(Completion completion) {
+    return [completion = std::move(completion)](const Result& result) {
+        if (result.isOk() && !result.records.empty()) g_UserId = result.records.front().id;
+        if (completion) completion(result);
+    };
+}
+
 void SignUp(const User& user, Completion completion) {
     const Json fields = {{"userName", user.name}, {"password", user.password}, {"publicRead", user.isPublic}};
-    Call(Http::Method::ePost, "users", Dump(fields), "", std::move(completion));
+    Call(Http::Method::ePost, "users", Dump(fields), "", SigningIn(std::move(completion)));
+}
+
+void LogIn(const User& user, Completion completion) {
+    const Json fields = {{"userName", user.name}, {"password", user.password}};
+    Call(Http::Method::ePost, "login", Dump(fields), "", SigningIn(std::move(completion)));
+}
+
+void ChangePassword(const std::string& password, Completion completion) {
+    const Json fields = {{"password", password}};
+    Call(Http::Method::ePut, "users/" + Strings::EscapeUrl(g_UserId), Dump(fields), "", std::move(completion));
+}
+
+const std::string& SignedInUser() {
+    return g_UserId;
+}
+
+void Forget() {
+    g_SessionToken.clear();
+    g_UserId.clear();
 }
 
 void FindUsers(const std::string& userName, Completion completion) {

@@ -10,6 +10,8 @@
 #include "platform/time/DateTime.h"
 
 /// The client of the backend that docs/server.md describes. Completions run on the main thread, in a later frame.
+/// Each record belongs to the user, or before any sign-in to the run of the game, that created it; only its owner
+/// reads and changes it.
 namespace fluffin::Backend {
 
 struct Record {
@@ -45,8 +47,16 @@ using Completion = std::function<void(const Result&)>;
 void Save(const Record& record, Completion completion = {});
 /// The records of a class whose field equals the text, oldest first.
 void Find(const std::string& className, const std::string& field, const std::string& text, Completion completion);
-/// A name that is taken is an error.
+/// A name that is taken is an error. What this game wrote before, in this run, becomes the user's.
 void SignUp(const User& user, Completion completion);
+/// Signs in as an existing user, as `SignUp` does; a wrong name or password is an error. The record is the user's.
+void LogIn(const User& user, Completion completion);
+/// Gives the user that this game has signed in as a new password.
+void ChangePassword(const std::string& password, Completion completion = {});
+/// The id of the user that this game has signed up or in as, or empty.
+const std::string& SignedInUser();
+/// Forgets the session, as a new start of the game would.
+void Forget();
 void FindUsers(const std::string& userName, Completion completion);
 
 class PushListener {

@@ -33,7 +33,10 @@ struct ServiceSettings {
 
     std::string applicationKey = "fluffin-application";
     std::string clientKey = "fluffin-client";
+    /// The password of the backend users that were signed up before each game had one of its own.
     std::string userPassword = "FLUFFPAW";
+    /// This game's own password, made at its first start and kept with its settings; empty where it cannot be kept.
+    std::string playerPassword;
     std::string trackingId = "FLUFFIN-1";
 
     std::string adApplicationId = "fluffin";

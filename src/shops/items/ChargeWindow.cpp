@@ -55,6 +55,7 @@ void ChargeWindow::OnCreate() {
 
 void ChargeWindow::WriteAdCaption() {
     const bool isSunday = TimeManager::GetInstance().m_Time.Weekday() == DayOfWeek::eSunday;
+    m_isSundayOffer = isSunday;
     m_CoinEmptyRightButtonText->SetText(isSunday ? Text(TID_MAIN_MENU_061)
                                                  : Text(TID_MAIN_MENU_030, {{"[NUM]", kAdvertisedCoins}}));
     // Only the Japanese captions leave a gap for the coin.
@@ -171,7 +172,7 @@ void ChargeWindow::PayForWalk() {
         return;
     }
     PlaySe(kSoundYes);
-    player.MinusTotalLife();
+    player.Pay({.leads = -1});
     SceneManager::GetInstance().StartFadeIn();
     m_Seq = Step::eLeavingForWalk;
 }

@@ -44,9 +44,14 @@ public:
     bool TouchEmptyRightButton();
     /// Shows the ad button only if there is an ad to watch.
     void PushButtonCalc();
+    /// What the ad button promises: `weekdayCoins`, or the Sunday's own amount on a run that began on a Sunday.
+    int AdCoins(int weekdayCoins) const { return m_isSundayOffer ? kSundayAdCoins : weekdayCoins; }
     void EmptyWindowMinimumSizeSet();
 
 private:
+    /// As the Sunday caption names it.
+    static constexpr int kSundayAdCoins = 30;
+
     enum class Step {
         eClosed = 0,
         ePageOpening = 5,
@@ -97,6 +102,8 @@ private:
     Ref<Sprite> m_CoinEmptyCloseButton;
 
     std::string m_NotForSaleMessage;
+    /// The weekday is read once, when the window is made, and the caption and the reward both keep it.
+    bool m_isSundayOffer = false;
     Step m_Seq = Step::eClosed;
     ChargeDate m_ChargeAdsDate;
 };

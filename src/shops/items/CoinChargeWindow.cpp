@@ -32,17 +32,14 @@ void CoinChargeWindow::OnCreate() {
 
 void CoinChargeWindow::OnUpdate() {
     switch (m_Sequens) {
-    case Step::eOpening:
-        if (WindowAugMent()) m_Sequens = Step::eWaitInput;
-        break;
     case Step::eWaitInput:
         if (const int rate = TouchChargeButton(); rate != kNoButton) Exchange(rate);
         if (CloseButton(m_BackButton)) m_Sequens = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (WindowContract()) m_Sequens = Step::eFinished;
-        break;
     case Step::eFinished:
+        break;
+    default:
+        OpenOrClose(*this, m_Sequens, Step::eWaitInput, Step::eFinished);
         break;
     }
 }
@@ -66,9 +63,7 @@ int CoinChargeWindow::TouchChargeButton() {
 
 void CoinChargeWindow::Exchange(int rate) {
     Global& player = Global::GetInstance();
-    for (int lead = 0; lead < LeadValues.at(rate); ++lead) player.MinusTotalLife();
-    player.Coin += CoinValues.at(rate);
-    player.i_SaveGlobalData();
+    player.Pay({.coins = CoinValues.at(rate), .leads = -LeadValues.at(rate)});
     m_PlayerUIUpdateCall = true;
 }
 

@@ -26,6 +26,8 @@ SceneManager& Fade() {
 
 }  // namespace
 
+REGISTER_STATE(ePetShopZwei, StatePetShopZwei);
+
 void StatePetShopZwei::Enter() {
     Main().Hud().SetNormalPosition();
     Main().Hud().SetBottomUIHidePosition();
@@ -43,9 +45,6 @@ void StatePetShopZwei::Enter() {
 }
 
 void StatePetShopZwei::Exec() {
-    // Only the shop buttons of the status bar answer here; the rest belong to the home screen.
-    Main().Hud().m_isDontTouchMode = true;
-    Main().Hud().m_isSubMenuInert = true;
     switch (m_Sequence) {
     case Step::eFadingIn:
         if (!Fade().IsFinishFade()) break;

@@ -69,9 +69,6 @@ bool LoginBonus::BoxOpenProduct() {
     switch (m_BoxOpenActionSequense) {
     case Step::eIdle:
         break;
-    case Step::eOpening:
-        if (WindowAugMent()) m_BoxOpenActionSequense = Step::eDealing;
-        break;
     case Step::eDealing:
         Deal();
         break;
@@ -87,8 +84,9 @@ bool LoginBonus::BoxOpenProduct() {
     case Step::eWaitClose:
         if (TintButton(m_CloseButton, kSilent)) m_BoxOpenActionSequense = Step::eClosing;
         break;
-    case Step::eClosing:
-        return WindowContract();
+    default:
+        // Shut, it stays in its closing step and reports so at every call.
+        return OpenOrClose(*this, m_BoxOpenActionSequense, Step::eDealing, Step::eClosing) == WindowStep::eClosed;
     }
     return false;
 }
@@ -131,12 +129,11 @@ void LoginBonus::Grant() {
     }
 
     const Prize& prize = kPrizes.at(m_SelectBoxItemIndex);
-    Global& player = Global::GetInstance();
-    player.AddTotalLife(prize.leads);
-    player.Coin += prize.coins;
-    player.AddItemNum(Consts::eItemTypes::eFOOD, kPartyCake, prize.cakes);
-    player.m_LoginCheck.fill(false);
-    player.LoginBonusTimeSet(m_LoginBonusTime);
+    Global::GetInstance().Pay({.coins = prize.coins, .leads = prize.leads, .record = [&](Global& player) {
+                                   player.AddItemNum(Consts::eItemTypes::eFOOD, kPartyCake, prize.cakes);
+                                   player.m_LoginCheck.fill(false);
+                                   player.LoginBonusTimeSet(m_LoginBonusTime);
+                               }});
     m_BoxOpenActionSequense = Step::eWaitClose;
 }
 

@@ -33,11 +33,8 @@ void GachaWindowManager::OnUpdate() {
         WindowMinimumSizeSet();
         m_Sequence = Step::eOpening;
         break;
-    case Step::eOpening:
-        if (WindowAugMent()) m_Sequence = Step::eIdle;
-        break;
-    case Step::eClosing:
-        if (WindowContract()) Destroy();
+    default:
+        if (OpenOrClose(*this, m_Sequence, Step::eIdle, Step::eClosing) == WindowStep::eClosed) Destroy();
         break;
     }
 }

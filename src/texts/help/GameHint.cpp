@@ -48,24 +48,26 @@ void GameHint::SetGameHintWindowOpenAction() {
 void GameHint::OnUpdate() {
     if (Input::isPressed()) m_SwipeStart = Input::Position().x;
     switch (m_Seq) {
-    case Step::eOpening:
-        if (!WindowAugMent()) break;
-        m_Controls->SetActive(true);
-        m_Seq = Step::eWaitInput;
-        break;
     case Step::eWaitInput:
         ReadInput();
         break;
     case Step::eTurning:
         Turn();
         break;
-    case Step::eClosing:
-        if (!WindowContract()) break;
-        m_HintField->SetVisible(false);
-        m_Seq = Step::eFinished;
-        break;
     case Step::eClosed:
     case Step::eFinished:
+        break;
+    default:
+        switch (OpenOrClose(*this, m_Seq, Step::eWaitInput, Step::eFinished)) {
+        case WindowStep::eOpened:
+            m_Controls->SetActive(true);
+            break;
+        case WindowStep::eClosed:
+            m_HintField->SetVisible(false);
+            break;
+        default:
+            break;
+        }
         break;
     }
 }

@@ -4,7 +4,7 @@
 
 namespace fluffin {
 
-/// A big coin or a diamond that rises from its chip with its worth, fades and removes itself.
+/// A big coin with its worth, or a diamond, that rises from its chip, fades and removes itself.
 class ItemEffectSP : public Component {
 public:
     void Initialize(int frame, Vec2 position, Vec2 target);

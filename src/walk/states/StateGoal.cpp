@@ -39,6 +39,8 @@ bool isFadeOver() {
 
 }  // namespace
 
+REGISTER_STATE(eGoal, StateGoal);
+
 void StateGoal::Enter() {
     Celebrate();
     Settle();
@@ -85,8 +87,7 @@ void StateGoal::Settle() {
 
     // Booked only after the lottery, which draws on the coins from before the walk, but saved at once: the count-up
     // takes seconds, and a player who leaves meanwhile keeps what the walk earned.
-    player.Coin += haul.GetCoinNumNoRemove();
-    player.i_SaveGlobalData();
+    player.Pay({.coins = haul.GetCoinNumNoRemove()});
 }
 
 void StateGoal::Exec() {

@@ -8,6 +8,8 @@ constexpr int kScrollFrames = 20;
 
 }  // namespace
 
+REGISTER_STATE(eScrool, StateMapScrool);
+
 void StateMapScrool::Enter() {
     m_Step = Step::eStart;
     m_Frames = 0;

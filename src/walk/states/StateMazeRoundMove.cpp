@@ -6,6 +6,8 @@
 
 namespace fluffin {
 
+REGISTER_STATE(eMazeRoundMove, StateMazeRoundMove);
+
 void StateMazeRoundMove::Enter() {
     m_MoveAction = MainResourceManager::CreateComponent<MazeRoundMove>("Main/Component/MazeRoundMove");
     m_MoveAction->Initialize(Main().RoundNum, Main().Pet().GetID());

@@ -15,6 +15,8 @@ constexpr float kDimSpeed = 0.2f;
 
 }  // namespace
 
+REGISTER_STATE(eMove, StateMove);
+
 void StateMove::Exec() {
     Items().StartNumberFlash();
     switch (Sequence) {

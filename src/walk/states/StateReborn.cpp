@@ -17,6 +17,8 @@ constexpr float kBlinkTicks = 120;
 
 }  // namespace
 
+REGISTER_STATE(eReborn, StateReborn);
+
 void StateReborn::Enter() {
     m_BlindWindow = MainResourceManager::CreateComponent<BlindRoadWindow>("Main/Component/BlindRoadWindow");
     m_BlindWindow->SetGiftBoxs(Piece().m_Haul);

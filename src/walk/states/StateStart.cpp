@@ -5,6 +5,8 @@
 
 namespace fluffin {
 
+REGISTER_STATE(eStart, StateStart);
+
 void StateStart::Enter() {
     BeginWalk(0);
     Floor().m_Stages.SetSpecialItem();

@@ -21,6 +21,8 @@ constexpr float kFaintArrows = 0.25f;
 
 }  // namespace
 
+REGISTER_STATE(eTutorialMaze, StateTutorialMaze);
+
 void StateTutorialMaze::Enter() {
     BeginWalk(kLastRound);
     const ItemLayout layout = ItemLayout::Tutorial(*Main().m_maze, Main().Pet().isCat());

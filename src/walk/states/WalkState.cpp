@@ -28,7 +28,8 @@ void PopUp(eItemCode code, Vec2 position) {
     if (worth > 0 && code != eItemCode::eITEM_COIN) {
         const auto number = MainResourceManager::CreateComponent<ItemEffectSP>("Main/Component/ItemEffectSP");
         number->Initialize(ItemFrameOf(code), position, position + kPopUpRise);
-        number->SetNum(worth);
+        // The diamond rises as a picture alone.
+        if (code != eItemCode::eITEM_DIAMOND) number->SetNum(worth);
         return;
     }
     // A quick drag can use up the whole pool.
@@ -126,7 +127,7 @@ void WalkState::i_RestartLabyrinth() {
 bool WalkState::SpendLead() {
     Global& player = Global::GetInstance();
     if (player.TotalLife() < 1) return false;
-    player.MinusTotalLife();
+    player.Pay({.leads = -1});
     Main().m_MazeMenu->SetLeadText(player.TotalLife());
     return true;
 }

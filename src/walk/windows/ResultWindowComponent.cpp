@@ -198,7 +198,8 @@ void ResultWindowComponent::AddFishingItem(const Prize& prize) {
             part->SetVisible(true);
         }
     }
-    NoItemVisible(false);
+    // The heading stays as the gift boxes left it; only the empty slot makes way for the catch.
+    m_NoItemInfo->SetVisible(false);
 }
 
 void ResultWindowComponent::FishingIconStamp() {

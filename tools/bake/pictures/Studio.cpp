@@ -103,10 +103,14 @@ std::vector<float> ReadSlice(const SvgFile& file, float width, float height) {
     return slice;
 }
 
-void Render(const SvgFile& file, Bitmap& bitmap) {
+std::string Printed(const SvgFile& file) {
     std::ostringstream out;
     file.Root().print(out, "", pugi::format_raw);
-    const std::string svg = std::move(out).str();
+    return std::move(out).str();
+}
+
+void Render(const SvgFile& file, Bitmap& bitmap) {
+    const std::string svg = Printed(file);
 
     GError* error = nullptr;
     if (RsvgHandle* handle =
@@ -161,19 +165,27 @@ std::vector<fs::path> Studio::PicturesIn(const fs::path& folder) {
     return files;
 }
 
-Picture Studio::Draw(const fs::path& svg) const {
+Picture Studio::Draw(const fs::path& svg, std::optional<int> width) const {
     const SvgFile file(svg);
     const std::vector<float> box = file.Numbers(file.Root(), "viewBox");
     if (box.size() != 4 || std::min(box[2], box[3]) < 1 || std::max(box[2], box[3]) > kLargestSide) {
         file.Fail(file.Root(), fmt::format("a viewBox with sides of 1 to {} units is needed", kLargestSide));
     }
+    const float pixelsPerUnit = width ? float(*width) / box[2] : kPixelsPerUnit;
     Picture picture{svg.stem().string(),
-                    Bitmap(std::lround(box[2] * kPixelsPerUnit), std::lround(box[3] * kPixelsPerUnit)),
+                    Bitmap(std::lround(box[2] * pixelsPerUnit), std::lround(box[3] * pixelsPerUnit)),
                     ReadSlice(file, box[2], box[3])};
     Expand(file);
     AddSharedParts(file);
     Render(file, picture.bitmap);
     return picture;
+}
+
+std::string Studio::PlainSvg(const fs::path& svg) const {
+    const SvgFile file(svg);
+    Expand(file);
+    AddSharedParts(file);
+    return Printed(file);
 }
 
 void Studio::ReadPalette(const fs::path& path) {

@@ -2,6 +2,7 @@
 
 #include <list>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "bake/pictures/Picture.h"
@@ -20,7 +21,10 @@ public:
     /// The SVGs directly in a folder, without those that start with an underscore.
     static std::vector<fs::path> PicturesIn(const fs::path& folder);
 
-    Picture Draw(const fs::path& svg) const;
+    /// At twice the virtual size, or `width` pixels wide.
+    Picture Draw(const fs::path& svg, std::optional<int> width = {}) const;
+    /// The picture as an SVG that any renderer reads, with its shorthands, colours and symbols written out.
+    std::string PlainSvg(const fs::path& svg) const;
 
 private:
     void ReadPalette(const fs::path& path);

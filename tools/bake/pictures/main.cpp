@@ -9,6 +9,8 @@
 namespace fluffin::bake {
 namespace {
 
+constexpr int kIconSides[] = {16, 22, 24, 32, 48, 64, 128, 256, 512};
+
 /// What goes into one atlas.
 struct Folder {
     std::vector<fs::path> drawings;
@@ -77,6 +79,27 @@ Job WebJob(const fs::path& project, const fs::path& web) {
     return job;
 }
 
+/// The desktop's icons for the game, laid out as an icon theme: a PNG for each size that menus and docks ask for, and
+/// the SVG for any other.
+Job IconJob(const fs::path& project, const fs::path& icons) {
+    Job job{"_icon", {project / "tools/bake/pictures", icons}, [icons](const fs::path& out) {
+                const Studio studio(icons);
+                for (const fs::path& file : Studio::PicturesIn(icons)) {
+                    WriteFile(out / "icons/scalable/apps" / file.filename(), studio.PlainSvg(file));
+                    for (const int side : kIconSides) {
+                        const fs::path png =
+                            out / fmt::format("icons/{0}x{0}/apps/{1}.png", side, file.stem().string());
+                        fs::create_directories(png.parent_path());
+                        const Picture picture = studio.Draw(file, side);
+                        if (cairo_surface_write_to_png(picture.bitmap.Surface(), png.c_str()) != CAIRO_STATUS_SUCCESS)
+                            throw std::runtime_error("cannot write " + png.string());
+                    }
+                }
+            }};
+    std::ranges::copy(Studio::SharedFiles(icons), std::back_inserter(job.inputs));
+    return job;
+}
+
 int BakeAll(const fs::path& project, const fs::path& baked) {
     const fs::path art = project / "art/pictures";
     Folders folders = FindFolders(art, baked / "renders");
@@ -95,6 +118,7 @@ int BakeAll(const fs::path& project, const fs::path& baked) {
         oven.Add(std::move(job));
     }
     if (const fs::path web = art / "_web"; fs::exists(web)) oven.Add(WebJob(project, web));
+    if (const fs::path icons = art / "_icon"; fs::exists(icons)) oven.Add(IconJob(project, icons));
     return oven.Run();
 }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "bake/common/Oven.h"
+#include "bake/models/common/Detail.h"
 
 namespace fluffin::bake {
 namespace {
@@ -144,11 +145,21 @@ private:
                       [](const Vertex& v) { return v.weights / glm::dot(v.weights, glm::vec4(1)); });
         }
 
-        std::vector<uint32_t> indices = mesh.indices;
-        for (size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
-        primitive.indices = AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER,
-                                        TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+        primitive.indices = AddIndices(mesh.indices);
+        tinygltf::Value::Array details;
+        for (const DetailLevel& level : DetailLevels(mesh)) {
+            details.emplace_back(Extras{{"indices", tinygltf::Value(AddIndices(level.indices))},
+                                        {"error", tinygltf::Value(double(level.error))}});
+        }
+        if (!details.empty()) primitive.extras = tinygltf::Value(Extras{{"details", tinygltf::Value(details)}});
         return primitive;
+    }
+
+    /// Mirrored, which turns every triangle.
+    int AddIndices(std::vector<uint32_t> indices) {
+        for (size_t i = 0; i < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+        return AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER,
+                           TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
     }
 
     void AddNode(const Node& node) {

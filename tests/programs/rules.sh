@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The rules checker fails on each kind of include that the layers forbid and on a currency written outside the
+# player's record, naming the rule and the file, and passes on the tree as it is.
+source "$(dirname "$0")/common"
+source=$(cd "$(dirname "$0")/../.." && pwd)
+
+"$source/scripts/rules" || fail "the tree breaks its own rules"
+
+mkdir -p "$scratch/scripts" "$scratch/docs"
+cp "$source/scripts/rules" "$scratch/scripts/"
+cp "$source/docs/architecture.md" "$scratch/docs/"
+write() {
+    mkdir -p "$(dirname "$scratch/$1")"
+    printf '%s\n' "${@:2}" >"$scratch/$1"
+}
+write src/home/Fine.cpp '#include <vector>' '#include <glm/vec2.hpp>' '#include "home/PlayerUI.h"' \
+    '#include "pet/PetModelManager.h"' '#include "frame/Controls.h"' '#include "minigames/frame/MiniGameBase.h"'
+write src/frame/Fine.h '#include "texts/Text.h"' '#include "pet/data/CommonPetData.h"'
+write src/actiongames/gems/Fine.cpp '#include "actiongames/effects/Sparkle.h"' '#include "minigames/frame/Base.h"'
+write src/walk/Physics.cpp '#include <box2d/box2d.h>'
+write src/pet/Up.cpp '#include "home/PlayerUI.h"'
+write src/frame/ui/Up.h '#include "walk/states/StateMove.h"'
+write src/platform/Game.cpp '#include <SDL.h>' '#include "frame/Global.h"'
+write src/minigames/memory/Other.cpp '#include "minigames/match/Board.h"'
+write src/actiongames/snake/Other.h '#include "actiongames/gems/Gem.h"'
+write src/shops/Cheat.cpp 'void Cheat(Global& player) {' '    player.Coin += 100;  // no save, no record' '}'
+write src/frame/player/Fine.cpp 'void Global::Fine() { Coin += 1; }'
+
+if said=$("$scratch/scripts/rules" 2>&1); then fail "passed a tree that breaks the rules"; fi
+expected=(
+    "src/actiongames/snake/Other.h:1: one game each: the game actiongames/snake may not include another game's actiongames/gems/Gem.h"
+    "src/frame/ui/Up.h:1: layering: frame/ may not include walk/states/StateMove.h"
+    "src/minigames/memory/Other.cpp:1: one game each: the game minigames/memory may not include another game's minigames/match/Board.h"
+    "src/pet/Up.cpp:1: layering: pet/ may not include home/PlayerUI.h"
+    "src/platform/Game.cpp:2: layering: platform/ may not include frame/Global.h"
+    "src/walk/Physics.cpp:1: libraries: <box2d/box2d.h> is a third-party header"
+    "src/shops/Cheat.cpp:2: one payment: coins and leads change only through Global::Pay"
+)
+for line in "${expected[@]}"; do
+    grep -qF "$line" <<<"$said" || fail "expected '$line' in: $said"
+done
+[[ $(grep -c "^src/" <<<"$said") == "${#expected[@]}" ]] || fail "found more than was broken: $said"
+grep -q Fine <<<"$said" && fail "refused an include that the layers allow: $said"
+"$scratch/scripts/rules" src/home/Fine.cpp src/frame/Fine.h || fail "a file that keeps the rules was refused"
+echo "the rules hold"
