@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "drive/Captions.h"
 #include "drive/Script.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Background.h"
@@ -195,6 +196,11 @@ void Driver::Type(const std::string& text) {
     Wait();
 }
 
+void Driver::Wheel(float notches) {
+    InputFeed::Wheel(notches);
+    Wait(2);
+}
+
 void Driver::Key(const std::string& name) {
     const std::shared_ptr<Keyboard> keyboard = Keyboard::Current();
     if (name == "enter") {
@@ -293,6 +299,10 @@ void Driver::Shot(const fs::path& file) const {
 }
 
 void Driver::TourShot(const std::string& name) const {
+    // Every screen of the tour is one that players see: a caption that does not fit its button fails it.
+    if (const std::vector<std::string> misfits = MisfitCaptions(Visible()); !misfits.empty()) {
+        throw DriverError(fmt::format("on {}, {}", name, fmt::join(misfits, "; ")));
+    }
     const char* folder = std::getenv("FLUFFIN_TOUR");
     if (folder) Shot(fs::path(folder) / fmt::format("{}-{}.png", name, Application::isJapanese() ? "ja" : "en"));
 }
