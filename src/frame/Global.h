@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     void i_SaveGlobalData();
 
     void FirstGameInit() override;
+    /// For a new record beside a pet that is still there: the adoption is over, and the player holds what the first
+    /// day gives, less the pet's price. The pet outranks a lost record.
+    void RebuildAroundPet(int petPrice);
     void WriteBinary(BinaryWriter& writer) override;
     void ReadBinary(BinaryReader& reader, const FileHeader& header) override;
 
@@ -65,10 +69,19 @@ public:
 
     int TotalLife() const { return Life + AddLife; }
     int GetNormalLife() const { return Life; }
-    void AddTotalLife(int count) { Life += count; }
-    /// Spends one lead. The caller has made sure that there is one.
-    void MinusTotalLife() { --(Life > 0 ? Life : AddLife); }
-    void DirectLifeSet(int count) { Life = count; }
+
+    /// A grant of coins and leads, or with negative counts a spending. The caller has made sure that a spending can
+    /// be paid.
+    struct Payment {
+        int coins = 0;
+        /// A grant adds to the leads of presents and strokes; a spending takes those first, then the others.
+        int leads = 0;
+        /// Marks what the payment is for (a prize's day, a present taken, an item bought), in the same write.
+        std::function<void(Global&)> record;
+    };
+    /// The one way to change the coins and leads: applies the payment and its record and saves the player at once,
+    /// so that a kill at any moment after a reward is shown neither loses nor doubles it.
+    void Pay(const Payment& payment);
     /// True while the player holds too many leads to earn one by stroking.
     bool CheckLifeLimitOver() const;
 
@@ -198,6 +211,8 @@ public:
     std::string m_CarenderEventMemory;
     std::string m_MonthbyMonthLoginMemory;
     std::vector<DateTime> m_CampainWheelGameRecordTime;
+    /// The day whose streak coins have been paid. The streak keeps its days in a file of its own, written after.
+    DateTime m_StreakPaidDay;
     int m_DairyTextIndex = 0;
     int m_SpecialItemWindowPrintCount = 0;
     bool m_isSpecialEventItemGet = false;

@@ -1,6 +1,7 @@
 #include "frame/TextParser.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 
 #include "platform/core/Log.h"
@@ -77,7 +78,15 @@ TextParser::LineAccesser TextParser::TextAssist::ReadRequiredLine() {
 }
 
 void TextParser::LoadAndParseData(std::string_view path, IParseAble& table) {
-    const std::optional<std::string> text = Resources::Read(fmt::format("{}.txt", path));
+    const std::string name = fmt::format("{}.txt", path);
+    // Refused before it is read, as a damaged file: the largest table is some 15 kB.
+    const std::optional<std::filesystem::path> file = Resources::Find(name);
+    std::error_code unknown;
+    if (file && std::filesystem::file_size(*file, unknown) > kMostTableBytes && !unknown) {
+        Log::Warning(fmt::format("{} is too large for a table", path));
+        return table.Parse("");
+    }
+    const std::optional<std::string> text = Resources::Read(name);
     if (!text) Log::Warning(fmt::format("NOT_FOUND {}", path));
     table.Parse(text.value_or(""));
 }

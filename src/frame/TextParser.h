@@ -53,7 +53,10 @@ public:
         std::vector<std::string> m_Source;
     };
 
-    /// Hands the text at a resource path to the table; a missing one is logged and parsed as empty.
+    static constexpr uintmax_t kMostTableBytes = 1 << 20;
+
+    /// Hands the text at a resource path to the table; a missing one, or one over `kMostTableBytes`, is logged and
+    /// parsed as empty.
     static void LoadAndParseData(std::string_view path, IParseAble& table);
 };
 

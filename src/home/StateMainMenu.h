@@ -155,7 +155,8 @@ private:
     /// True once the running fade is over, and then removes it.
     static bool EndFade();
     /// Leads are granted when they reach the status bar.
-    static void SendLeads(int count);
+    /// `isPaid` when the leads have been paid with what they came with, so that the star only shows them.
+    static void SendLeads(int count, bool isPaid = false);
     static void ShowCoins();
 
     // StateMainMenuArrival.cpp

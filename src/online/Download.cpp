@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "frame/ConvenienceVliable.h"
+#include "platform/core/Log.h"
 #include "platform/graphics/Texture.h"
 #include "platform/net/Http.h"
 #include "platform/net/ServiceSettings.h"
@@ -34,8 +35,20 @@ Task Download::Text() {
 Task Download::Picture() {
     co_await Text();
     if (!isOk()) co_return;
-    picture = Texture::Decode(std::exchange(text, {}));
-    if (!picture) error = m_Url + ": not a picture";
+    const glm::ivec2 size = Image::Measure(text);
+    if (size.x * size.y > kMostPixels) {
+        error = fmt::format("{}: {} x {} pixels is too large a picture", m_Url, size.x, size.y);
+        Log::Warning(error);
+        co_return;
+    }
+    bool isPicture = false;
+    std::function<bool()> check = [bytes = text] { return !Image::Decode(bytes).pixels.empty(); };
+    co_await InBackground(std::move(check), isPicture);
+    if (!isPicture) {
+        error = m_Url + ": not a picture";
+        co_return;
+    }
+    picture = std::make_shared<Texture>(std::exchange(text, {}), Texture::Use::eSprite);
 }
 
 }  // namespace fluffin

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Background.h"
 #include "platform/scene/Task.h"
 
 namespace fluffin {
@@ -18,7 +19,23 @@ public:
 
     explicit Download(std::string url) : m_Url(std::move(url)) {}
 
-    /// Each ends in the frame in which the answer arrives, with `error` empty or its result left empty.
+    /// Banners and ads are far smaller; a larger picture is refused before it is decoded.
+    static constexpr int kMostPixels = 2048 * 1024;
+
+    /// Runs `work` off the main thread, for a task to wait on, so that no frame waits for it; `result` is set in
+    /// the frame in which the wait ends. `work` owns all that it touches.
+    template <class T>
+    static Task::Wait InBackground(std::function<T()> work, T& result) {
+        const std::shared_ptr<std::future<T>> done = Background::Run(std::move(work));
+        return Until([done, &result] {
+            if (done->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            result = done->get();
+            return true;
+        });
+    }
+
+    /// `Text` ends in the frame in which the answer arrives, with `error` empty or its result left empty. `Picture`
+    /// ends once the picture has been checked, off the main thread.
     Task Text();
     Task Picture();
 

@@ -30,6 +30,11 @@ void PetModelManager::OnCreate() {
 
 void PetModelManager::Intialize() {
     i_LoadPetData();
+    // A player's record that was lost or reset beside a pet with a name never offers that pet's place for adoption.
+    Global& player = Global::GetInstance();
+    if (player.m_TutrialFlag == Consts::eTUTORIAL_FLAG::eTUTORIAL_START && !m_PetName.empty()) {
+        player.RebuildAroundPet(Breed().m_Value);
+    }
     SetupModel();
     m_Affection = MainResourceManager::CreateComponent<Affections>("Main/Component/Affections");
     StrokeHand = MainResourceManager::SpriteResouceLoadAndCreateSprite("Main/Prototypes/Hand");

@@ -115,11 +115,10 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
     };
     const auto update = [&](const Caller& caller) {
         const std::string className = WritableClassOf(caller.request);
-        const std::string id = caller.request.matches[2];
-        const auto object = store.Update(className, id, ParseFields(caller.request.body), caller.owner);
-        if (object) return *object;
-        if (store.isReadable(className, id, caller.owner)) throw Refusal(403, "the object is another's");
-        throw Refusal(404, "no such object");
+        const auto object =
+            store.Update(className, caller.request.matches[2], ParseFields(caller.request.body), caller.owner);
+        if (!object) throw Refusal(404, "you have no such object");
+        return *object;
     };
     const auto find = [&](const Caller& caller) {
         return Json{{"results", store.Find(ClassOf(caller.request), ParseConditions(caller.request), caller.owner)}};

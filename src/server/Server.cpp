@@ -107,7 +107,14 @@ public:
     void enqueue(std::function<void()> task) override {
         const std::scoped_lock lock(m_Mutex);
         m_Tasks.push_back(std::move(task));
-        if (m_Tasks.size() > m_IdleCount && m_Threads.size() < kMostWorkers) m_Threads.emplace_back([this] { Work(); });
+        if (m_Tasks.size() > m_IdleCount && m_Threads.size() < kMostWorkers) {
+            // Where the system has no thread to spare, the task waits for one of the others.
+            try {
+                m_Threads.emplace_back([this] { Work(); });
+            } catch (const std::system_error&) {
+                if (m_Threads.empty()) throw;
+            }
+        }
         m_Woken.notify_one();
     }
     void shutdown() override {

@@ -29,17 +29,22 @@ constexpr const char* kAddOwners[] = {
     "ALTER TABLE objects ADD COLUMN is_public INTEGER NOT NULL DEFAULT 0",
     "UPDATE objects SET is_public = 1 WHERE class = 'ApplicationLimit'",
 };
+constexpr const char* kAddAnonymousSessions = "ALTER TABLE sessions ADD COLUMN is_anonymous INTEGER NOT NULL DEFAULT 0";
 constexpr const char* kIndexes[] = {
     "DROP INDEX IF EXISTS objects_by_class",
     "CREATE INDEX IF NOT EXISTS objects_by_owner ON objects (owner, class, number)",
     "CREATE INDEX IF NOT EXISTS public_objects ON objects (class, number) WHERE is_public",
     "CREATE INDEX IF NOT EXISTS users_by_id ON users (id)",
     "CREATE INDEX IF NOT EXISTS sessions_by_owner ON sessions (owner)",
+    "CREATE INDEX IF NOT EXISTS anonymous_sessions ON sessions (created) WHERE is_anonymous",
 };
 
 // A player who signs in at every start leaves these many sessions that still work.
 constexpr int kSessionsPerOwner = 8;
 constexpr size_t kTokenBytes = 32;
+// A game keeps an anonymous session only while it runs, so one that is a month old can go, as each new one comes.
+constexpr auto kAnonymousLife = std::chrono::days(30);
+constexpr int kEndedWithEachNew = 10;
 
 // Argon2id, at a cost that a server inside the game can afford, and only a few at once, for the memory.
 constexpr int kHashPasses = 3;
@@ -127,6 +132,9 @@ Store::Store(const fs::path& folder, size_t mostHits) : m_Database(DatabaseFile(
             for (const char* statement : kAddOwners) m_Database.Run(statement);
         });
     }
+    if (m_Database.Read("SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'is_anonymous'").empty()) {
+        m_Database.Run(kAddAnonymousSessions);
+    }
     for (const char* statement : kIndexes) m_Database.Run(statement);
 }
 
@@ -148,13 +156,6 @@ std::optional<Json> Store::Update(const std::string& className, const std::strin
         {fields.dump(), id, className, owner});
     if (rows.empty()) return {};
     return Identify(rows.front());
-}
-
-bool Store::isReadable(const std::string& className, const std::string& id, const Owner& reader) {
-    return !m_Database
-                .Read("SELECT 1 FROM objects WHERE id = ? AND class = ? AND (owner = ? OR is_public)",
-                      {id, className, reader})
-                .empty();
 }
 
 Json Store::Find(const std::string& className, const Json& conditions, const std::optional<Owner>& reader) {
@@ -183,13 +184,21 @@ Store::Owner Store::OwnerOf(const std::string& token) {
 
 Store::Session Store::NewAnonymousSession(UtcTime now) {
     Session session;
-    m_Database.Together([&] { session = NewSession(NewId(), {}, now); });
+    m_Database.Together([&] {
+        m_Database.Run(
+            "DELETE FROM sessions WHERE rowid IN (SELECT rowid FROM sessions WHERE is_anonymous AND created < ? LIMIT "
+            "?)",
+            {IsoText(now - kAnonymousLife), std::to_string(kEndedWithEachNew)});
+        session = NewSession(NewId(), {}, now);
+        m_Database.Run("UPDATE sessions SET is_anonymous = 1 WHERE owner = ?", {session.owner});
+    });
     return session;
 }
 
 Store::Session Store::NewSession(const Owner& owner, const Owner& earlier, UtcTime now) {
     const std::string token = NewToken();
-    m_Database.Run("INSERT INTO sessions VALUES (?, ?, ?)", {TokenHash(token), owner, IsoText(now)});
+    m_Database.Run("INSERT INTO sessions (token_hash, owner, created) VALUES (?, ?, ?)",
+                   {TokenHash(token), owner, IsoText(now)});
     m_Database.Run(
         "DELETE FROM sessions WHERE owner = ?1 AND token_hash NOT IN"
         " (SELECT token_hash FROM sessions WHERE owner = ?1 ORDER BY rowid DESC LIMIT ?2)",

@@ -39,8 +39,6 @@ public:
     /// owner has no such object.
     std::optional<Json> Update(const std::string& className, const std::string& id, const Json& fields,
                                const Owner& owner);
-    /// Whether the object exists and can be read by `reader`.
-    bool isReadable(const std::string& className, const std::string& id, const Owner& reader);
     /// The first 100 objects that `reader`, or without one the operator, can read whose fields equal all of
     /// `conditions`, oldest first. The operator reads every object.
     Json Find(const std::string& className, const Json& conditions, const std::optional<Owner>& reader = {});

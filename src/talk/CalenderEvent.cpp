@@ -118,11 +118,12 @@ void CalenderEvent::GetBonusItems(const PetRecord& pet) {
         Log::Line("Not Set Event ID");
         return;
     }
-    Global& player = Global::GetInstance();
-    player.Coin += present->m_Gold;
-    if (present->m_GetItemTypeID == eITEM_GOLD_AND_LEAD) player.AddTotalLife(kPresentLeads);
-    for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, pet.isCat()))
-        player.AddItemNum(type, code, 1);
+    const int leads = present->m_GetItemTypeID == eITEM_GOLD_AND_LEAD ? kPresentLeads : 0;
+    Global::GetInstance().Pay({.coins = present->m_Gold, .leads = leads, .record = [&](Global& player) {
+                                   for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, pet.isCat()))
+                                       player.AddItemNum(type, code, 1);
+                                   MemoryBonusGetTime();
+                               }});
 }
 
 void CalenderEvent::MemoryBonusGetTime() {

@@ -43,11 +43,11 @@ public:
     /// These refer to the present of the latest successful check, also after it has been granted.
     static std::string GetPetTalkText();
     static eGET_ITEM_ID GetPresentType();
+    /// Grants the present and records that today's present from its source has been taken, in one write.
     static void GetBonusItems(const PetRecord& pet);
-    /// Records that today's present from that source has been taken.
-    static void MemoryBonusGetTime();
 
 private:
+    static void MemoryBonusGetTime();
     static const CalendereventInfomatin* DuePresent();
 
     static std::vector<CalendereventInfomatin> m_EventsList;

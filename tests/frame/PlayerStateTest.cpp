@@ -4,6 +4,7 @@
 #include "PlayerFixture.h"
 #include "frame/ConvenienceVliable.h"
 #include "frame/TimeManager.h"
+#include "frame/save/Save.h"
 #include "pet/data/CommonPetData.h"
 
 namespace fluffin {
@@ -15,8 +16,7 @@ using GameID = Consts::eMiniGameIDs;
 
 TEST_F(PlayerState, FreeLeadsAreSpentFirstAndCodesOutsideTheTableAreIgnored) {
     player.AddLife = 3;
-    player.MinusTotalLife();
-    player.MinusTotalLife();
+    player.Pay({.leads = -2});
     EXPECT_EQ(std::pair(player.Life, player.AddLife), std::pair(0, 2));
 
     const std::vector<int> before = player.FoodItems;
@@ -27,6 +27,14 @@ TEST_F(PlayerState, FreeLeadsAreSpentFirstAndCodesOutsideTheTableAreIgnored) {
     EXPECT_EQ(player.FoodItems, before);
     player.AddItemNum(Consts::eItemTypes::eTOYS, 2, 3);
     EXPECT_EQ(player.ToysItems[2], 3);
+}
+
+TEST_F(PlayerState, APaymentAndWhatItIsForAreSavedInOneWrite) {
+    const DateTime day(2026, 5, 6);
+    player.Pay({.coins = 40, .leads = 2, .record = [day](Global& paid) { paid.m_StreakPaidDay = day; }});
+    Global saved;
+    Save::GetInstance().LoadGlobal(saved);
+    EXPECT_EQ(std::tuple(saved.Coin, saved.Life, saved.m_StreakPaidDay), std::tuple(41, 3, day));
 }
 
 TEST_F(PlayerState, EachDayExchangesOneGameOfEachType) {

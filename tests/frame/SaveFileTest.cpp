@@ -1,11 +1,14 @@
 #include <algorithm>
+#include <fstream>
 
 #include "PlayerFixture.h"
 #include "frame/TextParser.h"
 #include "frame/save/Save.h"
 #include "pet/data/CommonPetData.h"
+#include "platform/core/Resources.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
+#include "platform/files/Seal.h"
 
 namespace fluffin {
 namespace {
@@ -76,7 +79,7 @@ std::vector<std::string> Groups() {
             Flags(tables.m_FurnitureData.GetFunitureCount()) + Word("event,") + Flags(3) + Ints({11, 6}) +
             Word("month,") + Word("days,") + Int(16) + January(9) + Int(17) + January(10) + January(11) + Word("18,") +
             January(12) + Int(19) + kYes + std::string(299, '\0') + kYes + Int(1) + January(13) + kNo + kYes +
-            Word("0123456789") + Int(2) + Word("ann") + Word("bob") + Int(20),
+            Word("0123456789") + Int(2) + Word("ann") + Word("bob") + Int(20) + January(14),
     };
 }
 
@@ -108,7 +111,7 @@ void ExpectPlayable(const Global& player) {
 }
 
 TEST_F(SaveFile, EveryFieldHasItsPlaceAndIsWrittenBackByteForByte) {
-    Storage::Write(kPath, kHeader + Record() + "left over from a longer file");
+    Storage::Write(kPath, Seal::Sealed(kHeader + Record() + "left over from a longer file"));
     Global read;
     Save::GetInstance().LoadGlobal(read);
 
@@ -138,7 +141,7 @@ TEST_F(SaveFile, EveryFieldHasItsPlaceAndIsWrittenBackByteForByte) {
          {read.m_LastLogInTime, read.m_VideoAdsRecoveryTime, read.m_PlayStartDate, read.m_StrokeLimitTimer,
           read.m_AdsSpaceTime, read.m_TakeOverIDSaveTime, read.m_UpdateTime, read.m_AdsSpaceTimeCutin,
           read.m_RescueReview, read.m_MiniGameFreeStartTime, read.m_LastLoginCheckTime, read.m_MinigameWeeklyStartTime,
-          read.m_CampainWheelGameRecordTime.at(0)}) {
+          read.m_CampainWheelGameRecordTime.at(0), read.m_StreakPaidDay}) {
         EXPECT_EQ(date, DateTime(2020, 1, ++day));
     }
     EXPECT_EQ((std::vector{read.UniqueID, read.m_LoginBonusMemory, read.m_CarenderEventMemory,
@@ -149,7 +152,7 @@ TEST_F(SaveFile, EveryFieldHasItsPlaceAndIsWrittenBackByteForByte) {
 
     Global unchanged = Read(Record());
     Save::GetInstance().WriteGlobal(unchanged);
-    EXPECT_EQ(Storage::Read(kPath), kHeader + Record());
+    EXPECT_EQ(Storage::Read(kPath), Seal::Sealed(kHeader + Record()));
 }
 
 TEST_F(SaveFile, AnOldFileIsReadAsFarAsItsVersionWrote) {
@@ -197,14 +200,14 @@ TEST_F(SaveFile, ACutOrDamagedRecordKeepsWhatItHasAndStaysPlayable) {
 TEST_F(SaveFile, AnUnreadableFileIsSetAsideAndTheGameStartsAnew) {
     int count = 0;
     for (const std::string& bytes : {Word("2.0") + Record(), Word("3.0.256") + Record(), "\x06"s + "3.0", ""s}) {
-        Storage::Write(kPath, bytes);
+        Storage::Write(kPath, Seal::Sealed(bytes));
         player.Coin = 500;
         Save::GetInstance().LoadGlobal(player);
 
         EXPECT_EQ(player.Coin, 1);
         EXPECT_TRUE(Storage::Read(kPath).value().starts_with(kHeader));
         ++count;
-        EXPECT_EQ(Storage::Read(kPath + ".damaged"s + (count > 1 ? std::to_string(count) : "")), bytes);
+        EXPECT_EQ(Storage::Read(kPath + ".damaged"s + (count > 1 ? std::to_string(count) : "")), Seal::Sealed(bytes));
     }
 }
 
@@ -238,6 +241,24 @@ TEST(Tables, NumbersMayBePaddedButMustFit) {
     for (int column = 0; column <= bad.ColumnCount(); ++column) EXPECT_THROW(bad.ReadColumnInt16(), std::runtime_error);
     EXPECT_EQ(rows.ReadLine().value().ColumnCount(), 1);
     EXPECT_FALSE(rows.ReadLine());
+}
+
+TEST(Tables, AFileOverTheCapIsRefusedUnreadAsAMissingOne) {
+    struct Table : TextParser::IParseAble {
+        void Parse(std::string_view text) override { parsed = text; }
+        std::string parsed = "unparsed";
+    } table;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("fluffin-{}", getpid());
+    std::filesystem::create_directories(folder / "Huge");
+    std::ofstream(folder / "Huge/Table.txt") << "a,b\n";
+    Resources::AddRoot(folder);
+    TextParser::LoadAndParseData("Huge/Table", table);
+    EXPECT_EQ(table.parsed, "a,b\n");
+
+    std::filesystem::resize_file(folder / "Huge/Table.txt", TextParser::kMostTableBytes + 1);
+    TextParser::LoadAndParseData("Huge/Table", table);
+    EXPECT_EQ(table.parsed, "");
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Tables, ANumberHasOneSignAndIsFinite) {

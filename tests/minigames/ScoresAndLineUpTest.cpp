@@ -1,9 +1,11 @@
+
 #include "../frame/PlayerFixture.h"
 #include "frame/NativePlugin.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/ResultBonus.h"
 #include "minigames/selection/GameAvailability.h"
 #include "pet/data/CommonPetData.h"
+#include "platform/files/Seal.h"
 #include "platform/time/Clock.h"
 
 namespace fluffin {
@@ -34,7 +36,7 @@ std::string KnownRecord() {
 }
 
 TEST_F(Records, HighScoreFileIsWrittenByteForByteAndOnlyForANewBest) {
-    Storage::Write(kPath, kHeader + KnownRecord());
+    Storage::Write(kPath, Seal::Sealed(kHeader + KnownRecord()));
     HighScoreDate record;
     record.CheckHighScoreReset();
     EXPECT_EQ(record.GetHighScore(eNervousBreak), 258);
@@ -42,32 +44,32 @@ TEST_F(Records, HighScoreFileIsWrittenByteForByteAndOnlyForANewBest) {
     EXPECT_EQ(record.GetSpecialScore(), 7);
 
     record.AddPlayCount(eSnakeGame);
-    EXPECT_EQ(Storage::Read(kPath), kHeader + KnownRecord());
+    EXPECT_EQ(Storage::Read(kPath), Seal::Sealed(kHeader + KnownRecord()));
 
     record.RewriteHighScore(eShisen, 9);
     std::string expected = KnownRecord();
     expected[4 * 4] = 9;
     expected[96 + 20 * 4] = 1;
-    EXPECT_EQ(Storage::Read(kPath), kHeader + expected);
+    EXPECT_EQ(Storage::Read(kPath), Seal::Sealed(kHeader + expected));
 }
 
 TEST_F(Records, MissingShortOrOlderFilesStartFromTheTable) {
     EXPECT_EQ(HighScoreDate().GetHighScore(eNervousBreak), StartingBest(eNervousBreak));
     const std::optional<std::string> fresh = Storage::Read(kPath);
-    EXPECT_EQ(fresh.value().substr(kHeader.size() + 196), KnownRecord().substr(196));
+    EXPECT_EQ(fresh.value().substr(kHeader.size() + 196, 8), KnownRecord().substr(196));
 
-    Storage::Write(kPath, kHeader + KnownRecord().substr(0, 200));
+    Storage::Write(kPath, Seal::Sealed(kHeader + KnownRecord().substr(0, 200)));
     EXPECT_EQ(HighScoreDate().GetPlayCount(eNervousBreak), 0);
     EXPECT_EQ(Storage::Read(kPath), fresh);
 
     const std::string older = std::string("\x05") + "3.0.1" + KnownRecord();
-    Storage::Write(kPath, older);
+    Storage::Write(kPath, Seal::Sealed(older));
     EXPECT_EQ(HighScoreDate().GetHighScore(eNervousBreak), StartingBest(eNervousBreak));
-    EXPECT_EQ(Storage::Read(kPath), older);
+    EXPECT_EQ(Storage::Read(kPath), Seal::Sealed(older));
 }
 
 TEST_F(Records, DaysBestsEndAtMidnightButPlayCountsStay) {
-    Storage::Write(kPath, kHeader + KnownRecord());
+    Storage::Write(kPath, Seal::Sealed(kHeader + KnownRecord()));
     const std::pair<DateTime, bool> cases[] = {
         {{2026, 5, 1}, true}, {{2026, 5, 6, 23, 59, 59}, true}, {{2026, 5, 7}, false}};
     for (const auto& [now, isKept] : cases) {

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
@@ -15,7 +16,10 @@
 namespace fluffin {
 namespace {
 
+using namespace std::string_literals;
 using Notices = InfomationWindow;
+using testing::Contains;
+using testing::HasSubstr;
 
 const std::string kNotices = "information/ZLB2/CAMPAIGN/EN/";
 const std::string kTalk = "information/ZLB2/TEXT3/EN/";
@@ -103,6 +107,24 @@ TEST_F(Downloads, AMissingBannerKeepsTheNoticesWaiting) {
     EXPECT_TRUE(list.at(0).m_banner && !list.at(2).m_banner);
     EXPECT_TRUE(list.at(299).m_infodata.m_isTodayNoPrint);
     EXPECT_FALSE(list.at(300).m_infodata.m_isTodayNoPrint) << "it has no flag";
+}
+
+/// The header of a PNG of that size, which is all that a picture's size is read from.
+std::string PngHeader(uint32_t width, uint32_t height) {
+    std::string header = "\x89PNG\r\n\x1a\n"s + std::string("\0\0\0\x0dIHDR", 8);
+    for (const uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift);
+    }
+    return header + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0');
+}
+
+TEST_F(Downloads, APictureOverItsCapIsDroppedUndecodedWithALogLine) {
+    Start({{kNotices + "Information.txt", "h,2,a,,2026_1_1,2026_12_31,,,,,,b,,2026_1_1,2026_12_31,,,,,"},
+           {kNotices + "Banner0.png", kPicture},
+           {kNotices + "Banner1.png", PngHeader(8192, 8192)}});
+    const auto& list = InfomationDownloader::m_InfomationDataList;
+    EXPECT_TRUE(list.at(0).m_banner && !list.at(1).m_banner);
+    EXPECT_THAT(Log::Recent(), Contains(HasSubstr("8192 x 8192 pixels is too large a picture")));
 }
 
 TEST_F(Downloads, TalkFilesReplaceLinesAndAnUnreadableNoticeCountIsNoNotices) {

@@ -3,6 +3,7 @@
 #include "frame/PlayerFixture.h"
 #include "pet/record/WishLottery.h"
 #include "platform/files/BinaryWriter.h"
+#include "platform/files/Seal.h"
 #include "platform/files/Storage.h"
 
 namespace fluffin {
@@ -287,7 +288,7 @@ std::string HandWrittenFile(std::string_view version, int breed = 5, int stage =
 
 TEST_F(PetRecordTest, TheFileIsReadAndWrittenByteForByte) {
     const std::string bytes = HandWrittenFile("3.0.48");
-    Storage::Write(kFile, bytes);
+    Storage::Write(kFile, Seal::Sealed(bytes));
     PetRecord p = Load();
 
     EXPECT_EQ((std::vector{p.fLovePower, p.fHappyPoint, p.fHangryPoint, p.fPhysicalPoint, p.fPurityPoint,
@@ -313,11 +314,11 @@ TEST_F(PetRecordTest, TheFileIsReadAndWrittenByteForByte) {
     EXPECT_EQ(p.GetTotalPlayTime(), "01:02:05");
 
     p.i_SavePetData();
-    EXPECT_EQ(Storage::Read(kFile), bytes);
+    EXPECT_EQ(Storage::Read(kFile), Seal::Sealed(bytes));
 }
 
 TEST_F(PetRecordTest, AnOlderFileHasShorterHotelRecords) {
-    Storage::Write(kFile, HandWrittenFile("3.0.7"));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.7")));
     const PetRecord loaded = Load();
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).Name, "Tama");
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).HappyDownTime, m_Start);
@@ -325,14 +326,14 @@ TEST_F(PetRecordTest, AnOlderFileHasShorterHotelRecords) {
 }
 
 TEST_F(PetRecordTest, NumbersOutsideTheTablesAreBroughtInside) {
-    Storage::Write(kFile, HandWrittenFile("3.0.48", 10, 7, 999));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48", 10, 7, 999)));
     const PetRecord loaded = Load();
     EXPECT_EQ(loaded.Glow, 2);
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).PetID, 0);
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).Glow, 2);
     EXPECT_EQ(loaded.m_nRequestFoodItemCode, 10);
 
-    Storage::Write(kFile, HandWrittenFile("3.0.48", 5, -3));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48", 5, -3)));
     EXPECT_EQ(Load().Glow, 0);
     EXPECT_EQ(Load().fGrowPoint, 40);
 
@@ -353,7 +354,7 @@ TEST_F(PetRecordTest, AFileCutShortStartsANewPetOfTheSameName) {
 }
 
 TEST_F(PetRecordTest, TheTakeOverTextCarriesEveryPetUnchanged) {
-    Storage::Write(kFile, HandWrittenFile("3.0.48"));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48")));
     const std::string text = Load().GetTakeOverString();
     OpenRecord heir;
     EXPECT_THROW(heir.ReadTakeOverString(text.substr(0, text.size() - 12)), std::exception);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "drive/Monkey.h"
+#include "frame/ui/SaveNoticeWindow.h"
 #include "pet/PetModelManager.h"
 #include "reliability/Ordeal.h"
 
@@ -102,18 +103,26 @@ TEST_F(Kills, LeaveEachFileOldOrNew) {
 class BadDisk : public Ordeal {
 protected:
     /// The game is playable on that disk, changes no file, and finds its pets at the next start.
-    void ExpectNothingLost(const std::function<void()>& spoilDisk) {
+    void ExpectNothingLost(const std::function<void()>& spoilDisk, std::string_view reason) {
         const auto before = SaveFiles();
         Live([&] {
             spoilDisk();
             Driver game(options);
             ExpectBothPets();
             GetHome(game);
-            game.Run("pause\nresume\nmonkey 600");
+            // The first failed save is told once; the next ones are not.
+            game.Run("pause\nresume\nwait 10");
+            const Ref<SaveNoticeWindow> notice = game.Find<SaveNoticeWindow>();
+            ASSERT_TRUE(notice && notice->isOpen());
+            EXPECT_TRUE(game.FindText(fmt::format("The game could not be saved. {}", reason)));
+            game.Run("tap @Frame/Ok\nwait 10\npause\nresume\nwait 10");
+            EXPECT_FALSE(notice->isOpen());
+            game.Run("monkey 600");
         });
         const auto after = SaveFiles();
         for (const char* name : {"Global.bin", "PetModel.bin"}) EXPECT_EQ(after.at(name), before.at(name)) << name;
-        EXPECT_THAT(after, Each(Key(testing::EndsWith(".bin"))));
+        // Small files may still fit; nothing is left half-way or set aside.
+        EXPECT_THAT(after, Each(Key(Not(AnyOf(HasSubstr(".new"), HasSubstr(".damaged"))))));
 
         SetWritable(true);
         Driver game(options);
@@ -132,22 +141,26 @@ protected:
 };
 
 TEST_F(BadDisk, AFullOneCostsNothingThatWasSaved) {
-    ExpectNothingLost([] {
-        // Writes break off after their first bytes.
-        const rlimit limit{100, 100};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &limit);
-    });
+    ExpectNothingLost(
+        [] {
+            // Writes break off after their first bytes.
+            const rlimit limit{100, 100};
+            std::signal(SIGXFSZ, SIG_IGN);
+            setrlimit(RLIMIT_FSIZE, &limit);
+        },
+        "The disk is full.");
 }
 
 TEST_F(BadDisk, AReadOnlyOneCostsNothingThatWasSaved) {
-    ExpectNothingLost([&] {
-        SetWritable(false);
-        // Without its capabilities even root obeys the permissions.
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
-        __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
-        syscall(SYS_capset, &header, none);
-    });
+    ExpectNothingLost(
+        [&] {
+            SetWritable(false);
+            // Without its capabilities even root obeys the permissions.
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
+            __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+            syscall(SYS_capset, &header, none);
+        },
+        "The data folder cannot be written.");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -42,7 +43,7 @@ protected:
     void Start(server::Options options = {}) {
         options.dataFolder = folder;
         options.webFolders = {folder / "web"};
-        options.clock = [] { return std::chrono::sys_days(2026y / 5 / 4) + 1250ms; };
+        options.clock = [this] { return now.load(); };
         server.emplace(options);
         ServiceSettings::Get().server = server->Url();
     }
@@ -80,6 +81,7 @@ protected:
     int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
 
     const fs::path folder = fs::temp_directory_path() / ("fluffin-server-" + std::to_string(getpid()));
+    std::atomic<server::UtcTime> now = std::chrono::sys_days(2026y / 5 / 4) + 1250ms;
     std::optional<server::Server> server;
 };
 
@@ -178,6 +180,18 @@ TEST_F(ServerTest, WhatAGameWroteBeforeItSignedUpBecomesTheUsers) {
         server::Json::parse(Send(ePost, "/api/login", other, {"X-Session-Token: " + user}).body).at("sessionToken");
     EXPECT_EQ(Answer(eGet, summaries, "", user)["results"].size(), 1u);
     EXPECT_TRUE(Answer(eGet, summaries, "", second)["results"].empty());
+}
+
+TEST_F(ServerTest, AnAnonymousSessionEndsAfterAMonth) {
+    Start();
+    const auto write = [&](const std::string& token) { return Answer(ePost, "/api/classes/EVENT", "{}", token); };
+    const std::string old = write("").at("sessionToken");
+    now = now.load() + std::chrono::days(29);
+    const std::string recent = write("").at("sessionToken");
+    now = now.load() + std::chrono::days(2);
+    write("");
+    EXPECT_TRUE(write(old).contains("sessionToken")) << "it was replaced";
+    EXPECT_FALSE(write(recent).contains("sessionToken"));
 }
 
 TEST_F(ServerTest, UsersAreUniqueAndTheirPasswordsStaySecret) {
@@ -295,14 +309,17 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
     }
     std::this_thread::sleep_for(500ms);
     const auto start = std::chrono::steady_clock::now();
+    const auto milliseconds = [&start] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    };
     EXPECT_TRUE(Find("ApplicationLimit", "BundleID", "3.0.48").isOk());
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+    EXPECT_LT(milliseconds(), 1000);
 
     // Unanswered, each would wait for ever.
     for (const auto& client : slow) {
         while (!client->Receive().empty()) continue;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 8s);
+    EXPECT_LT(milliseconds(), 8000);
 }
 
 TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
@@ -347,6 +364,29 @@ TEST_F(ServerTest, EveryRequestEndsEvenWithNobodyThere) {
     server.reset();
     EXPECT_FALSE(Save({"Pet"}).isOk());
     EXPECT_FALSE(Await<Http::Response>([](auto done) { Http::Get("file:///etc/passwd", done); }).isOk());
+}
+
+TEST(BackendSession, ASignInOutlivesAnAnonymousSessionWhoseAnswerCameLater) {
+    const std::string date = R"("createDate":"2026-05-04T00:00:00.000Z")";
+    std::vector<std::string> tokens;
+    Http::AnswerWith([&](const Http::Request& request) -> Http::Response {
+        const auto token = std::ranges::find_if(request.headers,
+                                                [](const auto& line) { return line.starts_with("X-Session-Token: "); });
+        tokens.push_back(token == request.headers.end() ? "" : token->substr(17));
+        const std::string session = request.url.ends_with("/login") ? "user" : "anonymous";
+        return {200, R"({"objectId":"1",)" + date + R"(,"sessionToken":")" + session + R"("})", ""};
+    });
+    ServiceSettings::Get().server = "http://backend.example";
+    Backend::LogIn({"0123456789", "pw"}, [](const Backend::Result&) {});
+    Backend::Save({"EVENT"});
+    Http::Flush(1min);
+    Http::Deliver();
+    Backend::Save({"EVENT"});
+    Http::Flush(1min);
+    Http::Deliver();
+    EXPECT_EQ(tokens, (std::vector<std::string>{"", "", "user"}));
+    EXPECT_EQ(Backend::SignedInUser(), "1");
+    Http::AnswerWith({});
 }
 
 }  // namespace

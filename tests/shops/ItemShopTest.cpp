@@ -6,6 +6,7 @@
 #include "online/ads/AdsManager.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
+#include "platform/files/Seal.h"
 #include "platform/files/Storage.h"
 #include "platform/graphics/Camera.h"
 #include "shops/items/ChargeWindow.h"
@@ -221,7 +222,7 @@ TEST(OutOfCoins, TheRecordKeepsTheTimeOfTheFirstStart) {
     file.ReadString();
     EXPECT_LT(file.ReadDateTime(), DateTime(2026, 5, 4, 9, 0, 1));
     EXPECT_EQ(file.ReadInt32(), 5);
-    EXPECT_TRUE(file.isEnd());
+    EXPECT_EQ(file.Remaining(), Seal::kSize) << "the record ends before its trailer";
 }
 
 }  // namespace

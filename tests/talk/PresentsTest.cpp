@@ -35,7 +35,6 @@ std::string TakePresents(int breed = kShiba) {
 
     for (int i = 0; i < 5 && (CalenderEvent::TodayEventCheck() || CalenderEvent::LoginDurationCheker()); ++i) {
         CalenderEvent::GetBonusItems(pet);
-        CalenderEvent::MemoryBonusGetTime();
     }
 
     std::string gains;

@@ -138,7 +138,7 @@ TEST_P(WalkTest, TheTutorialKeepsThePieceOnItsRouteAndPaysWhatItPromises) {
 
 TEST_P(WalkTest, ThreeMazesAreBookedOnceAtTheGoal) {
     game.Enter();
-    game.Player().AddTotalLife(1);
+    game.Player().Pay({.leads = 1});
     game.Wait(120);
     game.TapObject("Walk");
     game.Wait(12);
@@ -240,7 +240,7 @@ TEST_P(WalkTest, VirusesHurtAtOnceAndTheRareFindsAreHandedOver) {
 
 TEST_P(WalkTest, TheFastestDragLosesNoCoinAndAResultNeedsNoGiftBox) {
     StartWalk();
-    game.Player().MinusTotalLife();
+    game.Player().Pay({.leads = -1});
     int coins = 0;
     size_t mostPopUps = 0;
     for (int round = 0; round < kRoundCount; ++round) {

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <thread>
 
+#include "drive/Captions.h"
 #include "drive/Script.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Background.h"
 #include "platform/core/Strings.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Gui.h"
@@ -117,6 +119,7 @@ void Driver::Step() {
 }
 
 void Driver::AwaitServer() const {
+    Background::Flush();
     Http::Flush(m_isServerBuiltIn ? kServerPatience : kRealFrame);
 }
 
@@ -191,6 +194,11 @@ void Driver::Type(const std::string& text) {
     if (!Keyboard::Current()) throw DriverError("the keyboard is not open");
     Keyboard::Current()->Type(text);
     Wait();
+}
+
+void Driver::Wheel(float notches) {
+    InputFeed::Wheel(notches);
+    Wait(2);
 }
 
 void Driver::Key(const std::string& name) {
@@ -291,6 +299,10 @@ void Driver::Shot(const fs::path& file) const {
 }
 
 void Driver::TourShot(const std::string& name) const {
+    // Every screen of the tour is one that players see: a caption that does not fit its button fails it.
+    if (const std::vector<std::string> misfits = MisfitCaptions(Visible()); !misfits.empty()) {
+        throw DriverError(fmt::format("on {}, {}", name, fmt::join(misfits, "; ")));
+    }
     const char* folder = std::getenv("FLUFFIN_TOUR");
     if (folder) Shot(fs::path(folder) / fmt::format("{}-{}.png", name, Application::isJapanese() ? "ja" : "en"));
 }

@@ -6,6 +6,7 @@
 #include "frame/ParticleManager.h"
 #include "frame/SceneManager.h"
 #include "frame/audio/SoundRegistry.h"
+#include "frame/ui/SaveNoticeWindow.h"
 #include "home/OptionWindowComp.h"
 #include "home/PlayerUI.h"
 #include "home/UserInterface.h"
@@ -62,6 +63,7 @@ void MainManager::OnCreate() {
     ParticleManager::GetInstance().Initialize("Effect/Particles");
     m_OptionWindow = MainResourceManager::CreateComponent<OptionWindowComp>("Main/Component/OptionWindowComp");
     m_ChargeWindow = MainResourceManager::CreateComponent<ChargeWindow>("Main/Component/ChargeWindow");
+    SaveNoticeWindow::Start();
     i_SetThreeDimentionCameraDefaultSetting();
 }
 

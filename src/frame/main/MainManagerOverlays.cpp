@@ -157,22 +157,24 @@ void MainManager::Click(StartupAd::eAD_CLICK click) {
     const VideoAdsDataChunk rewards = VideoAdsDataChunk::Load();
     const Consts::eADS_REWORD_TYPE type = rewards.GetUseRewordType();
     const bool isCoinEmptyOffer = std::exchange(isNetworkAdCoinEmptyType, false);
+    Global::Payment reward{.record = [](Global& paid) { --paid.m_VideoAdsBalanceCount; }};
     if (isCoinEmptyOffer) {
-        PayCoins(m_ChargeWindow->AdCoins(rewards.m_CoinEmptyGetNum));
+        reward.coins = m_ChargeWindow->AdCoins(rewards.m_CoinEmptyGetNum);
     } else if (type == Consts::eADS_REWORD_TYPE::eCOIN) {
-        PayCoins(rewards.GetRewordValue(type));
+        reward.coins = rewards.GetRewordValue(type);
     } else if (type == Consts::eADS_REWORD_TYPE::eLEAD) {
-        player.AddTotalLife(rewards.GetRewordValue(type));
+        reward.leads = rewards.GetRewordValue(type);
     }
+    player.Pay(reward);
+    if (reward.coins != 0) Hud().SetCalcCoinUpdater(player.Coin);
 
-    --player.m_VideoAdsBalanceCount;
     NativePlugin::AdsRefrashTime();
     if (isCoinEmptyOffer) m_ChargeWindow->PushButtonCalc();
 }
 
 void MainManager::PayCoins(int coins) {
     Global& player = Global::GetInstance();
-    player.Coin += coins;
+    player.Pay({.coins = coins});
     Hud().SetCalcCoinUpdater(player.Coin);
 }
 

@@ -23,6 +23,14 @@ std::string FormatWait(TimeSpan wait) {
 
 }  // namespace
 
+void Global::Pay(const Payment& payment) {
+    Coin += payment.coins;
+    if (payment.leads >= 0) Life += payment.leads;
+    for (int spent = 0; spent > payment.leads; --spent) --(Life > 0 ? Life : AddLife);
+    if (payment.record) payment.record(*this);
+    i_SaveGlobalData();
+}
+
 bool Global::CheckLifeLimitOver() const {
     return Life > kMostLeadsToEarnOne;
 }

@@ -5,6 +5,7 @@
 #include "frame/NativePlugin.h"
 #include "frame/TextParser.h"
 #include "pet/data/CommonPetData.h"
+#include "pet/data/rewards/PlayerBeginDate.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/files/BinaryReader.h"
@@ -143,6 +144,8 @@ void Global::TransferFields(auto&& transfer, const FileHeader& header) {
     transfer(m_SpecialItemWindowPrintCount, m_isSpecialEventItemGet, isTodayInfomationNoPrintArray_Two);
     transfer(m_CampainWheelGameRecordTime, m_isNAMEINPUT_END, m_isTITLE_FIRST_PUSH);
     transfer(m_FriendID, m_FriendList, m_DairyTextIndex);
+    // Added within 3.0.48: older files end before it.
+    transfer(m_StreakPaidDay);
 }
 
 void Global::WriteBinary(BinaryWriter& writer) {
@@ -194,6 +197,21 @@ void Global::FitToTables() {
     i_FunitureOwnerListUpdate();
     CompletePlacedFurniture();
     CompletePresentQueue();
+}
+
+void Global::RebuildAroundPet(int petPrice) {
+    using enum Consts::eItemTypes;
+    const PlayerBeginDate purse = PlayerBeginDate::Load();
+    Coin = std::max(purse.BeginCoin - petPrice, 0);
+    Life = purse.BeginLead;
+    for (const Consts::eItemTypes type : {eFOOD, eTOYS, eDRUG, eBATH}) {
+        const ItemTable& items = CommonPetData::getInstance().Items(type);
+        for (int code = 0; code < items.Count(); ++code) AddItemNum(type, code, items.At(code).m_BeginnigItem);
+    }
+    m_TutrialFlag = Consts::eTUTORIAL_FLAG::eTUTORIAL_TUTORIAL_END;
+    m_isNAMEINPUT_END = m_isTITLE_FIRST_PUSH = true;
+    Log::Warning("The player's record is made anew around the pet");
+    i_SaveGlobalData();
 }
 
 std::string Global::GetTakeOverString() const {

@@ -1,20 +1,46 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/Singleton.h"
 #include "frame/save/IBinarySaveAble.h"
 
 namespace fluffin {
 
-/// The files in "SaveData", each a version name followed by one record.
+/// The files in "SaveData", each a version name followed by one record and a trailer that checks them.
 ///
-/// Loading a missing file resets the record and writes it. So does loading an unreadable one, which is first set
-/// aside under another name. A write replaces the file whole or not at all; a failure is logged and play goes on.
+/// Each write keeps the file before it as the last good generation. A file that is cut, damaged, too large or
+/// refused by its reader is replaced by that generation; only when there is none is it set aside under another name
+/// and the record reset. A missing file resets the record too, and both write it anew. A file that the disk fails
+/// to give even after a few tries is left alone for the rest of the run. A write replaces the file whole or not at
+/// all; a failure is logged and play goes on. What the player must hear of this waits in `TakeNotices`.
 class Save : public Singleton<Save> {
 public:
+    /// Something the player has to be told.
+    struct Notice {
+        enum class Kind {
+            /// A damaged file with no good generation was set aside and its record started anew.
+            eReset,
+            /// A file could not be read; it is not saved over until the game starts again.
+            eUnreadable,
+            /// The first write of the run that failed.
+            eWriteFailed,
+        };
+        Kind kind;
+        std::string file;
+        /// Where the damaged file now lies, for `eReset`.
+        std::string setAsidePath;
+        /// The errno of the failure, for the other two.
+        int error = 0;
+    };
+
+    /// Larger files are refused as damaged before they are read: the largest real one is a few kilobytes.
+    static constexpr uint64_t kMostBytes = 1 << 20;
+
     static constexpr std::string_view kGlobal = "Global.bin";
     static constexpr std::string_view kPetModel = "PetModel.bin";
     static constexpr std::string_view kHistoryData = "HistoryData.bin";
@@ -42,17 +68,35 @@ public:
     void WriteTimeDifference(IBinarySaveAble& record) { i_WriteBinaryFile(kTimeDifference, record); }
     void WriteVideoAdsTrackingRecordData(IBinarySaveAble& record) { i_WriteBinaryFile(kVideoAdsTracking, record); }
 
+    /// Whether the last load of the file found nothing sound to read, so that its record was reset.
+    bool isReset(std::string_view name) const { return m_ResetFiles.contains(std::string(name)); }
+    /// What has happened since the last call.
+    std::vector<Notice> TakeNotices() { return std::exchange(m_Notices, {}); }
+
     /// Deletes one of the files above; a failure is ignored.
     void DestroyDataFile(std::string_view name);
     /// Deletes the folder with everything in it.
     void AllDelete();
 
 private:
+    enum class Reading { eRead, eMissing, eDamaged, eFailed };
+
     void i_ReadBinaryFile(std::string_view name, IBinarySaveAble& record);
     void i_WriteBinaryFile(std::string_view name, IBinarySaveAble& record);
+    Reading i_TryRead(const std::string& path, IBinarySaveAble& record, bool isSealRequired, int& error);
+    void i_Write(std::string_view name, IBinarySaveAble& record, bool isKeepingLast);
+    /// Keeps the file from being written in this run, and says so.
+    void i_LeaveUnread(std::string_view name, int error);
+    /// Sets the damaged file aside and starts the record anew.
+    void i_Reset(std::string_view name, IBinarySaveAble& record, bool isDamaged);
 
-    /// Unreadable files that could not be moved yet. Nothing is written over them.
+    /// Damaged files that could not be moved yet. Nothing is written over them.
     std::set<std::string> m_FilesToSetAside;
+    /// Files that the disk failed to give; they are not written in this run.
+    std::set<std::string> m_UnreadableFiles;
+    std::set<std::string> m_ResetFiles;
+    std::vector<Notice> m_Notices;
+    bool m_HasWriteFailed = false;
 };
 
 }  // namespace fluffin

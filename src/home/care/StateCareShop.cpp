@@ -89,12 +89,11 @@ void StateCare::Purchase(int coins, int leads) {
         return;
     }
 
-    for (int i = 0; i < leads; ++i) player.MinusTotalLife();
-    player.Coin -= coins;
+    // The items come with the payment, in one write.
+    player.Pay({.coins = -coins, .leads = -leads, .record = [&](Global&) { Shop().SetAllItemAndReset(m_Kind.type); }});
     PostAnalytics(ePostMessageType::eUSE_GOLD_COUNTER, m_Kind.purchaseText, coins);
     Hud().SetCalcCoinUpdater(player.Coin);
     PlaySe("ITEM_BUY");
-    Shop().SetAllItemAndReset(m_Kind.type);
     Shop().OwnerNumItemUpdate();
     ItemHaveUpdate();
     Select(m_Owned.First());

@@ -29,8 +29,9 @@ void MagicStarBox::OnCreate() {
     PlaySe("BIG_GET");
 }
 
-void MagicStarBox::SetTargetPositionAndActionStart(Ref<Sprite>, int leads) {
+void MagicStarBox::SetTargetPositionAndActionStart(Ref<Sprite>, int leads, bool isPaid) {
     addLife = leads;
+    m_isPaid = isPaid;
     m_ProductSeq = Step::eFlying;
 }
 
@@ -67,7 +68,7 @@ void MagicStarBox::Fly() {
 }
 
 void MagicStarBox::Grant() {
-    Global::GetInstance().AddTotalLife(addLife);
+    if (!m_isPaid) Global::GetInstance().Pay({.leads = addLife});
     StopSparkling();
     m_ProductSeq = Step::eFading;
 }

@@ -7,11 +7,11 @@ namespace fluffin {
 class PathFollower;
 class Spline;
 
-/// A lead that flies to the status bar, is given to the player there, and destroys itself.
+/// A lead that flies to the status bar, is given to the player there unless it was paid already, and destroys itself.
 class MagicStarBox : public SparklingReward {
 public:
     /// The flight follows the template's path, whatever the target.
-    void SetTargetPositionAndActionStart(Ref<Sprite> target, int leads);
+    void SetTargetPositionAndActionStart(Ref<Sprite> target, int leads, bool isPaid = false);
 
 private:
     enum class Step { eIdle = 0, eFlying = 10, eShrinking = 20, eFading = 200 };
@@ -31,6 +31,7 @@ private:
     float m_ProductCount = 0;
     float m_Speed = 0.001f;  ///< In fractions of the path per tick.
     int addLife = 1;
+    bool m_isPaid = false;
 };
 
 }  // namespace fluffin

@@ -186,9 +186,9 @@ bool StateMainMenu::EndFade() {
     return true;
 }
 
-void StateMainMenu::SendLeads(int count) {
+void StateMainMenu::SendLeads(int count, bool isPaid) {
     const auto box = MainResourceManager::CreateComponent<MagicStarBox>("Main/Component/MagicStarBox");
-    box->SetTargetPositionAndActionStart(Hud().m_DummySprite, count);
+    box->SetTargetPositionAndActionStart(Hud().m_DummySprite, count, isPaid);
 }
 
 void StateMainMenu::ShowCoins() {

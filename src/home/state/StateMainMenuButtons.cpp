@@ -45,6 +45,7 @@ void StateMainMenu::ExecButtons(Step step) {
         if (Fade().IsFinishFade()) Main().i_ChangeState(eGameState::eLayoutChange);
         break;
     case Step::eOpenPhoto:
+        // The ripple of the press that opens a window would sit on top of it.
         ParticleManager::GetInstance().DestrtoyLastCreateObject();
         Create(m_SocialWindow, "Main/Component/SocialWindow");
         mySeq = Step::ePhoto;
@@ -53,6 +54,7 @@ void StateMainMenu::ExecButtons(Step step) {
         if (m_SocialWindow->isEnd()) Dismiss(m_SocialWindow, Step::eIdle);
         break;
     case Step::eOpenFriends:
+        ParticleManager::GetInstance().DestrtoyLastCreateObject();
         Create(m_FriendWindowManager, "Main/Component/FriendWindowManager").SetIsCat(Pet().isCat());
         mySeq = Step::eFriends;
         break;
@@ -132,11 +134,10 @@ void StateMainMenu::PushCheat(HiddenSequences::eCHEAT_TAG tag) {
     case HiddenSequences::Grant::eNone:
         break;
     case HiddenSequences::Grant::eLeads:
-        Player().AddTotalLife(kSecretLeads);
-        Player().i_SaveGlobalData();
+        Player().Pay({.leads = kSecretLeads});
         break;
     case HiddenSequences::Grant::eCoins:
-        Player().Coin += kSecretCoins;
+        Player().Pay({.coins = kSecretCoins});
         ShowCoins();
         break;
     }
@@ -208,7 +209,7 @@ void StateMainMenu::ExecWalkStart(Step step) {
 
 void StateMainMenu::PayForWalk() {
     Hud().SetLeadVanishEffext();
-    Player().MinusTotalLife();
+    Player().Pay({.leads = -1});
     PostAnalytics(ePostMessageType::eSAMPO_COUNT);
     m_SpaceTimeCnt = 0;
     Dismiss(m_SanpoGoCheck, Step::eBeforeWalk);
@@ -220,7 +221,7 @@ void StateMainMenu::RetryWalk() {
         mySeq = Step::eIdle;
         return;
     }
-    Player().MinusTotalLife();
+    Player().Pay({.leads = -1});
     Fade().StartFadeIn();
     mySeq = Step::eToWalk;
 }

@@ -37,7 +37,7 @@ void StateMainMenu::StartLesson(Step lesson) {
     mySeq = lesson;
 
     if (lesson != Step::eStartStrokeLesson) return;
-    Player().DirectLifeSet(PlayerBeginDate::Load().BeginLead);
+    Player().Pay({.leads = PlayerBeginDate::Load().BeginLead - Player().GetNormalLife()});
     Player().SetStaticStorokeTime();
     Hud().SetNoChargeMode(true);
 }

@@ -166,8 +166,11 @@ void StateMainMenu::GiveRoulettePrize() {
 bool StateMainMenu::TryWelcomeBack() {
     if (!MyMobileBackEnd::isServerTimeGet()) return false;
     const DateTime now = TimeManager::GetInstance().GetLagMixTime();
-    const TimeSpan absence = now - std::exchange(Player().m_LastLoginCheckTime, now);
-    if (absence.TotalDays() < kLongAbsenceDays) return false;
+    // After a long absence the check is booked with the welcome's coins, so that a kill before them loses neither.
+    if ((now - Player().m_LastLoginCheckTime).TotalDays() < kLongAbsenceDays) {
+        Player().m_LastLoginCheckTime = now;
+        return false;
+    }
     Player().m_LoginSpan = {};
     mySeq = Step::eStartWelcomeBack;
     return true;
@@ -175,8 +178,11 @@ bool StateMainMenu::TryWelcomeBack() {
 
 void StateMainMenu::WelcomeBack() {
     Pet().SetLoginLongSpanText(Text(TID_MAIN_MENU_083));
-    Player().Coin += kWelcomeBackCoins;
-    SendLeads(kWelcomeBackLeads);
+    const DateTime now = TimeManager::GetInstance().GetLagMixTime();
+    Player().Pay({.coins = kWelcomeBackCoins, .leads = kWelcomeBackLeads, .record = [now](Global& player) {
+                      player.m_LastLoginCheckTime = now;
+                  }});
+    SendLeads(kWelcomeBackLeads, true);
     PostAnalytics(ePostMessageType::eFREE_LEAD, "ログイン間隔空いた分三つね");
     ThrowCoins();
     mySeq = Step::eWelcomeBackCoins;
@@ -191,7 +197,6 @@ bool StateMainMenu::TryCalendar() {
 void StateMainMenu::GiveCalendarPresent() {
     Pet().SetCalenderEventText(CalenderEvent::GetPetTalkText());
     CalenderEvent::GetBonusItems(Pet());
-    CalenderEvent::MemoryBonusGetTime();
 
     const Present kind = CalenderEvent::GetPresentType();
     if (kind == Present::eITEM_GOLDONLY || kind == Present::eITEM_GOLD_AND_LEAD) {
@@ -237,8 +242,7 @@ bool StateMainMenu::i_ResucueReviewCheck() {
 
 void StateMainMenu::EndReview() {
     if (Main().m_AppReviewWindow->isResult()) {
-        Player().m_isReviewCheck = true;
-        Player().Coin += kReviewCoins;
+        Player().Pay({.coins = kReviewCoins, .record = [](Global& player) { player.m_isReviewCheck = true; }});
         ShowCoins();
     }
     Dismiss(Main().m_AppReviewWindow, Step::eIdle);

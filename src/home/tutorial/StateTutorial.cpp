@@ -17,9 +17,9 @@ constexpr float kTicksAfterPaying = 30;
 REGISTER_STATE(eTutorial, StateTutorial);
 
 void StateTutorial::Enter() {
+    // The adoption starts from the table's purse, whatever the record held.
     const PlayerBeginDate purse = PlayerBeginDate::Load();
-    Player().Coin = purse.BeginCoin;
-    Player().DirectLifeSet(purse.BeginLead);
+    Player().Pay({.coins = purse.BeginCoin - Player().Coin, .leads = purse.BeginLead - Player().GetNormalLife()});
     Pet().FirstMeetTime = Clock::Now();
     Hud().SetDirectCoinTextUpdater(purse.BeginCoin);
     Hud().SetDontTouchModeChargeButton();
@@ -161,15 +161,17 @@ void StateTutorial::Name() {
 void StateTutorial::Adopt() {
     using enum Consts::eTUTORIAL_FLAG;
     Global& player = Player();
-    if (player.m_TutrialFlag == eTUTORIAL_PET_SELECT) player.m_TutrialFlag = eTUTORIAL_TUTORIAL_END;
-    i_BeginningSetItem();
-
     PetModelManager& pet = Pet();
     pet.SetFirstContactNum();
     pet.SetPetName(m_Tutorial->m_NameInputField->Name());
     pet.SetFirstPetModel(SetIdNum);
     pet.RequestItemFirstRottery();
-    player.Coin -= Price();
+    // The pet is saved first: a kill before the payment leaves a pet, around which the record is made anew.
+    pet.i_SavePetData();
+    player.Pay({.coins = -Price(), .record = [](Global& paid) {
+                    if (paid.m_TutrialFlag == eTUTORIAL_PET_SELECT) paid.m_TutrialFlag = eTUTORIAL_TUTORIAL_END;
+                    i_BeginningSetItem();
+                }});
 
     Hud().SetDirectCoinTextUpdater(player.Coin);
     Hud().DefaultMode();

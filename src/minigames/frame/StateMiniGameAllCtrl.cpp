@@ -72,8 +72,7 @@ bool StartAd() {
 
 void PayAdReward() {
     Global& player = Global::GetInstance();
-    player.Coin += kAdRewardCoins;
-    player.i_SaveGlobalData();
+    player.Pay({.coins = kAdRewardCoins});
     Main().Hud().SetDirectCoinTextUpdater(player.Coin);
 }
 
@@ -252,7 +251,7 @@ void StateMiniGameAllCtrl::TryToRetry() {
 
 void StateMiniGameAllCtrl::PayForPlay() {
     Global& player = Global::GetInstance();
-    player.Coin -= m_MiniGame->PlayPrice();
+    player.Pay({.coins = -m_MiniGame->PlayPrice()});
     Main().Hud().SetCalcCoinUpdater(player.Coin);
     Main().Pet().MinigamePlaysAction();
 }

@@ -188,8 +188,8 @@ void StateStroke::WaitInOffer() {
         PlaySe(kSoundNo);
         return MainManager::GetInstance().LeadBuyMode();
     }
-    player.MinusTotalLife();
-    player.m_MiniGameFreeStartTime = TimeManager::GetInstance().m_Time;
+    player.Pay({.leads = -1,
+                .record = [](Global& paid) { paid.m_MiniGameFreeStartTime = TimeManager::GetInstance().m_Time; }});
     m_MiniGameFreeTimeWindow.Destroy();
     m_MiniGameSelectUI.Destroy();
     CreateGrid();

@@ -52,7 +52,9 @@ Task InfomationDownloader::GetMonthText(int month) {
     co_await file.Text();
     if (!file.isOk()) co_return;
 
-    const TalkTable::Lines lines = TalkLines(file.text);
+    TalkTable::Lines lines;
+    std::function<TalkTable::Lines()> parse = [body = std::move(file.text)] { return TalkLines(body); };
+    co_await Download::InBackground(std::move(parse), lines);
     const DateTime now = TimeManager::GetInstance().m_Time;
     const int slots = DateTime::DaysInMonth(now.Year(), now.Month()) * MonthTable::kLinesPerDay;
     for (int i = 0; i < slots && i < std::ssize(lines); ++i) {
@@ -63,18 +65,24 @@ Task InfomationDownloader::GetMonthText(int month) {
 Task InfomationDownloader::GetTalkText(std::string fileName, TalkTable& table, const char* logName) {
     Download file(DefaultTextURL() + fileName);
     co_await file.Text();
-    if (file.isOk()) {
-        table.SetDownloadText(TalkLines(file.text));
-    } else if (logName) {
-        Log::Line("{}\n{}", logName, file.error);
+    if (!file.isOk()) {
+        if (logName) Log::Line("{}\n{}", logName, file.error);
+        co_return;
     }
+    // Named, not a temporary of the wait: such temporaries are not safe across a suspension with this compiler.
+    TalkTable::Lines lines;
+    std::function<TalkTable::Lines()> parse = [body = std::move(file.text)] { return TalkLines(body); };
+    co_await Download::InBackground(std::move(parse), lines);
+    table.SetDownloadText(std::move(lines));
 }
 
 Task InfomationDownloader::GetText() {
     Download file(DefaultInfomationURL() + "Information.txt");
     co_await file.Text();
 
-    const auto fields = Strings::Split(file.text, ',');
+    std::vector<std::string> fields;
+    std::function<std::vector<std::string>()> split = [body = file.text] { return Strings::Split(body, ','); };
+    co_await Download::InBackground(std::move(split), fields);
     const std::string countText = fields.size() > kCountField ? fields[kCountField] : "";
     const auto count = Strings::ParseInt(countText);
     if (!file.isOk()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +12,30 @@ namespace fluffin::File {
 
 enum class IfExists { eReplace, eFail };
 
+constexpr uint64_t kNoCap = std::numeric_limits<uint64_t>::max();
+
 /// None when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
-/// Writes the bytes through to the disk. Throws std::system_error, and then leaves no half-written file.
-void WriteSynced(const std::filesystem::path& path, std::string_view bytes, IfExists ifExists);
+/// The same, with the reason in `error` (an errno: ENOENT when missing, EFBIG when larger than `cap`, which is
+/// refused before any memory is taken). A read that fails for a passing reason is tried again a few times.
+std::optional<std::string> Read(const std::filesystem::path& path, int& error, uint64_t cap = kNoCap);
+/// Writes the bytes through to the disk, as a new file that no link can redirect, private unless `mode` says
+/// otherwise. Throws std::system_error, and then leaves no half-written file.
+void WriteSynced(const std::filesystem::path& path, std::string_view bytes, IfExists ifExists, unsigned mode = 0600);
+/// Syncs a folder, so that the renames in it are on the disk. Throws std::system_error.
+void SyncFolder(const std::filesystem::path& folder);
 /// The folder that an environment variable names, or else `belowHome` in the user's home folder.
 std::filesystem::path UserFolder(const char* variable, std::string_view belowHome);
+
+/// True for an errno that may not come again: a bad moment of the disk, or a short run out of handles.
+bool isPassing(int error);
+
+/// The file layer's fault seam, for tests: the n-th read or write from now fails with an errno.
+namespace Faults {
+enum class Operation { eRead, eWrite };
+/// `nth` 1 is the next one; `times` is how many in a row then fail.
+void Fail(Operation operation, int nth, int error, int times = 1);
+void Clear();
+}  // namespace Faults
 
 }  // namespace fluffin::File

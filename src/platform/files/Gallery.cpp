@@ -39,7 +39,8 @@ fs::path Save(std::string_view bytes, std::string_view album, std::string_view n
     do {
         path = folder / Strings::ReplaceAll(namePattern, kNumberMark, std::to_string(number++));
     } while (isNumbered && fs::exists(path));
-    File::WriteSynced(path, bytes, File::IfExists::eFail);
+    // A photo is the player's own picture, to be shown and shared like any other.
+    File::WriteSynced(path, bytes, File::IfExists::eFail, 0644);
     return path;
 }
 

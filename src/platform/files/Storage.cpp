@@ -18,12 +18,14 @@ namespace fs = std::filesystem;
 fs::path g_Folder;
 int g_Lock = -1;
 
-// A rename is on the disk only once its folder is.
-void SyncFolder(const fs::path& folder) {
-    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    fsync(descriptor);
-    close(descriptor);
+constexpr auto kPrivate = fs::perms::owner_all;
+
+/// Makes the folders below the storage's own that are missing, each private.
+void CreatePrivateFolders(const fs::path& folder) {
+    if (folder.empty() || fs::is_directory(folder)) return;
+    CreatePrivateFolders(folder.parent_path());
+    fs::create_directory(folder);
+    fs::permissions(folder, kPrivate);
 }
 
 }  // namespace
@@ -35,7 +37,9 @@ fs::path DefaultFolder() {
 Access Open(const fs::path& folder) {
     Close();
     std::error_code ignored;
-    fs::create_directories(folder, ignored);
+    // The folder holds the player's saves and nobody else's business.
+    if (!fs::exists(folder, ignored) && fs::create_directories(folder, ignored))
+        fs::permissions(folder, kPrivate, ignored);
     const bool canWrite = access(folder.c_str(), W_OK) == 0;
     const int lock = canWrite ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1;
     if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
@@ -74,13 +78,35 @@ std::optional<std::string> Read(std::string_view name) {
     return File::Read(PathOf(name));
 }
 
-void Write(std::string_view name, std::string_view bytes) {
+std::optional<std::string> Read(std::string_view name, int& error, uint64_t cap) {
+    return File::Read(PathOf(name), error, cap);
+}
+
+void Write(std::string_view name, std::string_view bytes, Keep keep) {
     if (!isWritable()) throw std::system_error(EACCES, std::generic_category(), "the data folder cannot be written");
     const fs::path path = PathOf(name);
+    CreatePrivateFolders(path.parent_path());
     const fs::path temporary = path.string() + ".new";
     File::WriteSynced(temporary, bytes, File::IfExists::eReplace);
-    fs::rename(temporary, path);
-    SyncFolder(path.parent_path());
+    std::error_code error, missing;
+    if (keep == Keep::eLastGeneration && fs::is_regular_file(fs::symlink_status(path, missing))) {
+        fs::rename(path, LastGenerationOf(path.string()), error);
+    }
+    if (!error) fs::rename(temporary, path, error);
+    if (error) {
+        fs::remove(temporary);
+        throw std::system_error(error, path.string());
+    }
+    File::SyncFolder(path.parent_path());
+}
+
+std::string LastGenerationOf(std::string_view name) {
+    return fmt::format("{}.last", name);
+}
+
+void MakePrivate(std::string_view name) {
+    std::error_code ignored;
+    if (isWritable()) fs::permissions(PathOf(name), kPrivate, ignored);
 }
 
 bool Rename(std::string_view name, std::string_view newName) {
@@ -90,10 +116,11 @@ bool Rename(std::string_view name, std::string_view newName) {
     return !error;
 }
 
-bool SetAside(std::string_view name) {
-    std::string newName = fmt::format("{}.damaged", name);
-    for (int number = 2; Exists(newName); ++number) newName = fmt::format("{}.damaged{}", name, number);
-    return Rename(name, newName);
+bool SetAside(std::string_view name, std::string* newName) {
+    std::string free = fmt::format("{}.damaged", name);
+    for (int number = 2; Exists(free); ++number) free = fmt::format("{}.damaged{}", name, number);
+    if (newName) *newName = free;
+    return Rename(name, free);
 }
 
 bool Remove(std::string_view name) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// The game's private folder. Names are relative to it, such as "SaveData/Global.bin".
+/// The game's private folder (mode 0700). Names are relative to it, such as "SaveData/Global.bin".
 namespace fluffin::Storage {
 
 enum class Access {
@@ -18,7 +19,7 @@ enum class Access {
 
 /// The user's XDG data folder for this game.
 std::filesystem::path DefaultFolder();
-/// Creates the folder when it is missing, and locks it until `Close` or the end of the process.
+/// Creates the folder, private, when it is missing, and locks it until `Close` or the end of the process.
 Access Open(const std::filesystem::path& folder);
 void Close();
 
@@ -27,15 +28,26 @@ const std::filesystem::path& Folder();
 std::filesystem::path PathOf(std::string_view name);
 
 bool Exists(std::string_view name);
+enum class Keep { eNothing, eLastGeneration };
+
 /// The whole file, or none when it is missing or cannot be read.
 std::optional<std::string> Read(std::string_view name);
-/// Replaces the file in one step and syncs it, so that a crash leaves the old bytes or the new ones.
-/// Creates its folders. Throws std::system_error when it fails.
-void Write(std::string_view name, std::string_view bytes);
+/// The same with the reason, as `File::Read` gives it.
+std::optional<std::string> Read(std::string_view name, int& error, uint64_t cap);
+/// Replaces the file in one step and syncs it and its folder, so that a crash leaves the old bytes or the new ones.
+/// The file is private, and so are the folders that it creates. With `eLastGeneration` the file it replaces is
+/// kept under `LastGenerationOf(name)`; a kill between the two renames leaves only that one. Throws
+/// std::system_error when it fails.
+void Write(std::string_view name, std::string_view bytes, Keep keep = Keep::eNothing);
+/// Where `Write` keeps the file before the last.
+std::string LastGenerationOf(std::string_view name);
+/// Lets only the player read and write a folder of the storage, such as one made before folders were private.
+void MakePrivate(std::string_view name);
 /// Never replaces an existing file. False when nothing was renamed.
 bool Rename(std::string_view name, std::string_view newName);
-/// Renames the file to the first free one of "NAME.damaged", "NAME.damaged2" and so on. False when it could not.
-bool SetAside(std::string_view name);
+/// Renames the file to the first free one of "NAME.damaged", "NAME.damaged2" and so on, which it gives in
+/// `newName`. False when it could not.
+bool SetAside(std::string_view name, std::string* newName = nullptr);
 /// Deletes a file, or a folder with all that is in it. False when nothing was deleted.
 bool Remove(std::string_view name);
 

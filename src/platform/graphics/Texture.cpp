@@ -64,6 +64,10 @@ Image Image::Decode(std::string_view bytes) {
     return image;
 }
 
+glm::ivec2 Image::Measure(std::string_view bytes) {
+    return SizeOf(bytes);
+}
+
 std::string Image::EncodePng() const {
     png_image png{.version = PNG_IMAGE_VERSION,
                   .width = static_cast<png_uint_32>(width),

@@ -18,6 +18,8 @@ struct Image {
 
     /// From PNG or JPEG. Empty when the bytes are neither, or the picture is absurdly large.
     static Image Decode(std::string_view bytes);
+    /// The size that `Decode` would give, from the header alone: 0 where it would give nothing.
+    static glm::ivec2 Measure(std::string_view bytes);
     std::string EncodePng() const;
 };
 

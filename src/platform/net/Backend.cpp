@@ -39,7 +39,12 @@ Record ReadRecord(const Json& json, const std::string& className) {
 Result ReadResult(const Http::Response& response, const std::string& className) try {
     if (!response.isOk()) return {.error = response.error + " " + response.body};
     const Json answer = Json::parse(response.body);
-    if (answer.contains("sessionToken")) g_SessionToken = answer.at("sessionToken").get<std::string>();
+    // A sign-up's or sign-in's session always wins; the anonymous one that a record's answer offers is only kept before
+    // any sign-in, as that answer may come after a sign-in that went out later.
+    const bool isSigningIn = className.empty();
+    if (answer.contains("sessionToken") && (isSigningIn || g_UserId.empty())) {
+        g_SessionToken = answer.at("sessionToken").get<std::string>();
+    }
     if (!answer.contains("results")) return {.records = {ReadRecord(answer, className)}};
     Result result;
     for (const Json& found : answer["results"]) result.records.push_back(ReadRecord(found, className));
@@ -56,7 +61,8 @@ void Call(Http::Method method, const std::string& path, std::string body, const 
                        "Content-Type: application/json"};
     if (!g_SessionToken.empty()) request.headers.push_back("X-Session-Token: " + g_SessionToken);
     Http::Send(std::move(request), [className, completion](const Http::Response& response) {
-        if (completion) completion(ReadResult(response, className));
+        const Result result = ReadResult(response, className);
+        if (completion) completion(result);
     });
 }
 

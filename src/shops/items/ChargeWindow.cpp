@@ -172,7 +172,7 @@ void ChargeWindow::PayForWalk() {
         return;
     }
     PlaySe(kSoundYes);
-    player.MinusTotalLife();
+    player.Pay({.leads = -1});
     SceneManager::GetInstance().StartFadeIn();
     m_Seq = Step::eLeavingForWalk;
 }

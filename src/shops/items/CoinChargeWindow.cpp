@@ -63,9 +63,7 @@ int CoinChargeWindow::TouchChargeButton() {
 
 void CoinChargeWindow::Exchange(int rate) {
     Global& player = Global::GetInstance();
-    for (int lead = 0; lead < LeadValues.at(rate); ++lead) player.MinusTotalLife();
-    player.Coin += CoinValues.at(rate);
-    player.i_SaveGlobalData();
+    player.Pay({.coins = CoinValues.at(rate), .leads = -LeadValues.at(rate)});
     m_PlayerUIUpdateCall = true;
 }
 

@@ -225,8 +225,11 @@ void PetShopZwei::StepShop(Step step) {
         break;
     case Step::eName:
         if (!isNameGiven(Step::eCancelName)) break;
-        Pay();
+        // The pet is saved before it is paid for: two files cannot change in one write, and a kill in between had
+        // better leave the player with the pet than without the coins.
         TakePet(Step::eBought);
+        m_PetModelManager->i_SavePetData();
+        Pay();
         break;
     case Step::eCancelName:
         Close(*m_PetNameInputWindow, Step::eOpenCheck);
@@ -302,9 +305,9 @@ void PetShopZwei::Pay() {
     Global& player = Global::GetInstance();
     const PersonalDate& breed = Breed(m_SelectPetId);
     if (m_PetBuyMode == eBUY_MODE::eLEAD) {
-        for (int paid = 0; paid < breed.m_ValueLead; ++paid) player.MinusTotalLife();
+        player.Pay({.leads = -breed.m_ValueLead});
     } else {
-        player.Coin -= breed.m_Value;
+        player.Pay({.coins = -breed.m_Value});
         PostAnalytics(ePostMessageType::eUSE_GOLD_COUNTER, "ペット購入", breed.m_Value);
     }
 }

@@ -63,13 +63,19 @@ bool ConnectLoginWindow::CheckLoginBonus() {
     const DateTime now = TimeManager::GetInstance().GetLagMixTime();
     if (!isCampaignDay(now) || m_Record.isLapDayCheck(now)) return false;
     m_Record.Add(now);
-    Save::GetInstance().WriteConnectLogin(m_Record);
-
     const int day = m_Record.i_ConnectLogindays(now);
     i_TextUpdate(day);
     m_PresentType = day <= kCoinDays ? ePRESENT_TYPE::eCOIN : ePRESENT_TYPE::eWHEEL_GAME;
     m_GetCoinNum = day <= kCoinDays ? day * kCoinsPerDay : 0;
-    Global::GetInstance().Coin += m_GetCoinNum;
+
+    // The coins and their day go in one write of the player's record, and the streak's file follows. A kill in
+    // between leaves the day paid there, and the next start books it without paying again.
+    const DateTime today = TimeManager::FlatTime(now);
+    Global& player = Global::GetInstance();
+    if (player.m_StreakPaidDay != today) {
+        player.Pay({.coins = m_GetCoinNum, .record = [today](Global& paid) { paid.m_StreakPaidDay = today; }});
+    }
+    Save::GetInstance().WriteConnectLogin(m_Record);
     return true;
 }
 

@@ -129,12 +129,11 @@ void LoginBonus::Grant() {
     }
 
     const Prize& prize = kPrizes.at(m_SelectBoxItemIndex);
-    Global& player = Global::GetInstance();
-    player.AddTotalLife(prize.leads);
-    player.Coin += prize.coins;
-    player.AddItemNum(Consts::eItemTypes::eFOOD, kPartyCake, prize.cakes);
-    player.m_LoginCheck.fill(false);
-    player.LoginBonusTimeSet(m_LoginBonusTime);
+    Global::GetInstance().Pay({.coins = prize.coins, .leads = prize.leads, .record = [&](Global& player) {
+                                   player.AddItemNum(Consts::eItemTypes::eFOOD, kPartyCake, prize.cakes);
+                                   player.m_LoginCheck.fill(false);
+                                   player.LoginBonusTimeSet(m_LoginBonusTime);
+                               }});
     m_BoxOpenActionSequense = Step::eWaitClose;
 }
 

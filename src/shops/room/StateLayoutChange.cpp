@@ -161,8 +161,7 @@ void StateLayoutChange::DrawForCoins() {
     Global& player = Global::GetInstance();
     const int price = CommonPetData::getInstance().m_GachaData.m_PlayCoinRates;
     if (player.Coin < price) return ShowMessage(Text(TID_PETSHOPS_004));
-    player.FunitureLottery();
-    player.Coin -= price;
+    player.Pay({.coins = -price, .record = [](Global& paid) { paid.FunitureLottery(); }});
     Main().Hud().SetCalcCoinUpdater(player.Coin);
     m_Sequence = Step::ePaid;
 }
@@ -171,8 +170,7 @@ void StateLayoutChange::DrawForLeads() {
     Global& player = Global::GetInstance();
     const int price = CommonPetData::getInstance().m_GachaData.m_PlayLeadRates;
     if (player.TotalLife() < price) return Main().LeadBuyMode();
-    player.FunitureLottery();
-    for (int paid = 0; paid < price; ++paid) player.MinusTotalLife();
+    player.Pay({.leads = -price, .record = [](Global& paid) { paid.FunitureLottery(); }});
     m_Sequence = Step::ePaid;
 }
 

@@ -87,8 +87,7 @@ void StateGoal::Settle() {
 
     // Booked only after the lottery, which draws on the coins from before the walk, but saved at once: the count-up
     // takes seconds, and a player who leaves meanwhile keeps what the walk earned.
-    player.Coin += haul.GetCoinNumNoRemove();
-    player.i_SaveGlobalData();
+    player.Pay({.coins = haul.GetCoinNumNoRemove()});
 }
 
 void StateGoal::Exec() {

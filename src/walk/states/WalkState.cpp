@@ -127,7 +127,7 @@ void WalkState::i_RestartLabyrinth() {
 bool WalkState::SpendLead() {
     Global& player = Global::GetInstance();
     if (player.TotalLife() < 1) return false;
-    player.MinusTotalLife();
+    player.Pay({.leads = -1});
     Main().m_MazeMenu->SetLeadText(player.TotalLife());
     return true;
 }

@@ -130,14 +130,13 @@ int MiniGameTotal::DaysBest() const {
 }
 
 void MiniGameTotal::PayNewHighScore() {
-    Global& player = Global::GetInstance();
-    player.m_MiniGameHighScoreGet.at(ToInt(m_MiniGameId)) = true;
+    // The record below is written at once, so the coins are paid first: a kill in between would lose them for good.
+    Global::GetInstance().Pay({.coins = m_AddCoinNum, .record = [this](Global& paid) {
+                                   paid.m_MiniGameHighScoreGet.at(ToInt(m_MiniGameId)) = true;
+                               }});
     PostAnalytics(ePostMessageType::eMINIGAME_HIGHSCORECOUNT, MiniGameInfoOf(m_MiniGameId).m_Name);
     PlaySe("SE_HIGH_SCORE");
     SetBonusVisible(true);
-    player.Coin += m_AddCoinNum;
-    // The record below is written at once, so the coins must be too: a kill in between would lose them for good.
-    player.i_SaveGlobalData();
 
     if (m_isSpecialScore) {
         m_HighScoreDate->RewriteSpecialScore(m_MemTotalScore);

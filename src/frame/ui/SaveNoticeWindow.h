@@ -1,0 +1,34 @@
+#pragma once
+
+#include <deque>
+
+#include "frame/save/Save.h"
+#include "frame/ui/WindowAttachment.h"
+
+namespace fluffin {
+
+/// Tells the player, in their language, what has happened to their saves: one dialog for each notice of `Save`,
+/// one at a time, each closed by its button. It lives as long as the game and watches every frame.
+class SaveNoticeWindow : public WindowAttachment {
+public:
+    /// Made once, when the player's record has been loaded.
+    static void Start();
+
+    bool isOpen() const { return m_Step != Step::eIdle; }
+
+private:
+    enum class Step { eIdle = 0, eOpening = 10, eWaitInput = 20, eClosing = 30 };
+
+    void Bind(Fields& fields) override;
+    void OnCreate() override;
+    void OnUpdate() override;
+    void Show(const Save::Notice& notice);
+
+    Ref<Sprite> m_Dim;
+    Ref<TextSprite> m_WindowText;
+    Ref<Sprite> m_OkButton;
+    std::deque<Save::Notice> m_Waiting;
+    Step m_Step = Step::eIdle;
+};
+
+}  // namespace fluffin
