@@ -13,6 +13,9 @@ namespace fluffin {
 namespace {
 
 constexpr float kCrossFade = 0.3f;
+/// The ankle's height over the sole, and how far the sole reaches before and behind it.
+constexpr float kAnkleHeight = 0.075f;
+constexpr float kSoleReach = 0.05f;
 const std::set<std::string> kLoops = {"Idle_Stand_N", "Idle_Stand_B", "Idle_Sit_N", "Idle_Sit_B",
                                       "Idle_down",    "Idle_Lie",     "Sleep",      "Walk_Loop",
                                       "Run_Loop",     "Circle_L",     "Circle_R",   "Festive_Loop"};
@@ -64,6 +67,17 @@ public:
 
     Vec3 Position(std::string_view node, std::string_view clip, float time) const {
         return Placement(Node(node), Clip(clip), time)[3];
+    }
+
+    /// The lowest of a paw's heel, middle and toes.
+    Vec3 Sole(std::string_view paw, std::string_view clip, float time) const {
+        const Mat4 placed = Placement(Node(paw), Clip(clip), time);
+        Vec3 lowest(0, 1, 0);
+        for (float along : {-kSoleReach, 0.0f, kSoleReach}) {
+            const Vec3 point = placed * glm::vec4(0, -kAnkleHeight, along, 1);
+            if (point.y < lowest.y) lowest = point;
+        }
+        return lowest;
     }
 
 private:
@@ -120,10 +134,110 @@ void ExpectSoundClip(const Puppet& pet, const ModelData::Clip& clip) {
     }
 }
 
-/// A paw that has just landed must slip back as fast as the game carries the pet forward.
-void ExpectStride(const Puppet& pet, const char* clip, float unitsPerFrame) {
-    const Vec3 slip = pet.Position("forepaw_L", clip, 6 / 60.0f) - pet.Position("forepaw_L", clip, 2 / 60.0f);
-    EXPECT_LT(glm::distance(slip / 4.0f, Vec3(0, 0, -unitsPerFrame)), 0.003f) << clip;
+constexpr std::array kPaws = {"forepaw_L", "forepaw_R", "hindpaw_L", "hindpaw_R"};
+constexpr float kFrame = 1 / 60.0f;
+/// An ankle within this of its lowest stands on the floor.
+constexpr float kStanding = 0.01f;
+
+/// How a travelling clip treads, as the game carries the pet along at `speed`; lengths are shares of the leg,
+/// the slip a share of a stride.
+struct Tread {
+    float lift = 1, standing = 0, slip = 0, bob = 0, airborne = 0;
+};
+
+struct Travel {
+    const char* clip;
+    float speed, period;
+    bool isBound;
+};
+
+float LegLength(const Puppet& pet) {
+    return pet.Position("foreleg_L", "Idle_Stand_N", 0).y - pet.Sole("forepaw_L", "Idle_Stand_N", 0).y;
+}
+
+Tread MeasureTread(const Puppet& pet, const Travel& travel) {
+    const float length = pet.Clip(travel.clip).length;
+    const float leg = LegLength(pet);
+    const int frames = std::lround(length / kFrame);
+    const auto at = [&](int frame) { return frame % frames * kFrame; };
+    Tread tread;
+
+    float low = 1, high = -1;
+    for (int frame = 0; frame < frames; ++frame) {
+        const float y = pet.Position("trunk", travel.clip, at(frame)).y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    tread.bob = (high - low) / leg;
+
+    for (const char* paw : kPaws) {
+        // The sole tells how high the paw swings; the ankle, which does not rock with the sole, whether it stands.
+        std::vector<float> soles, ankles;
+        for (int frame = 0; frame < frames; ++frame) {
+            soles.push_back(pet.Sole(paw, travel.clip, at(frame)).y);
+            ankles.push_back(pet.Position(paw, travel.clip, at(frame)).y);
+        }
+        const auto [lowest, highest] = std::ranges::minmax(soles);
+        tread.lift = std::min(tread.lift, (highest - lowest) / leg);
+        const float floor = std::ranges::min(ankles) + kStanding;
+        tread.standing +=
+            std::ranges::count_if(ankles, [&](float y) { return y < floor; }) / float(frames * kPaws.size());
+        // Twice round, so that a stance across the seam of the loop is seen whole.
+        bool isPlanted = false;
+        Vec2 landed(0.0F);
+        for (int frame = 0; frame < 2 * frames; ++frame) {
+            const Vec3 ankle = pet.Position(paw, travel.clip, at(frame));
+            const Vec2 onFloor(ankle.x, ankle.z + travel.speed * frame * kFrame);
+            if (ankle.y >= floor) {
+                isPlanted = false;
+            } else if (isPlanted) {
+                tread.slip = std::max(tread.slip, glm::distance(onFloor, landed) / (travel.speed * travel.period));
+            } else {
+                isPlanted = true;
+                landed = onFloor;
+            }
+        }
+    }
+
+    const float ground = pet.Sole("forepaw_L", "Idle_Stand_N", 0).y;
+    for (int frame = 0; frame < frames; ++frame) {
+        float lowest = 1;
+        for (const char* paw : kPaws) lowest = std::min(lowest, pet.Sole(paw, travel.clip, at(frame)).y);
+        tread.airborne = std::max(tread.airborne, (lowest - ground) / leg);
+    }
+    return tread;
+}
+
+/// The game's walking and running speeds, from its pet table and its running step.
+constexpr std::array kTravels = {Travel{"Walk_Loop", 1.2f, 0.45f, false}, Travel{"Run_Loop", 3.3f, 0.4f, true}};
+
+void ExpectSteps(const Puppet& pet) {
+    for (const Travel& travel : kTravels) {
+        SCOPED_TRACE(travel.clip);
+        const Tread tread = MeasureTread(pet, travel);
+        EXPECT_GE(tread.lift, 0.1f) << "a paw hardly leaves the floor";
+        EXPECT_LT(tread.slip, 0.03f) << "a standing paw slides";
+        EXPECT_GE(tread.bob, 0.05f) << "the body glides";
+        if (travel.isBound) {
+            EXPECT_GE(tread.airborne, 0.08f) << "a bound with no moment in the air";
+        } else {
+            EXPECT_NEAR(tread.standing, 0.6f, 0.1f);
+            EXPECT_LT(tread.airborne, 0.01f) << "a walk that leaves the floor";
+        }
+    }
+}
+
+/// A sitting pet's chest rises over its straight forelegs; a circling one leans into the turn.
+void ExpectCarriage(const Puppet& pet) {
+    const Mat4 sitting = pet.Placement(pet.Node("mune"), pet.Clip("Idle_Sit_N"), 0.5f);
+    EXPECT_GE(glm::degrees(std::asin(sitting[2].y)), 15) << "a shallow sit";
+    for (const char* paw : {"forepaw_L", "forepaw_R"}) {
+        EXPECT_LT(pet.Sole(paw, "Idle_Sit_N", 0.5f).y - pet.Sole(paw, "Idle_Stand_N", 0).y, kStanding) << paw;
+    }
+    for (auto [clip, side] : {std::pair{"Circle_L", -1.0f}, {"Circle_R", 1.0f}}) {
+        const Mat4 chest = pet.Placement(pet.Node("mune"), pet.Clip(clip), 0.3f);
+        EXPECT_GT(chest[1].x * side, std::sin(glm::radians(4.0f))) << clip << " leans out of the turn";
+    }
 }
 
 class PetModels : public testing::TestWithParam<int> {};
@@ -141,8 +255,8 @@ TEST_P(PetModels, HaveWhatTheGameAsksOfThem) {
     EXPECT_EQ(missing, std::set<std::string>());
     EXPECT_EQ(pet.Model().defaultClip, "Idle_Stand_N");
 
-    ExpectStride(pet, "Walk_Loop", 0.02f);
-    ExpectStride(pet, "Run_Loop", 0.055f);
+    ExpectSteps(pet);
+    ExpectCarriage(pet);
     EXPECT_LT(glm::distance(pet.Position("nodo", "Eat_Loop", 0), Vec3(0, 0.2f, 0.7f)), 0.02f);
     EXPECT_LT(glm::distance(pet.Position("nodo", "Bite_Loop_Ball", 0), Vec3(0, 0.18f, 0.72f)), 0.02f);
 }

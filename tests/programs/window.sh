@@ -44,12 +44,13 @@ geometry() {
 
 fullscreen=" Position: 0,0 (screen: 0) Geometry: 1280x1000 "
 
-# press KEY GEOMETRY: until the window has that geometry. A window that has only just opened may miss the first press.
+# press KEY GEOMETRY: until the window has that geometry. A window that has only just opened may miss the first press;
+# a busy machine may take seconds to answer one, so each press gets long enough that a second one does not undo it.
 press() {
     local tries
-    for ((tries = 0; tries < 20; ++tries)); do
+    for ((tries = 0; tries < 4; ++tries)); do
         xdotool key --window "$window" "$1"
-        for ((waited = 0; waited < 10; ++waited)); do
+        for ((waited = 0; waited < 50; ++waited)); do
             [[ $(geometry) == "$2" ]] && return
             sleep 0.3
         done

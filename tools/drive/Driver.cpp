@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "drive/Captions.h"
 #include "drive/Script.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Background.h"
@@ -298,6 +299,10 @@ void Driver::Shot(const fs::path& file) const {
 }
 
 void Driver::TourShot(const std::string& name) const {
+    // Every screen of the tour is one that players see: a caption that does not fit its button fails it.
+    if (const std::vector<std::string> misfits = MisfitCaptions(Visible()); !misfits.empty()) {
+        throw DriverError(fmt::format("on {}, {}", name, fmt::join(misfits, "; ")));
+    }
     const char* folder = std::getenv("FLUFFIN_TOUR");
     if (folder) Shot(fs::path(folder) / fmt::format("{}-{}.png", name, Application::isJapanese() ? "ja" : "en"));
 }

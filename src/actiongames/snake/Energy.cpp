@@ -30,6 +30,8 @@ Task Energy::Respawn() {
     Get<Collider2D>()->SetEnabled(false);
     sprite->SetAlpha(0);
     sprite->SetPosition(RandomPosition());
+    // Another snack grows in its place.
+    sprite->SetFrame((sprite->Frame() + 1) % kSnacks);
     co_await Seconds(kHiddenSeconds);
 
     sprite->Actions().Run("Grow", Action::FadeIn(kFadeInSeconds));

@@ -5,7 +5,9 @@ namespace fluffin {
 REGISTER_COMPONENT(EnergyManager);
 
 void EnergyManager::Emit(Vec2 position) {
-    energyList.emplace_back(Spawn(energyTemplate, Owner()))->Owner().SetPosition(position);
+    const Ref<Energy> pellet = energyList.emplace_back(Spawn(energyTemplate, Owner()));
+    pellet->Owner().SetPosition(position);
+    pellet->Get<Sprite>()->SetFrame(m_Emitted++ % Energy::kSnacks);
 }
 
 void EnergyManager::Bind(Fields& fields) {

@@ -20,6 +20,8 @@ private:
     Ref<Energy> energyTemplate;
     int energyBasicLimit = 10;
     std::vector<Ref<Energy>> energyList;
+    /// Counts the pellets made, so that the snacks take turns.
+    int m_Emitted = 0;
 };
 
 }  // namespace fluffin

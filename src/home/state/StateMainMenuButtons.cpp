@@ -45,6 +45,7 @@ void StateMainMenu::ExecButtons(Step step) {
         if (Fade().IsFinishFade()) Main().i_ChangeState(eGameState::eLayoutChange);
         break;
     case Step::eOpenPhoto:
+        // The ripple of the press that opens a window would sit on top of it.
         ParticleManager::GetInstance().DestrtoyLastCreateObject();
         Create(m_SocialWindow, "Main/Component/SocialWindow");
         mySeq = Step::ePhoto;
@@ -53,6 +54,7 @@ void StateMainMenu::ExecButtons(Step step) {
         if (m_SocialWindow->isEnd()) Dismiss(m_SocialWindow, Step::eIdle);
         break;
     case Step::eOpenFriends:
+        ParticleManager::GetInstance().DestrtoyLastCreateObject();
         Create(m_FriendWindowManager, "Main/Component/FriendWindowManager").SetIsCat(Pet().isCat());
         mySeq = Step::eFriends;
         break;

@@ -8,6 +8,8 @@ namespace fluffin {
 namespace {
 
 constexpr Vec2 kNoteOffset{35, 15};
+/// How far the note keeps from the middle of the room, where the pet stands.
+constexpr float kNoteClearance = 40;
 constexpr float kNoteTicks = 240;
 constexpr float kNoteFadeTicks = 30;
 
@@ -53,9 +55,13 @@ void MainMenuWindow::SetFunitureMessage() {
     SetCheckWindowVisible(true);
 }
 
+/// Over its end of the strip, though to one side of the pet, whom it would otherwise cover.
 void MainMenuWindow::ShowNote(std::string_view text, Vec2 beside) {
     m_GaugeWindowText->SetText(text);
-    m_GaugeWindow->SetPosition(beside + kNoteOffset);
+    Vec2 at = beside + kNoteOffset;
+    const float aside = kNoteClearance + m_GaugeWindow->Size().x / 2;
+    at.x = at.x <= 0 ? std::min(at.x, -aside) : std::max(at.x, aside);
+    m_GaugeWindow->SetPosition(at);
     m_GaugeWindow->SetAlphaWithChildren(1);
     m_GaugeWindow->SetVisible(true);
     m_GrowGaugeCount = 0;

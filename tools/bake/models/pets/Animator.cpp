@@ -21,12 +21,29 @@ const glm::vec3 kDown(0, -1, 0);
 struct Gait {
     /// The share of a period for which a paw is on the floor.
     float planted;
-    float lift;
+    /// How high a paw swings, and by how many degrees its toes curl under as it leaves the floor.
+    float lift, curl;
+    /// When each paw lands, in shares of a period: fore left, fore right, hind left, hind right.
     std::array<float, 4> phases;
 };
 
-constexpr Gait kTrot{0.5f, 0.085f, {0, 0.5f, 0.5f, 0}};
-constexpr Gait kGallop{0.27f, 0.14f, {0, 0.08f, 0.5f, 0.58f}};
+/// Each paw in the air for two fifths of the stride, hind before fore on each side.
+constexpr Gait kWalk{0.6f, 0.13f, 30, {0.25f, 0.75f, 0, 0.5f}};
+constexpr Gait kTrot{0.5f, 0.085f, 50, {0, 0.5f, 0.5f, 0}};
+/// The hind paws push off, the fore paws land and leave, and then every paw is in the air.
+constexpr Gait kGallop{0.24f, 0.15f, 80, {0.42f, 0.52f, 0, 0.1f}};
+
+const Gait& GaitOf(Motion::Gait gait) {
+    switch (gait) {
+    case Motion::Gait::eWalk:
+        return kWalk;
+    case Motion::Gait::eTrot:
+        return kTrot;
+    case Motion::Gait::eGallop:
+        break;
+    }
+    return kGallop;
+}
 
 /// A place and a turn.
 struct Frame {
@@ -269,7 +286,7 @@ private:
     glm::vec4 Step(size_t leg, glm::vec3 home) const {
         if (!m_Motion.steps) return glm::vec4(0);
         const Motion::Steps& steps = *m_Motion.steps;
-        const Gait& gait = steps.isGallop ? kGallop : kTrot;
+        const Gait& gait = GaitOf(steps.gait);
         const float phase = glm::fract(m_Time / steps.period - gait.phases[leg]);
         const float landed = m_Time - phase * steps.period;
         const float stay = gait.planted * steps.period;
@@ -284,7 +301,7 @@ private:
             const glm::vec3 to = drift(landed + steps.period, landed + steps.period);
             const float arc = std::sin(swing * glm::pi<float>()) * Saturated(glm::distance(from, to) / 0.1f);
             step = {glm::mix(from, to, glm::smoothstep(0.0f, 1.0f, swing)) - kDown * arc * gait.lift * Size(),
-                    arc * gait.lift * glm::mix(600.0f, -200.0f, swing)};
+                    arc * glm::mix(gait.curl, -gait.curl / 3, swing)};
         }
         const bool isEndless = steps.speed != 0 || steps.spin != 0;
         const float begun = glm::smoothstep(0.0f, 0.08f, std::min(m_Time - steps.from, m_Motion.span - m_Time));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/constants.hpp>
+#include <map>
 #include <set>
 
 #include "bake/common/Oven.h"
@@ -12,6 +13,14 @@ namespace {
 
 constexpr float kBlinkSeconds = 0.12f;
 const std::set<std::string> kWaveSettings = {"cycles", "phase", "from", "to"};
+
+Motion::Gait GaitNamed(const std::string& name) {
+    static const std::map<std::string, Motion::Gait> kGaits = {
+        {"walk", Motion::Gait::eWalk}, {"trot", Motion::Gait::eTrot}, {"gallop", Motion::Gait::eGallop}};
+    const auto found = kGaits.find(name);
+    if (found == kGaits.end()) throw std::runtime_error(name + " is not a gait");
+    return found->second;
+}
 
 /// The slope at a key. It is flat where the value turns back, so that no curve overshoots its keys.
 glm::vec4 Slope(const std::vector<Motion::Key>& keys, size_t key, size_t control) {
@@ -141,7 +150,7 @@ private:
         if (const YAML::Node steps = clip["steps"]) {
             const float spin = steps["spin"].as<float>(0) * (motion.isMirrored ? -1 : 1);
             motion.steps = {steps["period"].as<float>(), steps["speed"].as<float>(0), spin, steps["from"].as<float>(0),
-                            steps["gait"].as<std::string>() == "gallop"};
+                            GaitNamed(steps["gait"].as<std::string>())};
         }
         return motion;
     }

@@ -27,11 +27,14 @@ struct Motion {
         glm::vec4 place;
     };
 
+    /// The order in which the paws leave the floor: one at a time, by diagonal pairs, or hind pair then fore pair.
+    enum class Gait { eWalk, eTrot, eGallop };
+
     /// The paws stay on the spot between steps while the pet travels: by its keys, or because the game moves it
     /// `speed` units or turns it `spin` degrees a second.
     struct Steps {
         float period, speed, spin, from;
-        bool isGallop;
+        Gait gait;
     };
 
     /// These take any time: a loop repeats, any other clip holds its ends.

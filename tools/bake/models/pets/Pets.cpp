@@ -88,16 +88,17 @@ Image PoseSheet(const std::vector<LazyPet>& pets) {
     return sheet.Compose();
 }
 
-void AddFrames(ContactSheet& sheet, const Model& model, const Clip& clip) {
-    const float yaw = clip.name.starts_with("Walk") || clip.name.starts_with("Run") ? 260 : 195;
+void AddFrames(ContactSheet& sheet, const Model& model, const Clip& clip, int size = 124, float yaw = 0,
+               float pitch = 0.14f) {
+    if (yaw == 0) yaw = clip.name.starts_with("Walk") || clip.name.starts_with("Run") ? 260 : 195;
     const auto timeOf = [&](int frame) { return clip.Length() * frame / (kFramesPerClip - !clip.isLoop); };
     Stage all;
     for (int frame = 0; frame < kFramesPerClip; ++frame) {
         all.Add(model, model.PoseAt(clip, timeOf(frame)), {.rotation = EulerDegrees({0, yaw, 0})});
     }
-    const Camera camera = all.Framing(glm::normalize(glm::vec3(0, -0.14f, 1)));
+    const Camera camera = all.Framing(glm::normalize(glm::vec3(0, -pitch, 1)));
     for (int frame = 0; frame < kFramesPerClip; ++frame) {
-        sheet.Add(Shoot(model, clip, timeOf(frame), yaw, camera, 124), frame == 0 ? clip.name : "");
+        sheet.Add(Shoot(model, clip, timeOf(frame), yaw, camera, size), frame == 0 ? clip.name : "");
     }
 }
 
@@ -106,6 +107,16 @@ Image ClipSheet(const Model& model, int page) {
     for (const Clip& clip : model.clips | std::views::drop(page * kClipsPerSheet) | std::views::take(kClipsPerSheet)) {
         AddFrames(sheet, model, clip);
     }
+    return sheet.Compose();
+}
+
+/// The clips where weight and footing show most, seen from low down and large enough to see a paw leave the floor.
+constexpr std::array<std::pair<const char*, float>, 5> kGaitViews = {
+    {{"Walk_Loop", 270}, {"Run_Loop", 270}, {"Sit_in", 240}, {"Circle_L", 160}, {"Drag_Loop", 230}}};
+
+Image GaitSheet(const Model& model, const char* clip, float yaw) {
+    ContactSheet sheet(kFramesPerClip / 2);
+    AddFrames(sheet, model, model.FindClip(clip), 300, yaw, 0.03f);
     return sheet.Compose();
 }
 
@@ -130,6 +141,9 @@ void AddPetSheets(Sheets& sheets) {
         if (name != "Shiba" && name != "Munchkin") continue;
         for (int page = 0; page < kClipSheets; ++page) {
             sheets.Add(fmt::format("clips-{}-{}", name, page + 1), [=] { return ClipSheet(pet.get().model, page); });
+        }
+        for (const auto& [clip, yaw] : kGaitViews) {
+            sheets.Add(fmt::format("gaits-{}-{}", name, clip), [=] { return GaitSheet(pet.get().model, clip, yaw); });
         }
     }
     sheets.Add("breeds-poses", [=] { return PoseSheet(pets); });
