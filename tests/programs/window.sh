@@ -30,9 +30,9 @@ print(time.time_ns())
 END
 }
 
-# start_game: sets `game` and `window`.
+# start_game [FLAG...]: sets `game` and `window`.
 start_game() {
-    "$bin/fluffin" --data "$scratch/data" --lang en 2>"$scratch/log" &
+    "$bin/fluffin" --data "$scratch/data" --lang en "$@" 2>"$scratch/log" &
     game=$!
     eventually xdotool search --name '^Fluffin$' >"$scratch/window"
     window=$(head -n 1 "$scratch/window")
@@ -77,22 +77,42 @@ play_once() {
 clicks=0
 eventually play_once
 
+# A server that takes every connection and never answers, so that requests are still under way when the game ends.
+python3 -c '
+import socket, sys
+listener = socket.create_server(("127.0.0.1", 0))
+print(listener.getsockname()[1], flush=True)
+held = []
+while True:
+    held.append(listener.accept())
+' >"$scratch/port" &
+eventually test -s "$scratch/port"
+
 # From here on as on a desktop, with a window manager.
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
-start_game
+managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+eventually managed
+start_game --server "http://127.0.0.1:$(cat "$scratch/port")"
 xprop -id "$window" WM_CLASS _NET_WM_ICON >"$scratch/properties"
 grep -q '"net.fluffin.Fluffin"' "$scratch/properties" || fail "the desktop cannot tell whose window it is"
 grep -q 'Icon (128 x 128)' "$scratch/properties" || fail "the window has no icon"
-xdotool windowsize "$window" 700 600 windowmove "$window" 50 60
-eventually grep -q 'Geometry: 700x600' <(geometry)
-sleep 1
+# A window that the manager has only just taken over may miss the first request.
+placing() {
+    xdotool windowsize "$window" 700 600 windowmove "$window" 50 60
+    sleep 0.5
+    geometry | grep -q 'Geometry: 700x600'
+}
+eventually placing
+sleep 0.5
 placed=$(geometry)
 rm -f "$scratch/data/SaveData/Global.bin"
 asked=$(close "$window")
 wait $game || fail "it ended badly when closed: $(cat "$scratch/log")"
 took=$((($(date +%s%N) - asked) / 1000000))
-echo "closing the window ended the game in $took ms"
+echo "closing the window ended the game in $took ms, with requests under way"
 ((took < 600)) || fail "closing the window took $took ms"
 [[ -s $scratch/data/SaveData/Global.bin ]] || fail "it did not save when closed"
 

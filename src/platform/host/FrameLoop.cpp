@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::string_view kStandardCameras = "Widgets/StandardCameras";
 /// In all, so that the game ends soon after its window closes.
-constexpr std::chrono::milliseconds kQuitFlushTime(200);
+constexpr std::chrono::milliseconds kQuitFlushTime(150);
 /// An answer may lead to a further request, such as an update after a query.
 constexpr int kQuitFlushRounds = 3;
 
