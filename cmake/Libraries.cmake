@@ -9,7 +9,7 @@ find_package(yaml-cpp REQUIRED)
 find_library(TINYGLTF_LIBRARY tinygltf REQUIRED)
 
 # Each becomes the target PkgConfig::<name>.
-foreach(name cpp-httplib fluidsynth freetype2 glesv2 libcurl libpng librsvg-2.0 libsodium openal pugixml sdl2 sndfile
+foreach(name cpp-httplib fluidsynth fontconfig freetype2 glesv2 libcurl libpng librsvg-2.0 libsodium openal pugixml sdl2 sndfile
         sqlite3 stb)
     pkg_check_modules(${name} REQUIRED QUIET IMPORTED_TARGET ${name})
 endforeach()

@@ -7,6 +7,7 @@
 #include "platform/core/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/StartError.h"
 #include "platform/core/Strings.h"
 #include "platform/files/Gallery.h"
 #include "platform/files/Storage.h"
@@ -15,6 +16,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/ServiceSettings.h"
 #include "platform/scene/Templates.h"
+#include "platform/text/Font.h"
 #include "platform/time/Clock.h"
 #include "server/Server.h"
 
@@ -25,14 +27,15 @@ std::string FindScene(const std::string& name) {
     for (const std::string& path : {"Scenes/" + name, name}) {
         if (Templates::Exists(path)) return path;
     }
-    throw std::runtime_error(fmt::format("There is no scene {}.", name));
+    throw StartError(fmt::format("There is no scene {}.", name), fmt::format("シーン {} はありません。", name));
 }
 
 void OpenDataFolder(const std::filesystem::path& chosen) {
     const std::filesystem::path folder = chosen.empty() ? Storage::DefaultFolder() : chosen;
     const Storage::Access access = Storage::Open(folder);
     if (access == Storage::Access::eInUse) {
-        throw std::runtime_error(fmt::format("Another game is already running on {}.", folder.string()));
+        throw StartError(fmt::format("Another game is already running on {}.", folder.string()),
+                         fmt::format("{} では、もう別のゲームが動いています。", folder.string()));
     }
     if (access == Storage::Access::eReadOnly)
         Log::Warning(folder.string() + " cannot be written, so nothing will be saved.");
@@ -99,6 +102,7 @@ Session::Session(const Settings& settings, TimeSpan serverLead) : m_ScenePath(Fi
     Log::SetVerbose(settings.isVerbose);
     Application::SetJapanese(settings.language.empty() ? Locale::isSystemJapanese() : settings.language == "ja");
     Screen::SetSize(settings.screenSize);
+    Font::Load();
     OpenDataFolder(settings.dataFolder);
     Http::SetOffline(settings.isOffline);
     ServiceSettings::Get().playerPassword = PlayerPassword();

@@ -87,6 +87,7 @@ void AddFlags(CLI::App& app, Settings& settings) {
         ->type_name("WxH");
     WithVariable(app.add_option("--scene", settings.scene, "A scene or template other than the game's own"));
     WithVariable(app.add_flag("--verbose", settings.isVerbose, "Print the debug log"));
+    WithVariable(app.add_flag("--no-error-box", settings.isErrorBoxless, "Tell a failed start on stderr alone"));
     AddServiceFlags(app);
 }
 

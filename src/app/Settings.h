@@ -23,6 +23,8 @@ struct Settings {
     Vec2 screenSize = kVirtualSize;
     std::string scene = "Scenes/Main";
     bool isVerbose = false;
+    /// A failed start is told on stderr alone, with no message box to wait for.
+    bool isErrorBoxless = false;
 };
 
 /// Adds a flag and a FLUFFIN_* variable for each setting, and for those of the online services.

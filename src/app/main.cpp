@@ -4,8 +4,25 @@
 #include <random>
 
 #include "app/Session.h"
+#include "platform/core/Locale.h"
 #include "platform/core/Random.h"
+#include "platform/core/StartError.h"
 #include "platform/host/Window.h"
+
+namespace {
+
+/// In the language that the game would have spoken.
+void ReportStartError(const fluffin::Settings& settings, const std::exception& error) {
+    using namespace fluffin;
+    const bool isJapanese = settings.language.empty() ? Locale::isSystemJapanese() : settings.language == "ja";
+    const auto* startError = dynamic_cast<const StartError*>(&error);
+    const std::string message = isJapanese && startError ? startError->Japanese() : error.what();
+    fmt::print(stderr, "fluffin: {}\n", message);
+    if (!settings.isErrorBoxless)
+        Window::ShowStartError(isJapanese ? "Fluffin を始められません" : "Fluffin cannot start", message);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace fluffin;
@@ -23,7 +40,7 @@ int main(int argc, char** argv) {
         Window::Open("Fluffin");
         Window::Play(session.ScenePath());
     } catch (const std::exception& error) {
-        fmt::print(stderr, "fluffin: {}\n", error.what());
+        ReportStartError(settings, error);
         return EXIT_FAILURE;
     }
 }

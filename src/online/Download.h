@@ -26,10 +26,10 @@ public:
     /// the frame in which the wait ends. `work` owns all that it touches.
     template <class T>
     static Task::Wait InBackground(std::function<T()> work, T& result) {
-        std::shared_future<T> done = Background::Run(std::move(work));
+        const std::shared_ptr<std::future<T>> done = Background::Run(std::move(work));
         return Until([done, &result] {
-            if (done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-            result = done.get();
+            if (done->wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            result = done->get();
             return true;
         });
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/StartError.h"
 #include "platform/host/Display.h"
+#include "platform/text/Font.h"
 #include "platform/text/GlyphAtlas.h"
 
 namespace fluffin {
@@ -19,6 +21,28 @@ int Fill(GlyphAtlas& atlas, int most) {
         EXPECT_LE(area.y + area.height, 1);
     }
     return most;
+}
+
+TEST(Fonts, AreFoundByFamilyAndLettersThenAtTheirPackagesFiles) {
+    constexpr const char* kShipped = "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf";
+    constexpr const char* kNowhere = "/nowhere/font.otf";
+    const struct {
+        Font::Wanted font;
+        std::string found;
+    } cases[] = {
+        {{"M PLUS 2", 200, U"Aあ犬", kNowhere, "fonts-mplus"}, kShipped},
+        {{"M PLUS 2", 0, U"A", kNowhere, "fonts-mplus"}, "/usr/share/fonts/opentype/mplus/Mplus2-"},
+        {{"No Such Family", 200, U"A", kShipped, "fonts-mplus"}, kShipped},
+        {{"M PLUS 2", 200, U"A♪", kShipped, "fonts-mplus"}, kShipped},
+    };
+    for (const auto& [font, found] : cases) EXPECT_TRUE(Font::Find(font).starts_with(found)) << font.family;
+    try {
+        Font::Find({"M PLUS 2", 200, U"A♪", kNowhere, "fonts-mplus"});
+        ADD_FAILURE() << "a font that lacks a letter was taken";
+    } catch (const StartError& error) {
+        EXPECT_STREQ(error.what(), "The font M PLUS 2 is missing. Install the Debian package fonts-mplus.");
+        EXPECT_NE(error.Japanese().find("fonts-mplus"), std::string::npos);
+    }
 }
 
 TEST(GlyphAtlas, GrowsOnceWhenFullAndThenStartsAfresh) {

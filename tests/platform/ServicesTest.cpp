@@ -7,6 +7,7 @@
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/File.h"
 #include "platform/files/Gallery.h"
+#include "platform/files/SettingsFile.h"
 #include "platform/files/Storage.h"
 #include "platform/net/Http.h"
 #include "platform/time/Clock.h"
@@ -167,6 +168,24 @@ TEST_F(Files, NeitherTheGalleryNorSettingAsideOverwrites) {
     }
     EXPECT_EQ(Storage::Read("a.bin.damaged"), "first");
     EXPECT_EQ(Storage::Read("a.bin.damaged2"), "second");
+}
+
+TEST_F(Files, ASettingReplacesItsOwnLineAloneAndTheFileStaysPrivate) {
+    Storage::Open(folder);
+    EXPECT_EQ(SettingsFile::Get("window"), std::nullopt);
+    Storage::Write("Settings.txt", "backend-password=secret\nnot a setting\nwindow=1");
+    EXPECT_TRUE(SettingsFile::Set("window", "10,20,480,800,0"));
+    EXPECT_TRUE(SettingsFile::Set("windowed", "1"));
+    EXPECT_EQ(SettingsFile::Get("window"), "10,20,480,800,0");
+    EXPECT_EQ(Storage::Read("Settings.txt"),
+              "backend-password=secret\nnot a setting\nwindow=10,20,480,800,0\nwindowed=1\n");
+    EXPECT_EQ(fs::status(folder / "Settings.txt").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_THROW(SettingsFile::Set("a=b", "c"), std::invalid_argument);
+    EXPECT_THROW(SettingsFile::Set("a", "b\nc=d"), std::invalid_argument);
+
+    Storage::Open(folder / "Settings.txt/below");
+    EXPECT_FALSE(SettingsFile::Set("window", "0,0,480,800,0")) << "the storage cannot be written";
 }
 
 }  // namespace

@@ -22,5 +22,7 @@ refuses "stdin:1: a quote is not closed" drive d 1 'tap "START\\\n'
 refuses "stdin:1: cannot read nowhere.play" drive d 1 'include nowhere.play\n'
 
 refuses "--size: expected WxH" "$bin/fluffin" --size 3
-refuses "There is no scene Nowhere." "$bin/fluffin" --scene Nowhere
-refuses "There is no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$bin/fluffin" --data "$scratch/e"
+refuses "There is no scene Nowhere." "$bin/fluffin" --scene Nowhere --lang en --no-error-box
+refuses "シーン Nowhere はありません。" env LANG=en_US.UTF-8 LC_ALL=ja_JP.UTF-8 "$bin/fluffin" --scene Nowhere --no-error-box
+refuses "There is no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$bin/fluffin" --data "$scratch/e" \
+    --lang en

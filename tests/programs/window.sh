@@ -1,14 +1,66 @@
 #!/usr/bin/env bash
-# The real window: it fits any size, takes a click, keeps a second game out, and saves when told to end.
+# The real window: it fits any size, takes a click, keeps a second game out, saves when told to end or closed, ends
+# at once, shows its icon, goes fullscreen and back, keeps its place for the next run, and tells of a failed start.
 [[ ${2:-} == shown ]] || exec xvfb-run -a -s '-screen 0 1280x1000x24' bash "$0" "$1" shown
 source "$(dirname "$0")/common"
 
-play_once() {
+# close WINDOW: asks it to close as its close button does, and prints when that was, in nanoseconds since the epoch.
+close() {
+    python3 - "$1" <<'END'
+import ctypes, sys, time
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
+
+display = x.XOpenDisplay(None)
+message = ClientMessage(type=33, display=display, window=int(sys.argv[1], 0), format=32,
+                        message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0))
+message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+x.XSendEvent(display, message.window, 0, 0, ctypes.byref(message))
+x.XFlush(display)
+print(time.time_ns())
+END
+}
+
+# start_game: sets `game` and `window`.
+start_game() {
     "$bin/fluffin" --data "$scratch/data" --lang en 2>"$scratch/log" &
-    local game=$! window
+    game=$!
     eventually xdotool search --name '^Fluffin$' >"$scratch/window"
     window=$(head -n 1 "$scratch/window")
-    refuses "already running" "$bin/fluffin" --data "$scratch/data"
+}
+
+geometry() {
+    xdotool getwindowgeometry "$window" | tail -n +2 | tr -s ' \n' ' '
+}
+
+fullscreen=" Position: 0,0 (screen: 0) Geometry: 1280x1000 "
+
+# press KEY GEOMETRY: until the window has that geometry. A window that has only just opened may miss the first press;
+# a busy machine may take seconds to answer one, so each press gets long enough that a second one does not undo it.
+press() {
+    local tries
+    for ((tries = 0; tries < 4; ++tries)); do
+        xdotool key --window "$window" "$1"
+        for ((waited = 0; waited < 50; ++waited)); do
+            [[ $(geometry) == "$2" ]] && return
+            sleep 0.3
+        done
+    done
+    fail "$1 did not make it $2 but $(geometry)"
+}
+
+play_once() {
+    start_game
+    refuses "already running" "$bin/fluffin" --data "$scratch/data" --no-error-box
 
     # At this size the game is 300 x 500 in the middle, with START 440 pixels down.
     xdotool windowsize "$window" 900 500 mousemove --window "$window" 450 440 click --repeat "$((clicks += 15))" --delay 200 1
@@ -24,3 +76,49 @@ play_once() {
 
 clicks=0
 eventually play_once
+
+# From here on as on a desktop, with a window manager.
+openbox --sm-disable >/dev/null 2>&1 &
+manager=$!
+start_game
+xprop -id "$window" WM_CLASS _NET_WM_ICON >"$scratch/properties"
+grep -q '"net.fluffin.Fluffin"' "$scratch/properties" || fail "the desktop cannot tell whose window it is"
+grep -q 'Icon (128 x 128)' "$scratch/properties" || fail "the window has no icon"
+xdotool windowsize "$window" 700 600 windowmove "$window" 50 60
+eventually grep -q 'Geometry: 700x600' <(geometry)
+sleep 1
+placed=$(geometry)
+rm -f "$scratch/data/SaveData/Global.bin"
+asked=$(close "$window")
+wait $game || fail "it ended badly when closed: $(cat "$scratch/log")"
+took=$((($(date +%s%N) - asked) / 1000000))
+echo "closing the window ended the game in $took ms"
+((took < 600)) || fail "closing the window took $took ms"
+[[ -s $scratch/data/SaveData/Global.bin ]] || fail "it did not save when closed"
+
+# The next run takes the place up again; F11 and Alt+Enter fill the screen and give the place back.
+start_game
+eventually [ "$(geometry)" == "$placed" ]
+press F11 "$fullscreen"
+press alt+Return "$placed"
+press F11 "$fullscreen"
+kill -TERM $game
+wait $game || fail "it ended badly in fullscreen: $(cat "$scratch/log")"
+start_game
+eventually [ "$(geometry)" == "$fullscreen" ]
+press F11 "$placed"
+kill -TERM $game
+wait $game || fail "it ended badly: $(cat "$scratch/log")"
+
+kill $manager
+wait $manager || true
+
+# A failed start is told in a message box too, which the player closes.
+"$bin/fluffin" --data "$scratch/data" --scene Nowhere --lang en 2>/dev/null &
+game=$!
+box() {
+    xwininfo -root -tree | awk '/"Fluffin cannot start"/ { print $1 }' | grep . >"$scratch/window"
+}
+eventually box
+close "$(head -n 1 "$scratch/window")" >/dev/null
+if wait $game; then fail "a failed start ended well"; fi

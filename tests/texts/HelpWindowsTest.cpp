@@ -126,6 +126,39 @@ TEST_P(HelpWindowsTest, TheHelpTipsAreJapaneseAndADragChoosesNoTopic) {
     EXPECT_TRUE(driver.Find<HelpTipsManager>()->isEnd());
 }
 
+TEST(HelpWindows, TheWheelScrollsAListAsADragDoes) {
+    Driver driver({.settings = {.language = "ja", .scene = "Main/Component/HelpTipsManager"}});
+    driver.Run(R"(
+        wait 30
+        tap "基本ルール"
+        wait 30
+        expect no text "新しいペットを買うには"
+        wheel 0.5
+        wheel 4.5
+        tap "新しいペットを買うには"
+        wait 30
+        expect text "ホテルでお留守番"
+    )");
+}
+
+TEST(HelpWindows, TheWheelScrollsAPageByAboutALineBetweenItsEnds) {
+    Driver driver({.settings = {.language = "en", .scene = "Main/Component/GreatGuideWindow"}});
+    const Ref<GuideOwner> owner = Object::Create("Owner")->Add<GuideOwner>();
+    owner->m_Guide = driver.Find<GreatGuideWindow>();
+    const Ref<Sprite> page = driver.FindObject("Page")->sprite;
+    const float top = page->Position().y;
+    driver.Wheel(-1);
+    EXPECT_EQ(page->Position().y, top) << "it is at its top already";
+    driver.Wheel(2);
+    const float line = (page->Position().y - top) / 2;
+    EXPECT_GT(line, 30);
+    EXPECT_LT(line, 120);
+    driver.Wheel(-0.5f);
+    EXPECT_NEAR(page->Position().y, top + 1.5f * line, 0.01) << "a touchpad scrolls by fractions";
+    driver.Wheel(1000);
+    EXPECT_NEAR(page->WorldRect().Bottom(), -400, 0.01);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, HelpWindowsTest, testing::Values("en", "ja"));
 
 }  // namespace

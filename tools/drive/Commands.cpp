@@ -44,7 +44,6 @@ public:
         if (!isEmpty()) throw DriverError(fmt::format("{} is one argument too many", Word()));
     }
 
-private:
     float Number() {
         const std::string word = Word();
         const std::optional<float> number = Strings::ParseFloat(word);
@@ -52,6 +51,7 @@ private:
         return *number;
     }
 
+private:
     std::span<const std::string> m_Rest;
 };
 
@@ -127,6 +127,7 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands = {
     {"drag", Drag},
     {"type", [](Driver& driver, Arguments& arguments) { driver.Type(arguments.Word()); }},
     {"key", [](Driver& driver, Arguments& arguments) { driver.Key(arguments.Word()); }},
+    {"wheel", [](Driver& driver, Arguments& arguments) { driver.Wheel(arguments.Number()); }},
     {"pause", [](Driver& driver, Arguments&) { driver.Pause(); }},
     {"resume", [](Driver& driver, Arguments&) { driver.Resume(); }},
     {"clock",

@@ -196,6 +196,11 @@ void Driver::Type(const std::string& text) {
     Wait();
 }
 
+void Driver::Wheel(float notches) {
+    InputFeed::Wheel(notches);
+    Wait(2);
+}
+
 void Driver::Key(const std::string& name) {
     const std::shared_ptr<Keyboard> keyboard = Keyboard::Current();
     if (name == "enter") {

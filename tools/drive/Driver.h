@@ -74,6 +74,8 @@ public:
     void Type(const std::string& text);
     /// "enter", "backspace", "back", or a debug key.
     void Key(const std::string& name);
+    /// Turns the wheel by that many notches, positive down, and waits two frames.
+    void Wheel(float notches);
     void Pause();
     void Resume();
     void Quit();

@@ -20,8 +20,10 @@ bool isSealedFolder() {
     return Storage::Exists(SaveFolder::PathOf(kSealedMark));
 }
 
-/// Gives every file from before trailers its trailer, and then marks the folder. Throws when a write fails.
+/// Gives every file from before trailers its trailer, and then marks the folder, which it makes private too. Throws
+/// when a write fails.
 void SealFolder() {
+    Storage::MakePrivate(SaveFolder::kName);
     for (const std::string_view name :
          {Save::kGlobal, Save::kPetModel, Save::kHistoryData, Save::kHighScore, Save::kConnectLogin, Save::kCharageData,
           Save::kTimeDifference, Save::kVideoAdsTracking}) {

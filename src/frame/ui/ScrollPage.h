@@ -5,7 +5,8 @@
 
 namespace fluffin {
 
-/// A help page taller than the screen, which follows the finger one to one. Its sprite pivots on its top edge.
+/// A help page taller than the screen, which follows the finger one to one, and the wheel. Its sprite pivots on its
+/// top edge.
 /// A page that overrides `Bind` or `OnCreate` calls these first.
 class ScrollPage : public Component {
 public:
@@ -19,6 +20,9 @@ protected:
     Ref<Sprite> m_Window;
 
 private:
+    /// Moves the page up by `distance`, within its length.
+    void Scroll(float distance);
+
     Vec2 BASE_POS{0};
     float m_ScroolSize = 0;
     float m_NowMovedScrool = 0;

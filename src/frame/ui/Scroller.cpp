@@ -10,6 +10,8 @@ constexpr float SCROOL_RUNOFF_OVER_LIMIT = 10;
 constexpr int SCROOL_OVER_RETURN_FRAME = 5;
 constexpr float SCROOL_NO_MOVE_LIMIT = 10;
 constexpr float kSlowestGlide = 1;
+/// About a row of a list.
+constexpr float kWheelStep = 100;
 
 }  // namespace
 
@@ -41,6 +43,7 @@ bool Scroller::Update() {
         m_TouchSpot = Input::Position();
         m_scroolState = eSCROOL_STATE::ePUSHING;
     }
+    if (Input::Wheel() != 0 && m_scroolState != eSCROOL_STATE::ePUSHING) Turn(Input::Wheel());
     return ScroolDistance != before;
 }
 
@@ -63,6 +66,11 @@ void Scroller::Release() {
         m_ScroolStep = Input::Position().y - m_TouchSpot.y;
         m_scroolState = eSCROOL_STATE::eRELEASE;
     }
+}
+
+void Scroller::Turn(float notches) {
+    ScroolDistance = Clamp(ScroolDistance + notches * kWheelStep, 0, ScroolOverLimit);
+    m_scroolState = eSCROOL_STATE::eNONE;
 }
 
 void Scroller::Glide() {

@@ -5,6 +5,7 @@
 namespace fluffin {
 
 /// Drag scrolling of a vertical list: it follows the finger, glides on after a flick and springs back from its ends.
+/// The wheel scrolls it too.
 ///
 ///     if (m_Scroller.Update()) PlaceItems(m_Scroller.Distance());
 ///     if (m_ScroolBar) m_ScroolBar->SetGripPosition(m_Scroller.Fraction());
@@ -37,6 +38,8 @@ private:
 
     void Drag();
     void Release();
+    /// The wheel moves the list at once and ends a glide.
+    void Turn(float notches);
     void Glide();
     void SpringBack();
 

@@ -48,7 +48,6 @@ Access Open(const fs::path& folder) {
     }
     g_Folder = fs::absolute(folder, ignored);
     g_Lock = lock;
-    if (lock >= 0) fs::permissions(g_Folder, kPrivate, ignored);
     return isWritable() ? Access::eWritable : Access::eReadOnly;
 }
 
@@ -103,6 +102,11 @@ void Write(std::string_view name, std::string_view bytes, Keep keep) {
 
 std::string LastGenerationOf(std::string_view name) {
     return fmt::format("{}.last", name);
+}
+
+void MakePrivate(std::string_view name) {
+    std::error_code ignored;
+    if (isWritable()) fs::permissions(PathOf(name), kPrivate, ignored);
 }
 
 bool Rename(std::string_view name, std::string_view newName) {

@@ -19,7 +19,7 @@ enum class Access {
 
 /// The user's XDG data folder for this game.
 std::filesystem::path DefaultFolder();
-/// Creates the folder when it is missing, and locks it until `Close` or the end of the process.
+/// Creates the folder, private, when it is missing, and locks it until `Close` or the end of the process.
 Access Open(const std::filesystem::path& folder);
 void Close();
 
@@ -41,6 +41,8 @@ std::optional<std::string> Read(std::string_view name, int& error, uint64_t cap)
 void Write(std::string_view name, std::string_view bytes, Keep keep = Keep::eNothing);
 /// Where `Write` keeps the file before the last.
 std::string LastGenerationOf(std::string_view name);
+/// Lets only the player read and write a folder of the storage, such as one made before folders were private.
+void MakePrivate(std::string_view name);
 /// Never replaces an existing file. False when nothing was renamed.
 bool Rename(std::string_view name, std::string_view newName);
 /// Renames the file to the first free one of "NAME.damaged", "NAME.damaged2" and so on, which it gives in

@@ -1,25 +1,20 @@
 #include "platform/host/Display.h"
 
 #include <SDL.h>
-#include <fmt/format.h>
 
+#include <fmt/format.h>
+#include <cstdlib>
+
+#include "platform/core/StartError.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/Screen.h"
 
 namespace fluffin {
 namespace {
 
-/// Of the desktop's height, so that the window's title stays in reach.
-constexpr float kTallestWindow = 0.92f;
+constexpr const char* kDesktopId = "net.fluffin.Fluffin";
 
 Display* display = nullptr;
-
-Vec2 FirstWindowSize() {
-    SDL_Rect desktop;
-    if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return Screen::Size();
-    const Vec2 room = Vec2(desktop.w, desktop.h) * kTallestWindow / Screen::Size();
-    return Screen::Size() * std::min({1.f, room.x, room.y});
-}
 
 }  // namespace
 
@@ -37,9 +32,12 @@ Display::Display(const char* title, bool isShown) : m_isShown(isShown) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // So that the desktop finds the window's menu entry, and its icon. SDL reads these from the environment.
+    setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
     if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
-        throw std::runtime_error("There is no display to open a window on.");
+        throw StartError("There is no display to open a window on.", "ウィンドウを開けるディスプレイがありません。");
     }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -48,13 +46,16 @@ Display::Display(const char* title, bool isShown) : m_isShown(isShown) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    const glm::ivec2 size = isShown ? FirstWindowSize() : Vec2(1);
-    m_Window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    m_Windowed = isShown ? FirstPlace() : Place{.width = 1, .height = 1};
+    const Uint32 fullscreen = m_Windowed.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    m_Window = SDL_CreateWindow(title, m_Windowed.x, m_Windowed.y, m_Windowed.width, m_Windowed.height,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
     if (!m_Window || !SDL_GL_CreateContext(m_Window)) {
-        throw std::runtime_error(fmt::format("OpenGL ES 3 cannot be used here ({}).", SDL_GetError()));
+        throw StartError(fmt::format("OpenGL ES 3 cannot be used here ({}).", SDL_GetError()),
+                         fmt::format("ここでは OpenGL ES 3 が使えません（{}）。", SDL_GetError()));
     }
     if (isShown) SDL_GL_SetSwapInterval(1);
+    if (isShown) ShowIcon();
     m_Renderer = std::make_unique<Renderer>();
 }
 

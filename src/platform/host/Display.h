@@ -28,13 +28,34 @@ public:
     void Reshow();
     int DrawCalls() const;
 
+    /// Between the window and the whole of its display, with the game letterboxed in both.
+    void ToggleFullscreen();
+    /// Keeps the window's size, place and fullscreen in the settings for the next start, and hides it.
+    void Close();
+
     /// From fractions of the window, counted from its top left, to the virtual screen.
     Vec2 ToVirtual(Vec2 windowFraction) const;
     /// In the units of mouse events.
     Vec2 WindowSize() const;
 
 private:
+    /// A window's place on the desktop, in the units of mouse events.
+    struct Place {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        bool isFullscreen = false;
+
+        /// Where the window is now.
+        void Read(SDL_Window* window);
+    };
+
     Display(const char* title, bool isShown);
+
+    /// Where the last run left the window, if it still fits on a display; otherwise centred and as large as fits.
+    static Place FirstPlace();
+    void ShowIcon();
 
     /// Where the game's screen lies in the window, in pixels.
     Rect Fitted() const;
@@ -42,6 +63,8 @@ private:
 
     SDL_Window* m_Window = nullptr;
     bool m_isShown;
+    /// Where the window was before it went fullscreen.
+    Place m_Windowed;
     /// Where the window shows the picture; empty when it must be shown again.
     Rect m_Shown;
     std::unique_ptr<Renderer> m_Renderer;

@@ -15,7 +15,8 @@ namespace fluffin::FrameLoop {
 namespace {
 
 constexpr std::string_view kStandardCameras = "Widgets/StandardCameras";
-constexpr std::chrono::milliseconds kQuitFlushTime(400);
+/// In all, so that the game ends soon after its window closes.
+constexpr std::chrono::milliseconds kQuitFlushTime(200);
 /// An answer may lead to a further request, such as an update after a query.
 constexpr int kQuitFlushRounds = 3;
 
@@ -63,8 +64,11 @@ bool isPaused() {
 
 void Quit() {
     Scene::Quit();
+    const auto deadline = std::chrono::steady_clock::now() + kQuitFlushTime;
     for (int round = 0; round < kQuitFlushRounds; ++round) {
-        Http::Flush(kQuitFlushTime);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        Http::Flush(std::max(left, std::chrono::milliseconds(0)));
         DeliverRequests();
     }
     Audio::Close();

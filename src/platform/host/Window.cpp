@@ -49,6 +49,8 @@ private:
             return HandleButton(event.button);
         case SDL_MOUSEMOTION:
             return MoveMouse(event.motion.x, event.motion.y);
+        case SDL_MOUSEWHEEL:
+            return TurnWheel(event.wheel);
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
@@ -84,6 +86,12 @@ private:
         for (int i = 0; i < m_MouseFingers; ++i) InputFeed::Move(i, MouseFinger(i));
     }
 
+    static void TurnWheel(const SDL_MouseWheelEvent& event) {
+        // SDL counts up for away from the player; touchpads give fractions of a notch.
+        const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.preciseY : -event.preciseY;
+        if (notches != 0) InputFeed::Wheel(notches);
+    }
+
     Vec2 MouseFinger(int finger) const { return finger == 0 ? m_Mouse : m_Mouse + kSecondFingerOffset; }
 
     void HandleFinger(const SDL_TouchFingerEvent& event) {
@@ -113,9 +121,14 @@ private:
         // While the input method composes, the keys are its own.
         if (event.type != SDL_KEYDOWN || (keyboard && !keyboard->Composition().empty())) return;
         const SDL_Keycode key = event.key.keysym.sym;
+        const bool isEnter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+        if (key == SDLK_F11 || (isEnter && event.key.keysym.mod & KMOD_ALT)) {
+            if (!event.key.repeat) Display::Get().ToggleFullscreen();
+            return;
+        }
         if (key == SDLK_ESCAPE && !event.key.repeat) InputFeed::Back();
         if (keyboard && key == SDLK_BACKSPACE) keyboard->Backspace();
-        if (keyboard && (key == SDLK_RETURN || key == SDLK_KP_ENTER)) keyboard->Finish();
+        if (keyboard && isEnter) keyboard->Finish();
     }
 
     static void StartTyping() {
@@ -164,7 +177,12 @@ void Play(std::string_view scene) {
         if (!FrameLoop::isPaused()) Guarded([] { return "Drawing"; }, [] { Display::Get().Present(); });
         std::this_thread::sleep_until(due);
     }
+    Display::Get().Close();
     FrameLoop::Quit();
+}
+
+void ShowStartError(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace fluffin::Window

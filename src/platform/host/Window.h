@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 /// The game in a desktop window, in real time.
@@ -9,5 +10,8 @@ namespace fluffin::Window {
 void Open(const char* title);
 /// Starts the scene and returns when the game has quit.
 void Play(std::string_view scene);
+/// Tells the player in a message box of its own why the game cannot start, for a game started from a menu has no
+/// terminal. Returns when the player has closed it, or at once where there is no desktop.
+void ShowStartError(const std::string& title, const std::string& message);
 
 }  // namespace fluffin::Window

@@ -77,6 +77,8 @@ std::array<Finger, InputFeed::kFingerCount> fingers;
 std::vector<Touch> touches;
 std::optional<TouchPhase> pointerPhase;
 
+float fedWheel = 0;
+float wheel = 0;
 bool isBackFed = false;
 bool backPressed = false;
 bool backReleased = false;
@@ -109,6 +111,10 @@ std::span<const Touch> Input::Touches() {
     return touches;
 }
 
+float Input::Wheel() {
+    return wheel;
+}
+
 bool Input::isBackPressed() {
     return backPressed;
 }
@@ -139,6 +145,10 @@ void InputFeed::Back() {
     isBackFed = !keyboard;
 }
 
+void InputFeed::Wheel(float notches) {
+    fedWheel += notches;
+}
+
 void InputFeed::DebugKey(std::string name) {
     fedKeys.push_back(std::move(name));
 }
@@ -150,6 +160,7 @@ void InputFeed::BeginFrame() {
         if (phase) touches.push_back({i, *phase, fingers[i].Position(), Screen::FromVirtual(fingers[i].Position())});
         if (i == 0) pointerPhase = phase;
     }
+    wheel = std::exchange(fedWheel, 0.f);
     backReleased = backPressed;
     backPressed = !backReleased && std::exchange(isBackFed, false);
     keys = std::exchange(fedKeys, {});

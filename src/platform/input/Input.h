@@ -34,6 +34,9 @@ Vec2 ScreenPosition();
 /// The fingers that are down, and those lifted in this frame, by finger number.
 std::span<const Touch> Touches();
 
+/// How far the wheel or the touchpad scrolled in this frame, in notches: positive scrolls down, to what lies below.
+float Wheel();
+
 bool isBackPressed();
 bool isBackReleased();
 

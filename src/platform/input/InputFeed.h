@@ -14,6 +14,8 @@ void Down(int finger, Vec2 position);
 void Move(int finger, Vec2 position);
 void Up(int finger);
 void Back();
+/// In notches of a mouse wheel; a touchpad gives fractions. Positive turns towards the player, scrolling down.
+void Wheel(float notches);
 void DebugKey(std::string name);
 
 /// Step 1 of a frame.

@@ -5,15 +5,28 @@
 #include FT_ADVANCES_H
 #include FT_STROKER_H
 
+#include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
+
+#include "platform/core/Log.h"
+#include "platform/core/StartError.h"
 
 namespace fluffin::Font {
 namespace {
 
-constexpr const char* kFontFiles[] = {"/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf",
-                                      "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf"};
+constexpr int kBold = 200;  // FC_WEIGHT_BOLD
+/// Latin, kana and kanji, and the marks of the texts.
+constexpr Wanted kTypeface{"M PLUS 2", kBold, U"Aaé!?ぁあアー犬猫！？",
+                           "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf", "fonts-mplus"};
+/// It draws the signs that the typeface lacks; without it they are blank.
+constexpr Wanted kSigns{"MotoyaLMaru", 0, U"※～♪☆", "/usr/share/fonts/truetype/motoya-l-maruberi/MTLmr3m.ttf",
+                        "fonts-motoya-l-maruberi"};
 constexpr int kSubpixels = 64;
 
 struct Shape {
@@ -26,10 +39,11 @@ class Typeface {
 public:
     Typeface() {
         if (FT_Init_FreeType(&m_Library) || FT_Stroker_New(m_Library, &m_Stroker)) throw std::bad_alloc();
-        for (const char* file : kFontFiles) {
-            if (FT_New_Face(m_Library, file, 0, &m_Faces.emplace_back())) {
-                throw std::runtime_error(std::string("the font is missing: ") + file);
-            }
+        Open(Find(kTypeface));
+        try {
+            Open(Find(kSigns));
+        } catch (const std::exception& error) {
+            Log::Warning(error.what());
         }
     }
 
@@ -54,11 +68,61 @@ public:
     }
 
 private:
+    void Open(const std::string& file) {
+        FT_Face face = nullptr;
+        if (FT_New_Face(m_Library, file.c_str(), 0, &face)) {
+            throw StartError(fmt::format("The font {} cannot be read.", file),
+                             fmt::format("フォント {} が読めません。", file));
+        }
+        m_Faces.push_back(face);
+    }
+
     FT_Library m_Library = nullptr;
     FT_Stroker m_Stroker = nullptr;
     std::vector<FT_Face> m_Faces;
     std::unordered_map<char32_t, Shape> m_Shapes;
 };
+
+/// The first font in fontconfig's order of the family and weight that draws all the letters.
+std::optional<std::string> Configured(const Wanted& font) {
+    if (!FcInit()) return std::nullopt;
+    FcCharSet* letters = FcCharSetCreate();
+    for (const char32_t letter : font.letters) FcCharSetAddChar(letters, letter);
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family));
+    if (font.weight) FcPatternAddInteger(pattern, FC_WEIGHT, font.weight);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* fonts = FcFontSort(nullptr, pattern, FcFalse, nullptr, &result);
+
+    std::optional<std::string> found;
+    for (int i = 0; fonts && i < fonts->nfont && !found; ++i) {
+        FcChar8* family = nullptr;
+        FcChar8* file = nullptr;
+        FcCharSet* drawn = nullptr;
+        int weight = 0;
+        const FcPattern* candidate = fonts->fonts[i];
+        if (FcPatternGetString(candidate, FC_FILE, 0, &file) != FcResultMatch ||
+            FcPatternGetCharSet(candidate, FC_CHARSET, 0, &drawn) != FcResultMatch ||
+            !FcCharSetIsSubset(letters, drawn)) {
+            continue;
+        }
+        for (int name = 0; FcPatternGetString(candidate, FC_FAMILY, name, &family) == FcResultMatch; ++name) {
+            const bool isWeight =
+                !font.weight ||
+                (FcPatternGetInteger(candidate, FC_WEIGHT, 0, &weight) == FcResultMatch && weight == font.weight);
+            if (isWeight && std::string_view(reinterpret_cast<const char*>(family)) == font.family) {
+                found = reinterpret_cast<const char*>(file);
+                break;
+            }
+        }
+    }
+    if (fonts) FcFontSetDestroy(fonts);
+    FcPatternDestroy(pattern);
+    FcCharSetDestroy(letters);
+    return found;
+}
 
 Typeface& TheTypeface() {
     static Typeface& typeface = *new Typeface;
@@ -103,6 +167,18 @@ void CutOut(Bitmap& grown, const Bitmap& letter) {
 }
 
 }  // namespace
+
+std::string Find(const Wanted& font) {
+    if (std::optional<std::string> file = Configured(font)) return *std::move(file);
+    if (std::filesystem::exists(font.file)) return font.file;
+    throw StartError(fmt::format("The font {} is missing. Install the Debian package {}.", font.family, font.package),
+                     fmt::format("フォント「{}」がありません。Debian のパッケージ {} を入れてください。", font.family,
+                                 font.package));
+}
+
+void Load() {
+    TheTypeface();
+}
 
 float Advance(char32_t character) {
     return TheTypeface().ShapeOf(character).advance;

@@ -1,12 +1,31 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/Math.h"
 
 /// The game's typeface: M PLUS 2 bold, with a second font for the few signs that it lacks.
 namespace fluffin::Font {
+
+/// A font that the game looks for: through fontconfig by family, weight and the letters that it must draw, and
+/// otherwise at the file where its Debian package puts it.
+struct Wanted {
+    const char* family;
+    /// In fontconfig's scale, where 200 is bold.
+    int weight;
+    std::u32string_view letters;
+    const char* file;
+    const char* package;
+};
+
+/// The font's file. Throws with a sentence for the player that names the package when there is none.
+std::string Find(const Wanted& font);
+
+/// Opens the fonts, once. Throws with a sentence for the player when the first is missing.
+void Load();
 
 /// In shares of the font size.
 float Advance(char32_t character);

@@ -1,0 +1,105 @@
+// The window as a citizen of the desktop: its icon, fullscreen, and the place that it takes up again at the next start.
+#include <SDL.h>
+
+#include "platform/core/Resources.h"
+#include "platform/core/Strings.h"
+#include "platform/files/SettingsFile.h"
+#include "platform/graphics/Screen.h"
+#include "platform/host/Display.h"
+
+namespace fluffin {
+namespace {
+
+/// Of the desktop's height, so that the window's title stays in reach.
+constexpr float kTallestWindow = 0.92f;
+constexpr int kSmallestSide = 100;
+constexpr std::string_view kIcon = "icons/128x128/apps/net.fluffin.Fluffin.png";
+constexpr std::string_view kPlaceKey = "window";
+
+/// "x,y,width,height,fullscreen", such as "80,40,480,800,0".
+std::optional<std::vector<int>> SavedNumbers() {
+    const std::optional<std::string> text = SettingsFile::Get(kPlaceKey);
+    if (!text) return std::nullopt;
+    std::vector<int> numbers;
+    for (const std::string& part : Strings::Split(*text, ',')) {
+        const std::optional<int> number = Strings::ParseInt(part);
+        if (!number) return std::nullopt;
+        numbers.push_back(*number);
+    }
+    if (numbers.size() != 5) return std::nullopt;
+    return numbers;
+}
+
+bool isOnSomeDisplay(const SDL_Rect& window) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        // The title bar, by which the player moves it, must be in reach.
+        const SDL_Rect title{window.x, window.y, window.w, kSmallestSide / 2};
+        if (SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_HasIntersection(&title, &bounds)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Display::Place Display::FirstPlace() {
+    if (const auto saved = SavedNumbers()) {
+        const std::vector<int>& numbers = *saved;
+        const SDL_Rect window{numbers[0], numbers[1], numbers[2], numbers[3]};
+        if (std::min(window.w, window.h) >= kSmallestSide && isOnSomeDisplay(window))
+            return {window.x, window.y, window.w, window.h, numbers[4] != 0};
+    }
+    Vec2 size = Screen::Size();
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        const Vec2 room = Vec2(desktop.w, desktop.h) * kTallestWindow / Screen::Size();
+        size *= std::min({1.f, room.x, room.y});
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), false};
+}
+
+void Display::ShowIcon() {
+    Image icon = Image::Decode(Resources::Read(kIcon).value_or(""));
+    if (icon.pixels.empty()) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
+                                                              4 * icon.width, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(m_Window, surface);
+    SDL_FreeSurface(surface);
+}
+
+void Display::Place::Read(SDL_Window* window) {
+    SDL_GetWindowPosition(window, &x, &y);
+    SDL_GetWindowSize(window, &width, &height);
+    // A new window is placed by its frame, but tells where its inside is; without this it would creep down by its
+    // title bar at every start.
+    int top = 0;
+    int left = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, nullptr, nullptr) == 0) {
+        x -= left;
+        y -= top;
+    }
+}
+
+void Display::ToggleFullscreen() {
+    if (!m_isShown) return;
+    const bool isFullscreen = SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!isFullscreen) m_Windowed.Read(m_Window);
+    SDL_SetWindowFullscreen(m_Window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!isFullscreen) return;
+    // Without a window manager nothing else gives the window its old place back.
+    SDL_SetWindowSize(m_Window, m_Windowed.width, m_Windowed.height);
+    SDL_SetWindowPosition(m_Window, m_Windowed.x, m_Windowed.y);
+}
+
+void Display::Close() {
+    if (!m_isShown) return;
+    Place place = m_Windowed;
+    place.isFullscreen = SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!place.isFullscreen) place.Read(m_Window);
+    SettingsFile::Set(kPlaceKey,
+                      fmt::format("{},{},{},{},{:d}", place.x, place.y, place.width, place.height, place.isFullscreen));
+    SDL_HideWindow(m_Window);
+}
+
+}  // namespace fluffin
