@@ -183,17 +183,17 @@ Tread MeasureTread(const Puppet& pet, const Travel& travel) {
         tread.standing +=
             std::ranges::count_if(ankles, [&](float y) { return y < floor; }) / float(frames * kPaws.size());
         // Twice round, so that a stance across the seam of the loop is seen whole.
-        bool isStanding = false;
-        Vec2 landed(0);
+        bool isPlanted = false;
+        Vec2 landed(0.0F);
         for (int frame = 0; frame < 2 * frames; ++frame) {
             const Vec3 ankle = pet.Position(paw, travel.clip, at(frame));
             const Vec2 onFloor(ankle.x, ankle.z + travel.speed * frame * kFrame);
             if (ankle.y >= floor) {
-                isStanding = false;
-            } else if (isStanding) {
+                isPlanted = false;
+            } else if (isPlanted) {
                 tread.slip = std::max(tread.slip, glm::distance(onFloor, landed) / (travel.speed * travel.period));
             } else {
-                isStanding = true;
+                isPlanted = true;
                 landed = onFloor;
             }
         }
