@@ -21,6 +21,15 @@ void GoHome(PreparedGame& game) {
     game.Wait(600);
 }
 
+/// The pictures directly in the data folder, where the photo window keeps its captures for a while.
+std::vector<std::string> LoosePictures() {
+    std::vector<std::string> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(Storage::Folder())) {
+        if (entry.path().extension() == ".png") pictures.push_back(entry.path().filename());
+    }
+    return pictures;
+}
+
 void EnterFriendId(Driver& game, const std::string& id) {
     game.TapObject("IdField");
     game.Type(id);
@@ -81,7 +90,9 @@ TEST_P(OnlineWindows, AFramedPhotoIsCalledSavedOnlyWhenItIs) {
     const Image photo = Image::Decode(Storage::Read("Gallery/GalleryTest/My img 1.png").value_or(""));
     ASSERT_EQ(Vec2(photo.width, photo.height), Screen::Size());
     EXPECT_GT(photo.pixels[0], photo.pixels[1] + 20) << "the corner has the pink of the second frame";
+    EXPECT_THAT(LoosePictures(), testing::SizeIs(2)) << "the photo and the framed one";
     game.Run("tap @PhotoBack\nuntil object UseFrame 5\ntap @PhotoBack\nwait 5\nexpect no object UseFrame");
+    EXPECT_THAT(LoosePictures(), testing::IsEmpty());
 }
 
 TEST_P(OnlineWindows, UpdateNoticesComeOnWakingUntilTheyAreTickedOff) {
@@ -160,6 +171,15 @@ TEST(Photo, AFirstCaptureThatFailsClosesTheWindow) {
     GoHome(game);
     Storage::Close();
     game.Run("tap @Panel/Photo\nwait 200\nexpect no object UseFrame\ntap @Panel/Friends\nuntil object FriendButton 5");
+}
+
+TEST(Photo, TheGameLeavesNoCaptureWhenItEndsDuringAPhoto) {
+    PreparedGame game;
+    GoHome(game);
+    game.Run("tap @Panel/Photo\nuntil object UseFrame");
+    ASSERT_THAT(LoosePictures(), testing::SizeIs(1));
+    game.Quit();
+    EXPECT_THAT(LoosePictures(), testing::IsEmpty());
 }
 
 TEST(Photo, FramesFollowTheSeasons) {

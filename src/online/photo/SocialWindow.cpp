@@ -57,6 +57,18 @@ void SocialWindow::OnCreate() {
     EnterButtonBasePos = m_EnterButton->Position();
 }
 
+void SocialWindow::OnQuit() {
+    RemoveCaptures();
+}
+
+void SocialWindow::OnDestroy() {
+    RemoveCaptures();
+}
+
+void SocialWindow::RemoveCaptures() {
+    for (const std::string& path : std::exchange(m_Captures, {})) Storage::Remove(path);
+}
+
 void SocialWindow::OnUpdate() {
     FadeShutter();
     switch (m_Sequence) {
@@ -144,6 +156,7 @@ bool SocialWindow::CountWait() {
 
 void SocialWindow::CaputureSS() {
     m_CaptureImagePath = TimeStampedName();
+    m_Captures.insert(m_CaptureImagePath);
     StartTask(Capture());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "platform/Host.h"
 
 namespace fluffin {
@@ -27,6 +29,8 @@ private:
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
+    void OnQuit() override;
+    void OnDestroy() override;
 
     void WaitPhoto();
     void ChooseFrame();
@@ -36,6 +40,8 @@ private:
     /// Counts one frame of a step that waits; true, and back at 0, when the wait is over.
     bool CountWait();
 
+    /// The captures are only steps to the gallery's picture: none stays in the private folder.
+    void RemoveCaptures();
     void CaputureSS();
     Task Capture();
     Task TakeSS();
@@ -70,6 +76,7 @@ private:
     /// Files of the private folder: the last capture, and the one without a frame.
     std::string m_CaptureImagePath;
     std::string m_MemoryPath;
+    std::set<std::string> m_Captures;
     bool m_isSaved = false;
     float m_isShutterWhiteOutCount = 0;
     float m_MotionConter = 0;
