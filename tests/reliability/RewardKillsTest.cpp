@@ -4,7 +4,11 @@
 
 #include <csignal>
 
+#include "minigames/frame/HighScoreDate.h"
+#include "minigames/oddoneout/SpotTheDiff.h"
 #include "reliability/Ordeal.h"
+#include "support/Gamer.h"
+#include "support/Walker.h"
 
 namespace fluffin {
 namespace {
@@ -103,6 +107,34 @@ std::vector<RewardPath> Paths() {
                          game.Run("wait 40\ntap @ShopButton\nuntil object Checkout 10");
                          game.Tap(kFirstPlus);
                          game.Run("tap @Checkout/Buy\nwait 60");
+                     }});
+    // The price of a play, and the bonus of a new day's best when the result shows it.
+    paths.push_back({"mini game result", {}, [](PreparedGame& game) {
+                         HighScoreDate().RewriteHighScore(eMiniGameIDs::eSpotTheDiff, 0);
+                         game.Enter(eGameState::eStroke);
+                         Gamer gamer(game);
+                         gamer.Start(eMiniGameIDs::eSpotTheDiff);
+                         const OddQuestion& question = gamer.Game<SpotTheDiff>().Question();
+                         for (int answer = 0; answer < 3; ++answer) {
+                             int odd = 0;
+                             while (!question.isDiff(odd)) ++odd;
+                             game.Tap(question.Position(odd));
+                             game.Until([&] { return gamer.Game().CurrentStep() == 0 || !gamer.isInPlay(); }, 300,
+                                        "the next question");
+                         }
+                         gamer.AwaitResult();
+                         game.Wait(60);
+                     }});
+    paths.back().save.adjust = [](Global& player, auto&) {
+        player.m_FirstTimeTutorialFlags &= ~Global::GAMECENTER_FREE_2;
+    };
+    // The coins of three mazes, booked at the goal before the result counts them up.
+    paths.push_back({"walk goal", {}, [](PreparedGame& game) {
+                         game.Enter(eGameState::eStart);
+                         Walker walker(game);
+                         walker.AwaitMaze();
+                         walker.FinishWalk();
+                         game.Wait(60);
                      }});
     for (RewardPath& path : paths) {
         if (path.save.options.clock == Driver::Options().clock) path.save.options.clock = monday;
