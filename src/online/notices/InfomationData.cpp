@@ -1,5 +1,10 @@
 #include "online/notices/InfomationData.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
 namespace fluffin {
@@ -17,6 +22,22 @@ int ConvertString2Weeks(std::string_view list) {
     return week;
 }
 
+std::string CutMessage(std::string_view field) {
+    std::string text = Strings::ReplaceAll(field, "\\n", "\n");
+    const int lines = static_cast<int>(std::ranges::count(text, '\n')) + 1;
+    const int units = Strings::Utf16Length(text);
+    if (lines <= InfomationData::kMostTextLines && units <= InfomationData::kMostTextUnits) return text;
+    // Up to the line break that ends the last line kept, if there is one.
+    size_t end = std::string::npos;
+    for (int line = 0; line < InfomationData::kMostTextLines; ++line) {
+        end = text.find('\n', end + 1);
+        if (end == std::string::npos) break;
+    }
+    text = Strings::CutToUtf16Length(std::string_view(text).substr(0, end), InfomationData::kMostTextUnits);
+    Log::Warning(fmt::format("A notice's message of {} lines and {} characters is cut to its start", lines, units));
+    return text;
+}
+
 }  // namespace
 
 std::optional<InfomationData> InfomationData::Parse(std::span<const std::string> fields) {
@@ -26,7 +47,7 @@ std::optional<InfomationData> InfomationData::Parse(std::span<const std::string>
     if (!start || !end) return {};
     return InfomationData{
         .m_InfomationTitle = fields[eTitle],
-        .m_InfomationText = Strings::ReplaceAll(fields[eText], "\\n", "\n"),
+        .m_InfomationText = CutMessage(fields[eText]),
         .m_StartDate = *start,
         .m_EndDate = *end,
         .m_CoinDoubleWeekInfo = {ConvertString2Weeks(fields[eCoinDouble])},
