@@ -234,9 +234,14 @@ void ExpectCarriage(const Puppet& pet) {
     for (const char* paw : {"forepaw_L", "forepaw_R"}) {
         EXPECT_LT(pet.Sole(paw, "Idle_Sit_N", 0.5f).y - pet.Sole(paw, "Idle_Stand_N", 0).y, kStanding) << paw;
     }
-    for (auto [clip, side] : {std::pair{"Circle_L", -1.0f}, {"Circle_R", 1.0f}}) {
-        const Mat4 chest = pet.Placement(pet.Node("mune"), pet.Clip(clip), 0.3f);
-        EXPECT_GT(chest[1].x * side, std::sin(glm::radians(4.0f))) << clip << " leans out of the turn";
+    const std::tuple<const char*, float, float> turns[] = {
+        {"Circle_L", 0.3f, -1}, {"Circle_R", 0.3f, 1}, {"Turn_L_in", 0.3f, -1}, {"Turn_R_in", 0.3f, 1}};
+    for (const auto& [clip, time, side] : turns) {
+        // Seen from the pet's own heading at that moment, the chest's top tips toward the side it turns to.
+        const Mat4 trunk = pet.Placement(pet.Node("trunk"), pet.Clip(clip), time);
+        const Mat4 chest = pet.Placement(pet.Node("mune"), pet.Clip(clip), time);
+        const float tip = glm::dot(Vec3(chest[1]), glm::normalize(glm::cross(Vec3(0, 1, 0), Vec3(trunk[2]))));
+        EXPECT_GT(tip * side, std::sin(glm::radians(4.0f))) << clip << " leans out of the turn";
     }
 }
 

@@ -173,7 +173,7 @@ private:
     fs::path m_Folder = Driver::ScratchFolder();
 };
 
-TEST_P(RewardKills, NeitherLoseNorDoubleWhatWasShown) {
+TEST_P(RewardKills, TheNextStartFindsWhatWasShownAtTheKill) {
     ASSERT_NO_FATAL_FAILURE(Play(-1));
     const Trace played = *trace;
     std::vector<int> changes;
@@ -212,6 +212,17 @@ INSTANTIATE_TEST_SUITE_P(, RewardKills, testing::ValuesIn(Paths()), [](const aut
     std::ranges::replace(name, ' ', '_');
     return name;
 });
+
+TEST(StreakKill, BetweenItsTwoFilesPaysNoSecondTime) {
+    // A kill after the player's record took the coins and their day, before the streak's own file took the day.
+    SavedGame save{.coins = 1000};
+    save.options.clock = {2026, 5, 11, 9, 0, 0};
+    save.adjust = [](Global& player, auto&) { player.m_StreakPaidDay = DateTime(2026, 5, 11); };
+    PreparedGame game(save);
+    WakeUp(game);
+    game.Run(
+        "until object Frame/Today 4000\nwait 10\ntap 0 0\nuntil no object Frame/Today 10\nwait 60\nexpect coins 1000");
+}
 
 }  // namespace
 }  // namespace fluffin

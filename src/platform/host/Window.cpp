@@ -70,7 +70,8 @@ private:
         if (event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED)
             FrameLoop::SetPaused(false);
         if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) LiftAll();
-        if (event.event == SDL_WINDOWEVENT_EXPOSED) Display::Get().Reshow();
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Display::Get().Reshow();
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
