@@ -7,7 +7,7 @@ id=net.fluffin.Fluffin
 # A clean build in a folder of its own, always the same one so that the compiler cache knows it.
 clean=$(realpath "$bin/..")/clean-install
 rm -rf "$clean"
-cmake -S "$root" -B "$clean" -G Ninja -DFLUFFIN_BAKED_FROM="$(realpath "$bin/../baked")" >/dev/null
+cmake -S "$root" -B "$clean" -G Ninja -DFLUFFIN_BAKED_FROM="$(realpath "$bin/../share/fluffin/baked")" >/dev/null
 ninja -C "$clean" -j "${FLUFFIN_JOBS:-3}" "${play_targets[@]}" >/dev/null
 cmake --install "$clean" --prefix "$scratch/first" >/dev/null
 rm -rf "$clean"

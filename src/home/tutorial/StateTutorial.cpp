@@ -54,7 +54,7 @@ void StateTutorial::Exec() {
         break;
     case Step::eTooDear:
         if (!m_Tutorial->TouchInfomationWndowYesButton()) break;
-        m_Tutorial->SetInfomationWindowVisible(false);
+        m_Tutorial->SetInformationWindowVisible(false);
         m_Sequence = Step::eChooseBreed;
         break;
     case Step::eOpenCheck:
@@ -130,7 +130,7 @@ void StateTutorial::ChooseBreed() {
 
     SetIdNum = breed;
     if (Player().Coin < Price()) {
-        m_Tutorial->SetInfomationWindowVisible(true);
+        m_Tutorial->SetInformationWindowVisible(true);
         m_Sequence = Step::eTooDear;
     } else {
         m_Tutorial->Modelfocus(breed);

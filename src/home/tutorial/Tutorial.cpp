@@ -71,7 +71,7 @@ int Tutorial::TouchPet() {
     return m_Carousel->FrontBreed();
 }
 
-void Tutorial::SetInfomationWindowVisible(bool isVisible) {
+void Tutorial::SetInformationWindowVisible(bool isVisible) {
     m_InfomationWindow->SetVisible(isVisible);
     m_ChangeButton->SetVisible(!isVisible);
 }

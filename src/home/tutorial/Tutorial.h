@@ -31,7 +31,7 @@ public:
     int TouchPet();
 
     /// The notice that the coins don't suffice, which stands in for the change button.
-    void SetInfomationWindowVisible(bool isVisible);
+    void SetInformationWindowVisible(bool isVisible);
     bool TouchInfomationWndowYesButton();
 
     bool TouchCheckYesButton();

@@ -82,6 +82,7 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
     if (smoothCount <= m_FirstShown) {
         smoothAreas.clear();
         m_Smooth.reset();
+        m_Resolved.reset();
     }
     std::vector<Rect> areas = m_PictureChanges.TakeChanges(kMostAreas);
     areas.insert(areas.end(), smoothAreas.begin(), smoothAreas.end());
@@ -94,17 +95,21 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
     }
     if (smoothCount > m_FirstShown && !m_Smooth) {
         m_Smooth.emplace(size, kSamples);
+        m_Resolved.emplace(size, 0);
         areas = smoothAreas = {kWholeView};
     }
     m_Changed = areas.empty() ? Rect{} : areas.front();
     for (const Rect& area : areas) m_Changed = Union(m_Changed, area);
     // From here on there is a multisampled target exactly when some camera draws into it.
     const Gl::Target& picture = *m_Picture;
-    if (m_Smooth) {
-        for (const Rect& area : smoothAreas) drawSmooth(Open(*m_Smooth, area, true));
+    if (m_Smooth && m_Resolved) {
+        for (const Rect& area : smoothAreas) {
+            drawSmooth(Open(*m_Smooth, area, true));
+            m_Smooth->CopyTo(*m_Resolved, m_Smooth->Widened(area));
+        }
     }
     for (const Rect& area : areas) {
-        if (m_Smooth) m_Smooth->CopyTo(picture, picture.Widened(area));
+        if (m_Resolved) m_Resolved->CopyTo(picture, picture.Widened(area));
         drawRest(Open(picture, area, !m_Smooth));
     }
     return picture;

@@ -38,6 +38,9 @@ private:
     /// Multisampled. Only the cameras up to the last one with a mesh draw here, since sprites are smooth as they are.
     std::optional<Gl::Target> m_Smooth;
     ChangeTracker m_SmoothChanges;
+    /// The multisampled target as it would be shown, resolved where it changes: a picture area that the models did
+    /// not change copies its backdrop from here, which costs a fraction of resolving it again.
+    std::optional<Gl::Target> m_Resolved;
     SpriteBatch m_Batch;
     MeshPass m_Meshes;
     int m_DrawCalls = 0;

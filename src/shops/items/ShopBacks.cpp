@@ -94,7 +94,7 @@ void ShopBacks::OpenPossessionTab(Consts::eItemTypes type, bool isCat) {
     const int rows = (std::ssize(m_ItemList) + kColumns - 1) / kColumns;
     m_GridScroller.SetLimit((rows - kRowsInView) * POSSESION_LINENUP_SPACE_Y);
     m_GridScroller.SetDistance(0);
-    ResetScroolBar(m_GridScroller, kGridBarPosition);
+    ResetScrollBar(m_GridScroller, kGridBarPosition);
     ShowTab(type, true);
 }
 
@@ -148,7 +148,7 @@ void ShopBacks::OpenShopTab(Consts::eItemTypes type, bool isCat, float scrollDis
     m_ListScroller.SetLimit((std::ssize(m_ShopArticleList) - kRowsInView) * BUY_LINENUP_SPACE_Y);
     // The offset may come from another pet's longer list.
     m_ListScroller.SetDistance(Clamp(scrollDistance, 0, m_ListScroller.Limit()));
-    ResetScroolBar(m_ListScroller, kListBarPosition);
+    ResetScrollBar(m_ListScroller, kListBarPosition);
     PlaceArticles();
     UpdateAllBuyPrice();
     GetAllBuyLeadPrice();
@@ -222,7 +222,7 @@ void ShopBacks::BuyFinalize() {
 
 void ShopBacks::AllFinalize() {
     m_ShopArticleList.clear();
-    RemoveScroolBar();
+    RemoveScrollBar();
 }
 
 bool ShopBacks::TouchAllItemBuyButton() {
@@ -255,8 +255,8 @@ void ShopBacks::ShowTab(Consts::eItemTypes type, bool isPossessionTab) {
     m_Checkout->SetVisible(!isPossessionTab);
 }
 
-void ShopBacks::ResetScroolBar(const Scroller& scroller, Vec2 position) {
-    RemoveScroolBar();
+void ShopBacks::ResetScrollBar(const Scroller& scroller, Vec2 position) {
+    RemoveScrollBar();
     if (!scroller.isScrollable()) return;
     m_ScroolBar = MainResourceManager::CreateComponent<ScroolBar>("Main/Component/ScroolBar");
     m_ScroolBar->Owner().SetParent(&Owner());
@@ -264,7 +264,7 @@ void ShopBacks::ResetScroolBar(const Scroller& scroller, Vec2 position) {
     m_ScroolBar->Initalize(position);
 }
 
-void ShopBacks::RemoveScroolBar() {
+void ShopBacks::RemoveScrollBar() {
     if (m_ScroolBar) m_ScroolBar->Destroy();
     m_ScroolBar = {};
 }

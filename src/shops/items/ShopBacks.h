@@ -21,7 +21,7 @@ public:
     void OwnerItemScroolCheck();
     /// The code of the item that was tapped, or -1.
     int TouchItem();
-    void OwnerItemFinalize() { RemoveScroolBar(); }
+    void OwnerItemFinalize() { RemoveScrollBar(); }
 
     // The shop tab
 
@@ -65,8 +65,8 @@ private:
     void SetBoxesVisible(bool isVisible);
     void PlaceArticles();
     void ShowTab(Consts::eItemTypes type, bool isPossessionTab);
-    void ResetScroolBar(const Scroller& scroller, Vec2 position);
-    void RemoveScroolBar();
+    void ResetScrollBar(const Scroller& scroller, Vec2 position);
+    void RemoveScrollBar();
     bool isReachable(const Scroller& scroller) const;
     bool TouchCountButton(Ref<Sprite> button, std::string_view sound);
 
