@@ -131,15 +131,17 @@ TEST_F(Downloads, AMessageOverItsCapIsCutToItsStartWithALogLine) {
     std::string lines = "一行目";
     for (int line = 2; line <= 200'000; ++line) lines += fmt::format("\\n{}", line);
     const std::string wide(3000, 'w');
-    Start({{kNotices + "Information.txt", fmt::format("h,3,Long,{},2026_1_1,2026_12_31,,,,,,Wide,{},2026_1_1,2026_12_31,"
-                                                      ",,,,,Short,{},2026_1_1,2026_12_31,,,,,",
-                                                      lines, wide, std::string(999, 'w'))},
+    const std::string period = "2026_1_1,2026_12_31,,,,,";
+    const std::string file = fmt::format("h,3,Long,{},{},Wide,{},{},Short,{},{}", lines, period, wide, period,
+                                         std::string(999, 'w'), period);
+    Start({{kNotices + "Information.txt", file},
            {kNotices + "Banner0.png", kPicture},
            {kNotices + "Banner1.png", kPicture},
            {kNotices + "Banner2.png", kPicture}});
     const auto& notices = Notices::m_InfomationsList;
     ASSERT_EQ(notices.size(), 3u);
-    EXPECT_EQ(notices[0].m_InfomationText, "一行目\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20");
+    EXPECT_EQ(notices[0].m_InfomationText,
+              "一行目\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20");
     EXPECT_EQ(notices[1].m_InfomationText, wide.substr(0, 1000));
     EXPECT_EQ(notices[2].m_InfomationText.size(), 999u);
     EXPECT_THAT(Log::Recent(), Contains(HasSubstr("message of 200000 lines")));
