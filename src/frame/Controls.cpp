@@ -9,6 +9,15 @@ Color TintOf(Ref<Sprite> button) {
     return isHeldOver(button) ? Consts::TOUCH_COLOR : Consts::DEFAULT_COLOR;
 }
 
+const Object* modalWindow = nullptr;
+
+bool isWithin(const Object& object, const Object& window) {
+    for (const Object* at = &object; at != nullptr; at = at->Parent().Get()) {
+        if (at == &window) return true;
+    }
+    return false;
+}
+
 bool Fire(Ref<Sprite> button, std::string_view sound) {
     if (!isReleasedOver(button)) return false;
     if (sound != kSilent) PlaySe(sound);
@@ -17,8 +26,13 @@ bool Fire(Ref<Sprite> button, std::string_view sound) {
 
 }  // namespace
 
+void SetModalWindow(const Object* window) {
+    modalWindow = window;
+}
+
 bool isPointerOver(Ref<Sprite> sprite) {
     if (hitTestWatch) hitTestWatch(*sprite);
+    if (modalWindow != nullptr && !isWithin(sprite->Owner(), *modalWindow)) return false;
     return sprite->Contains(Input::Position());
 }
 

@@ -22,6 +22,10 @@ inline bool CountTicks(float& count, float limit) {
     return count >= limit;
 }
 
+/// While a window that must be answered first is open, the pointer is over nothing outside it: every poll below
+/// reads false for the screen beneath. An empty `window` lets the whole screen take the pointer again.
+void SetModalWindow(const Object* window);
+
 /// Where the press began plays no part in these, and neither does whether the sprite is visible.
 bool isPointerOver(Ref<Sprite> sprite);
 bool isPressedOver(Ref<Sprite> sprite);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "frame/ui/SaveNoticeWindow.h"
 #include "pet/PetModelManager.h"
 #include "reliability/Ordeal.h"
 
@@ -79,6 +80,21 @@ TEST_F(DamagedStarts, ALostPlayersRecordNeverPutsThePetUpForAdoption) {
         EXPECT_EQ(Global::GetInstance().m_TutrialFlag, Consts::eTUTORIAL_FLAG::eTUTORIAL_TUTORIAL_END);
         GetHome(game);
         EXPECT_GT(Global::GetInstance().Coin, 0);
+    });
+}
+
+TEST_F(DamagedStarts, TheTitleWaitsWhileTheNoticeIsOpen) {
+    // Neither generation of the pet's file can be read, so the player is told; a START under the notice would open
+    // the morning's windows beneath it.
+    Spoil("PetModel.bin", "", {"PetModel.bin.last"});
+    Live([&] {
+        Driver game(options);
+        game.Run("until object TouchStart\nwait 30");
+        const Ref<SaveNoticeWindow> notice = game.Find<SaveNoticeWindow>();
+        ASSERT_TRUE(notice && notice->isOpen());
+        game.Run("tap @TouchStart\nwait 30\nexpect state eTitle\ntap @Frame/Ok\nwait 30");
+        EXPECT_FALSE(notice->isOpen());
+        game.Run("tap @TouchStart\nuntil no state eTitle 300");
     });
 }
 

@@ -68,9 +68,14 @@ void SaveNoticeWindow::OnUpdate() {
         if (!WindowContract()) break;
         m_Window->SetVisible(false);
         m_Dim->SetVisible(false);
+        SetModalWindow(nullptr);
         m_Step = Step::eIdle;
         break;
     }
+}
+
+void SaveNoticeWindow::OnDisable() {
+    SetModalWindow(nullptr);
 }
 
 void SaveNoticeWindow::Show(const Save::Notice& notice) {
@@ -90,6 +95,8 @@ void SaveNoticeWindow::Show(const Save::Notice& notice) {
     }
     m_Window->SetVisible(true);
     m_Dim->SetVisible(true);
+    // The screen beneath waits: a press there would open a second window under this one.
+    SetModalWindow(&Owner());
 }
 
 }  // namespace fluffin

@@ -22,6 +22,7 @@ private:
     void Bind(Fields& fields) override;
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDisable() override;
     void Show(const Save::Notice& notice);
 
     Ref<Sprite> m_Dim;
