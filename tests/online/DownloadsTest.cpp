@@ -144,7 +144,7 @@ TEST_F(Downloads, AMessageOverItsCapIsCutToItsStartWithALogLine) {
               "一行目\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\n18\n19\n20");
     EXPECT_EQ(notices[1].m_InfomationText, wide.substr(0, 1000));
     EXPECT_EQ(notices[2].m_InfomationText.size(), 999u);
-    EXPECT_THAT(Log::Recent(), Contains(HasSubstr("message of 200000 lines")));
+    EXPECT_THAT(Log::Recent(), Contains(HasSubstr(fmt::format("message of {} bytes", lines.size()))));
 }
 
 TEST_F(Downloads, TalkFilesReplaceLinesAndAnUnreadableNoticeCountIsNoNotices) {

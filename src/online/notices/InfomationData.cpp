@@ -22,20 +22,23 @@ int ConvertString2Weeks(std::string_view list) {
     return week;
 }
 
+// Each character that is kept takes at most 4 bytes of the field, so that a longer field is cut unread; it runs on
+// the main thread.
 std::string CutMessage(std::string_view field) {
-    std::string text = Strings::ReplaceAll(field, "\\n", "\n");
-    const int lines = static_cast<int>(std::ranges::count(text, '\n')) + 1;
-    const int units = Strings::Utf16Length(text);
-    if (lines <= InfomationData::kMostTextLines && units <= InfomationData::kMostTextUnits) return text;
+    constexpr size_t kMostBytesRead = 4 * InfomationData::kMostTextUnits + 4;
+    std::string text = Strings::ReplaceAll(field.substr(0, kMostBytesRead), "\\n", "\n");
+    if (field.size() <= kMostBytesRead && std::ranges::count(text, '\n') < InfomationData::kMostTextLines &&
+        Strings::Utf16Length(text) <= InfomationData::kMostTextUnits) {
+        return text;
+    }
     // Up to the line break that ends the last line kept, if there is one.
     size_t end = std::string::npos;
     for (int line = 0; line < InfomationData::kMostTextLines; ++line) {
         end = text.find('\n', end + 1);
         if (end == std::string::npos) break;
     }
-    text = Strings::CutToUtf16Length(std::string_view(text).substr(0, end), InfomationData::kMostTextUnits);
-    Log::Warning(fmt::format("A notice's message of {} lines and {} characters is cut to its start", lines, units));
-    return text;
+    Log::Warning(fmt::format("A notice's message of {} bytes is cut to its start", field.size()));
+    return Strings::CutToUtf16Length(std::string_view(text).substr(0, end), InfomationData::kMostTextUnits);
 }
 
 }  // namespace
