@@ -96,7 +96,12 @@ managed() {
 }
 eventually managed
 start_game --server "http://127.0.0.1:$(cat "$scratch/port")"
-xprop -id "$window" WM_CLASS _NET_WM_ICON >"$scratch/properties"
+# The icon follows the window's first appearance, later still on a slow or sanitized build.
+for ((waited = 0; waited < 100; ++waited)); do
+    xprop -id "$window" WM_CLASS _NET_WM_ICON >"$scratch/properties"
+    grep -q 'Icon (128 x 128)' "$scratch/properties" && break
+    sleep 0.3
+done
 grep -q '"net.fluffin.Fluffin"' "$scratch/properties" || fail "the desktop cannot tell whose window it is"
 grep -q 'Icon (128 x 128)' "$scratch/properties" || fail "the window has no icon"
 # A window that the manager has only just taken over may miss the first request.
