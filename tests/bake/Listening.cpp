@@ -13,6 +13,8 @@
 #include <stb/stb_easy_font.h>
 #include <stb/stb_image_write.h>
 
+#include "bake/common/Loudness.h"
+
 namespace fluffin {
 namespace {
 
@@ -125,14 +127,7 @@ std::vector<double> Recording::Levels() const {
 
 double Recording::Loudness(double windowSeconds) const {
     const auto window = static_cast<size_t>(windowSeconds * rate) * channels;
-    double energy = 0;
-    double most = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= window) energy -= samples[i - window] * samples[i - window];
-        most = std::max(most, energy);
-    }
-    return 10 * std::log10(most / static_cast<double>(window) + 1e-12);
+    return 10 * std::log10(bake::LoudestMeanSquare(samples, window) + 1e-12);
 }
 
 Spectrogram::Spectrogram(const Recording& sound)

@@ -4,6 +4,7 @@
 
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
+#include "frame/ui/WindowSteps.h"
 #include "platform/files/Storage.h"
 
 namespace fluffin {
@@ -58,18 +59,14 @@ void SaveNoticeWindow::OnUpdate() {
         m_Waiting.pop_front();
         m_Step = Step::eOpening;
         break;
-    case Step::eOpening:
-        if (WindowAugMent()) m_Step = Step::eWaitInput;
-        break;
     case Step::eWaitInput:
         if (TintButton(m_OkButton)) m_Step = Step::eClosing;
         break;
-    case Step::eClosing:
-        if (!WindowContract()) break;
+    default:
+        if (OpenOrClose(*this, m_Step, Step::eWaitInput, Step::eIdle) != WindowStep::eClosed) break;
         m_Window->SetVisible(false);
         m_Dim->SetVisible(false);
         SetModalWindow(nullptr);
-        m_Step = Step::eIdle;
         break;
     }
 }

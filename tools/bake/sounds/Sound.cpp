@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bake/common/Loudness.h"
+
 namespace fluffin::bake {
 namespace {
 
@@ -32,15 +34,7 @@ void Sound::Mix(const Sound& other, double startSeconds, float gain) {
 }
 
 float Sound::Loudness(double windowSeconds) const {
-    const size_t window = FramesIn(windowSeconds) * channels;
-    double energy = 0;
-    double most = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= window) energy -= samples[i - window] * samples[i - window];
-        most = std::max(most, energy);
-    }
-    return static_cast<float>(std::sqrt(most / static_cast<double>(window)));
+    return static_cast<float>(std::sqrt(LoudestMeanSquare(samples, FramesIn(windowSeconds) * channels)));
 }
 
 void Sound::Level(float decibels, double windowSeconds) {
