@@ -1,9 +1,12 @@
+#include <GLES3/gl31.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
 #include "platform/HostFixture.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/LevelUpload.h"
+#include "platform/graphics/Screen.h"
+#include "platform/graphics/SpriteBatch.h"
 #include "platform/graphics/Texture.h"
 #include "platform/host/Display.h"
 
@@ -154,6 +157,95 @@ TEST_F(TextureTest, AModelDrawnSmallLeavesOutTheLevelsThatItWouldNeverShow) {
 
     Texture sprite(Blotches({64, 32}).EncodePng(), Texture::Use::eSprite);
     EXPECT_EQ(sentLevels(sprite.GlName(1)), 1);
+}
+
+/// The width of the first level that the texture holds.
+int SentWidth(unsigned name) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    GLint width = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    return width;
+}
+
+TEST_F(TextureTest, APictureIsSentAtTheSizeOfItsClosestLookAndAgainWhenDrawnLarger) {
+    Display::Get();
+    const std::string bytes = Blotches({64, 32}).EncodePng();
+    struct Look {
+        const char* name;
+        Texture::Use use;
+        std::vector<float> texelsPerPixel;
+        int width;
+    };
+    const Look looks[] = {
+        {"drawn at half", Texture::Use::eSprite, {2}, 32},
+        {"nearly at half, placed between pixels", Texture::Use::eSprite, {1.99f}, 32},
+        {"the closest of a frame's looks counts", Texture::Use::eSprite, {4, 1.5f, 8}, 64},
+        {"a quarter at most", Texture::Use::eBackdrop, {16}, 16},
+        {"an atlas no smaller than its last level", Texture::Use::eAtlas, {16}, 32},
+        {"whole when not looked at in the frame", Texture::Use::eSprite, {}, 64},
+    };
+    for (const Look& look : looks) {
+        Texture picture(bytes, look.use);
+        Step();
+        for (const float texels : look.texelsPerPixel) picture.Note(texels);
+        EXPECT_EQ(SentWidth(picture.GlName()), look.width) << look.name;
+        EXPECT_EQ(picture.Size(), Vec2(64, 32)) << look.name;
+    }
+
+    // Taken as it is, with no alpha to multiply in.
+    Texture picture(bytes, Texture::Use::eBackdrop);
+    Step();
+    picture.Note(2);
+    const std::vector<uint8_t> half = ReadLevel(picture.GlName(), 0, {32, 16});
+    const GLuint generated = Gl::NewTexture();
+    glTexStorage2D(GL_TEXTURE_2D, 2, GL_RGBA8, 64, 32);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 64, 32, GL_RGBA, GL_UNSIGNED_BYTE, Image::Decode(bytes).pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    EXPECT_EQ(half, ReadLevel(generated, 1, {32, 16})) << "the level that the GPU would have sampled";
+
+    Step();
+    picture.Note(1);
+    EXPECT_TRUE(Texture::ReleaseIdle()) << "drawn larger, it goes before the frame is drawn";
+    EXPECT_EQ(SentWidth(picture.GlName()), 64);
+    Step();
+    picture.Note(4);
+    EXPECT_FALSE(Texture::ReleaseIdle());
+    EXPECT_EQ(SentWidth(picture.GlName()), 64) << "and it is not sent again when drawn smaller";
+
+    Texture odd(Blotches({63, 32}).EncodePng(), Texture::Use::eSprite);
+    Step();
+    odd.Note(2);
+    EXPECT_EQ(SentWidth(odd.GlName()), 63) << "a picture of an odd side cannot be averaged";
+}
+
+TEST_F(TextureTest, ASpriteTellsHowManyTexelsMeetAPixelLeavingOutWhatIsMadeToStretch) {
+    Display::Get();
+    const std::string bytes = Blotches({64, 32}).EncodePng();
+    // The quads are in clip space, which spans the screen twice over.
+    const Vec2 pixel = 2.f / Screen::Size();
+    struct Case {
+        const char* name;
+        Vec2 pixels;
+        glm::bvec2 isStretched;
+        int width;
+    };
+    const Case cases[] = {
+        {"drawn at half", {32, 16}, glm::bvec2(false), 32},
+        {"drawn at half across and stretched upwards", {32, 64}, glm::bvec2(false), 64},
+        {"the middle of a sliced picture, stretched upwards", {32, 64}, {false, true}, 32},
+        {"the middle of a sliced picture, stretched both ways", {200, 200}, glm::bvec2(true), 16},
+    };
+    SpriteBatch batch;
+    for (const Case& each : cases) {
+        Texture picture(bytes, Texture::Use::eSprite);
+        Step();
+        ChangeTracker tracker;
+        batch.Begin({.tracker = &tracker}, true);
+        batch.Add(SpriteBatch::Paint::Of(picture), {-0.5f, -0.5f, each.pixels.x * pixel.x, each.pixels.y * pixel.y},
+                  {0, 0, 1, 1}, {1, 1, 1, 1}, each.isStretched);
+        batch.End();
+        EXPECT_EQ(SentWidth(picture.GlName()), each.width) << each.name;
+    }
 }
 
 }  // namespace

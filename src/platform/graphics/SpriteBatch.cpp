@@ -1,6 +1,7 @@
 #include "platform/graphics/SpriteBatch.h"
 
 #include "platform/graphics/Gl.h"
+#include "platform/graphics/Screen.h"
 #include "platform/graphics/Texture.h"
 
 namespace fluffin {
@@ -42,6 +43,20 @@ template <class Vertex>
 bool isUpright(const Vertex (&corners)[4]) {
     const auto at = [&](int i) { return Vec2(corners[i].position) / corners[i].position.w; };
     return at(0).y == at(1).y && at(2).y == at(3).y && at(0).x == at(2).x && at(1).x == at(3).x;
+}
+
+/// How many of the picture's pixels meet each pixel of the window, along the quad's side where they are fewest, leaving
+/// out the stretched ones. The corners are as for `isUpright`; on a quad seen in perspective, its nearer side counts.
+template <class Vertex>
+float TexelsPerPixel(const Vertex (&corners)[4], Vec2 texels, glm::bvec2 isStretched) {
+    Vec2 at[4];
+    for (int i = 0; i < 4; ++i) {
+        if (corners[i].position.w <= 0) return 0;
+        at[i] = Vec2(corners[i].position) / corners[i].position.w * Screen::Size() / 2.f;
+    }
+    const float across = std::max(glm::distance(at[0], at[1]), glm::distance(at[2], at[3]));
+    const float up = std::max(glm::distance(at[0], at[2]), glm::distance(at[1], at[3]));
+    return std::min(isStretched.x ? INFINITY : texels.x / across, isStretched.y ? INFINITY : texels.y / up);
 }
 
 }  // namespace
@@ -97,7 +112,7 @@ void SpriteBatch::SetOrderAndClip(float depth, std::optional<Rect> clip) {
     m_Scissor = Intersection(m_Pass.area, {low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
-void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color) {
+void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color, glm::bvec2 isStretched) {
     if (color.a <= 0 || rect.width == 0 || rect.height == 0) return;
     const glm::u8vec4 bytes = Premultiplied(color, paint.isAdditive);
     Vertex corners[4];
@@ -121,7 +136,9 @@ void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color) {
         m_isCovered = true;
     }
     if (m_Pass.tracker) {
-        if (paint.picture) paint.picture->Note();
+        if (paint.picture) {
+            paint.picture->Note(TexelsPerPixel(corners, glm::abs(area.Size()) * paint.picture->Size(), isStretched));
+        }
         footprint.Digest(corners, paint.serial, m_Scissor, m_Depth, m_Pass.cameraDepth);
         return m_Pass.tracker->Note(footprint.Look(), bounds);
     }

@@ -30,6 +30,17 @@ int WantedLevels(Texture::Use use) {
     return use == Texture::Use::eModel ? 4 : use == Texture::Use::eAtlas ? 2 : 1;
 }
 
+/// A picture other than a model's is sent without its first levels as long as each pixel of the window still meets
+/// at least a texel of what is sent: the game's pictures are made for a window twice the size of the smallest, and
+/// where they are drawn at half, the GPU's filter gives what the averaged level holds. An atlas goes no further than
+/// its last level, which its margins allow.
+int MostSkippedLevels(Texture::Use use) {
+    return use == Texture::Use::eAtlas ? 1 : 2;
+}
+
+/// A picture drawn a hair larger than half, or measured so through rounding, looks no different sent at half.
+constexpr float kTexelsPerPixelSlack = 0.98f;
+
 std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
 
 const stbi_uc* AsBytes(std::string_view bytes) {
@@ -116,16 +127,20 @@ std::string Texture::Bytes() const {
 }
 
 unsigned Texture::GlName(float shownSide) {
-    const int skipped = SkippableLevels(shownSide);
-    // Once it is drawn large it stays whole, so that a model moving nearer and back is not sent again and again.
-    if (m_GlName && skipped < m_SkippedLevels) Release();
+    const bool isModel = m_Use == Use::eModel;
+    const int skipped = isModel ? SkippableLevels(shownSide) : SkippableLevels();
+    // Once it is drawn large it stays whole, so that a model moving nearer and back is not sent again and again. Any
+    // other picture is sent again only between frames (see `ReleaseIdle`), since a sheet serves sprites of all sizes.
+    if (isModel && m_GlName && skipped < m_SkippedLevels) Release();
     if (!m_GlName) Upload(skipped);
     m_LastDrawn = Scene::FrameCount();
     return m_GlName;
 }
 
-void Texture::Note() {
-    m_LastDrawn = Scene::FrameCount();
+void Texture::Note(float texelsPerPixel) {
+    const int64_t frame = Scene::FrameCount();
+    m_FewestTexelsPerPixel = m_LastNoted == frame ? std::min(m_FewestTexelsPerPixel, texelsPerPixel) : texelsPerPixel;
+    m_LastDrawn = m_LastNoted = frame;
     s_areSomeAwaited |= m_GlName == 0;
 }
 
@@ -137,6 +152,16 @@ int Texture::SkippableLevels(float shownSide) const {
     return skipped;
 }
 
+int Texture::SkippableLevels() const {
+    if (m_LastNoted != Scene::FrameCount()) return 0;
+    int skipped = 0;
+    while (skipped < MostSkippedLevels(m_Use) &&
+           m_FewestTexelsPerPixel >= static_cast<float>(2 << skipped) * kTexelsPerPixelSlack) {
+        ++skipped;
+    }
+    return skipped;
+}
+
 void Texture::Upload(int skipped) {
     // The host keeps freed memory for the renderer; what loading left behind should not add to this.
     malloc_trim(0);
@@ -145,12 +170,18 @@ void Texture::Upload(int skipped) {
     const std::string bytes = Bytes();
     const glm::ivec2 size = SizeOf(bytes);
     if (size == glm::ivec2(0)) return;
-    const int levels = std::min<int>(WantedLevels(m_Use), std::bit_width<unsigned>(std::max(size.x, size.y)));
-    const bool isAveraged = LevelUpload::isPossible(size, levels);
-    m_SkippedLevels = isAveraged ? std::min(skipped, levels - 1) : 0;
+    const int wanted = std::min<int>(WantedLevels(m_Use), std::bit_width<unsigned>(std::max(size.x, size.y)));
+    // A model's picture leaves out levels that it has; any other is averaged down to the level that it is sent at,
+    // and keeps no more levels than it would have had.
+    const auto averagedLevels = [&](int skip) { return m_Use == Use::eModel ? wanted : std::max(wanted, skip + 1); };
+    m_SkippedLevels = std::min(skipped, m_Use == Use::eModel ? wanted - 1 : MostSkippedLevels(m_Use));
+    while (m_SkippedLevels > 0 && !LevelUpload::isPossible(size, averagedLevels(m_SkippedLevels))) --m_SkippedLevels;
+    const bool isAveraged = LevelUpload::isPossible(size, averagedLevels(m_SkippedLevels));
+    const int sentLevels = std::max(wanted - m_SkippedLevels, 1);
     const glm::ivec2 sent = size >> m_SkippedLevels;
-    glTexStorage2D(GL_TEXTURE_2D, levels - m_SkippedLevels, GL_RGBA8, sent.x, sent.y);
-    LevelUpload upload(size, isAveraged ? levels : 1, m_Use == Use::eSprite || m_Use == Use::eModel, m_SkippedLevels);
+    glTexStorage2D(GL_TEXTURE_2D, sentLevels, GL_RGBA8, sent.x, sent.y);
+    LevelUpload upload(size, isAveraged ? m_SkippedLevels + sentLevels : 1,
+                       m_Use == Use::eSprite || m_Use == Use::eModel, m_SkippedLevels);
     const auto take = [&](const uint8_t* row) { upload.AddRow(row); };
     if (ReadPngRows(bytes, size, take) < 0) {
         const Image image = Image::Decode(bytes);
@@ -164,7 +195,7 @@ void Texture::Upload(int skipped) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     }
-    if (levels - m_SkippedLevels > 1) {
+    if (sentLevels > 1) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         if (!isAveraged) glGenerateMipmap(GL_TEXTURE_2D);
     }
@@ -182,7 +213,9 @@ bool Texture::ReleaseIdle() {
     bool hasReleased = false;
     for (Texture* texture : std::vector(uploaded)) {
         const int64_t life = isMakingRoom ? 0 : texture->m_Use == Use::eBackdrop ? kIdleBackdropLife : kIdleLife;
-        if (Scene::FrameCount() - texture->m_LastDrawn <= life) continue;
+        const bool isTooSmall = texture->m_Use != Use::eModel && texture->m_LastNoted == Scene::FrameCount() &&
+                                texture->SkippableLevels() < texture->m_SkippedLevels;
+        if (Scene::FrameCount() - texture->m_LastDrawn <= life && !isTooSmall) continue;
         texture->Release();
         hasReleased = true;
     }

@@ -48,20 +48,27 @@ public:
     // For the renderer.
 
     /// Sends it to the GPU if it is not there. `shownSide` is the longest that it is drawn across, in pixels: a model's
-    /// picture that is drawn small is sent without the larger levels that it would never show.
+    /// picture that is drawn small is sent without the larger levels that it would never show. Any other picture is
+    /// sent at the size that its closest look this frame needs (see `Note`), its own size for every coordinate.
     unsigned GlName(float shownSide = INFINITY);
-    /// Keeps it for another frame, as being in view, without sending it.
-    void Note();
+    /// Keeps it for another frame, as being in view, without sending it. `texelsPerPixel` is how many of its pixels
+    /// meet each pixel of the window, along the axis where they are fewest, where it is drawn: the fewest of a frame
+    /// tell how small it may be sent.
+    void Note(float texelsPerPixel = INFINITY);
     /// Unlike the GL name, never given to another texture.
     uint64_t Serial() const { return m_Serial; }
     /// Known once `GlName` has been asked for.
     bool isOpaque() const { return m_isOpaque; }
     /// Called once for each drawn frame, after it has been looked over and before it is drawn. When textures are about
-    /// to be sent, every one that is out of view makes room for them first. Tells whether it released any.
+    /// to be sent, every one that is out of view makes room for them first; one that is now drawn larger than it was
+    /// sent for goes too, to be sent again. Tells whether it released any.
     static bool ReleaseIdle();
 
 private:
     int SkippableLevels(float shownSide) const;
+    /// Of a picture other than a model's, from the fewest texels a pixel that were noted this frame: none when it was
+    /// not looked at.
+    int SkippableLevels() const;
     void Upload(int skipped);
     void Release();
 
@@ -78,6 +85,9 @@ private:
     /// Of the largest levels, when it was sent.
     int m_SkippedLevels = 0;
     int64_t m_LastDrawn = 0;
+    int64_t m_LastNoted = -1;
+    /// Of the frame `m_LastNoted`.
+    float m_FewestTexelsPerPixel = INFINITY;
 };
 
 }  // namespace fluffin

@@ -20,6 +20,8 @@ constexpr std::pair<std::string_view, Vec2> kPivotNames[] = {
 struct Band {
     float from, to;
     float pictureFrom, pictureTo;
+    /// The middle between two borders, which is made to be stretched.
+    bool isStretched = false;
 
     float PictureAt(float at) const { return std::lerp(pictureFrom, pictureTo, (at - from) / (to - from)); }
 };
@@ -29,13 +31,13 @@ struct Band {
 std::vector<Band> Bands(Vec2 borders, float stretch, float low, float high) {
     const Vec2 drawn = borders / std::max(stretch, borders.x + borders.y);
     const Band whole[] = {{0, drawn.x, 0, borders.x},
-                          {drawn.x, 1 - drawn.y, borders.x, 1 - borders.y},
+                          {drawn.x, 1 - drawn.y, borders.x, 1 - borders.y, borders.x + borders.y > 0},
                           {1 - drawn.y, 1, 1 - borders.y, 1}};
     std::vector<Band> bands;
     for (const Band& band : whole) {
         const float from = std::max(band.from, low);
         const float to = std::min(band.to, high);
-        if (from < to) bands.push_back({from, to, band.PictureAt(from), band.PictureAt(to)});
+        if (from < to) bands.push_back({from, to, band.PictureAt(from), band.PictureAt(to), band.isStretched});
     }
     return bands;
 }
@@ -204,7 +206,7 @@ void Sprite::DrawPart(SpriteBatch& batch, Rect part) const {
                 paint, {column.from - 0.5f, row.from - 0.5f, column.to - column.from, row.to - row.from},
                 {area.x + area.width * column.pictureFrom, area.y + area.height * (1 - row.pictureTo),
                  area.width * (column.pictureTo - column.pictureFrom), area.height * (row.pictureTo - row.pictureFrom)},
-                color);
+                color, {column.isStretched, row.isStretched});
         }
     }
 }
