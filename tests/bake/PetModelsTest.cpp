@@ -22,10 +22,11 @@ const std::set<std::string> kLoops = {"Idle_Stand_N", "Idle_Stand_B", "Idle_Sit_
 const std::set<std::string> kEndReversed = {"Turn", "Turn_L", "Turn_R", "Turn_L_out", "Turn_R_out"};
 
 glm::vec4 ValueAt(const ModelData::Channel& channel, float time) {
-    const size_t next = std::ranges::upper_bound(channel.times, time) - channel.times.begin();
-    if (next == channel.times.size()) return channel.values.back();
-    const float share = (time - channel.times[next - 1]) / (channel.times[next] - channel.times[next - 1]);
-    return glm::mix(channel.values[next - 1], channel.values[next], share);
+    const std::vector<float>& times = *channel.times;
+    const size_t next = std::ranges::upper_bound(times, time) - times.begin();
+    if (next == times.size()) return channel.Value(times.size() - 1);
+    const float share = (time - times[next - 1]) / (times[next] - times[next - 1]);
+    return glm::mix(channel.Value(next - 1), channel.Value(next), share);
 }
 
 /// A baked breed whose bones can be asked where they are.
@@ -114,10 +115,10 @@ void ExpectSoundClip(const Puppet& pet, const ModelData::Clip& clip) {
     EXPECT_EQ(clip.isLooping, kLoops.contains(clip.name));
     for (const ModelData::Channel& channel : clip.channels) {
         EXPECT_NE(channel.node, pet.Model().root);
-        EXPECT_TRUE(
-            std::ranges::all_of(channel.values, [](glm::vec4 value) { return std::isfinite(glm::length(value)); }));
+        const size_t keys = channel.steps.size();
+        for (size_t key = 0; key < keys; ++key) ASSERT_TRUE(std::isfinite(glm::length(channel.Value(key))));
         if (!clip.isLooping) continue;
-        EXPECT_LT(glm::distance(channel.values.front(), channel.values.back()), 0.002f)
+        EXPECT_LT(glm::distance(channel.Value(0), channel.Value(keys - 1)), 0.002f)
             << "a seam in " << pet.Model().nodes[channel.node].name;
     }
 

@@ -79,8 +79,8 @@ TEST(PropModels, AreSoundMeshesWhoseLoopsHaveNoSeam) {
                 if (!clip.isLooping) continue;
                 for (const ModelData::Channel& channel : clip.channels) {
                     // A whole turn ends on the negative of the quaternion that it began with.
-                    const glm::vec4 first = channel.values.front();
-                    const glm::vec4 last = channel.values.back();
+                    const glm::vec4 first = channel.Value(0);
+                    const glm::vec4 last = channel.Value(channel.steps.size() - 1);
                     EXPECT_LT(std::min(glm::distance(first, last), glm::distance(first, -last)), 0.001f) << clip.name;
                 }
             }

@@ -1,5 +1,6 @@
 #include "platform/HostFixture.h"
 #include "platform/models/Animation.h"
+#include "platform/models/ModelData.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 
@@ -28,6 +29,28 @@ TEST_F(AnimationTest, EachWrapModeEndsInItsOwnWay) {
         EXPECT_TRUE(playsOn ? happy.time > happy.length : happy.time == 0);
     }
     EXPECT_EQ(bystander->State("Happy").wrapMode, WrapMode::Default);
+}
+
+TEST(ClipChannel, KeepsEachKeyWithinHalfAStepOfItsOwnRange) {
+    const auto times = std::make_shared<const std::vector<float>>(std::vector<float>{0, 0.5f, 1});
+    const std::vector<glm::vec4> cases[] = {
+        {{0, 0, 0, 1}, {0, 0.70710677f, 0, 0.70710677f}, {0, 1, 0, -4e-8f}},
+        // Far from the origin, where a step of the whole range of floats would be coarse.
+        {{300, 0, -3, 0}, {300.25f, 0, -3, 0}, {300.5f, 0, -3, 0}},
+        {{1, 1, 1, 0}, {1, 1, 1, 0}, {1, 1, 1, 0}},
+    };
+    for (const std::vector<glm::vec4>& values : cases) {
+        const ModelData::Channel channel(0, ModelData::eRotation, times, values);
+        const glm::vec4 range =
+            glm::max(glm::max(values[0], values[1]), values[2]) - glm::min(glm::min(values[0], values[1]), values[2]);
+        for (size_t key = 0; key < values.size(); ++key) {
+            const glm::vec4 gap = glm::abs(channel.Value(key) - values[key]);
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(gap, range / 65534.f + 1e-7f)))
+                << "key " << key << " of " << values[0].x << " is off by " << glm::length(gap);
+        }
+    }
+    const ModelData::Channel broken(0, ModelData::eScale, times, {{1, 1, 1, 0}, {NAN, 1, 1, 0}, {1, 1, 1, 0}});
+    EXPECT_TRUE(std::isnan(broken.Value(0).y)) << "a channel with a value that is no number is no number";
 }
 
 TEST_F(AnimationTest, AClipPlaysUntilItHasFadedOutAndThenRewinds) {

@@ -15,12 +15,13 @@ glm::vec4 Aligned(glm::vec4 value, glm::vec4 like, int property) {
 }
 
 glm::vec4 ValueAt(const ModelData::Channel& channel, float time) {
-    const size_t next = std::ranges::upper_bound(channel.times, time) - channel.times.begin();
-    if (next == 0) return channel.values.front();
-    if (next == channel.times.size()) return channel.values.back();
-    const glm::vec4& before = channel.values[next - 1];
-    const float share = (time - channel.times[next - 1]) / (channel.times[next] - channel.times[next - 1]);
-    return glm::mix(before, Aligned(channel.values[next], before, channel.property), share);
+    const std::vector<float>& times = *channel.times;
+    const size_t next = std::ranges::upper_bound(times, time) - times.begin();
+    if (next == 0) return channel.Value(0);
+    if (next == times.size()) return channel.Value(times.size() - 1);
+    const glm::vec4 before = channel.Value(next - 1);
+    const float share = (time - times[next - 1]) / (times[next] - times[next - 1]);
+    return glm::mix(before, Aligned(channel.Value(next), before, channel.property), share);
 }
 
 void Rewind(ClipState& state) {

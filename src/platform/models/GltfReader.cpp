@@ -207,16 +207,25 @@ private:
             const ModelData::Property property = source.target_path == "translation" ? ModelData::eTranslation
                                                  : source.target_path == "rotation"  ? ModelData::eRotation
                                                                                      : ModelData::eScale;
-            ModelData::Channel& channel = clip.channels.emplace_back(ModelData::Channel{
-                source.target_node, property, Elements(sampler.input, 0.f), Elements(sampler.output, glm::vec4(0))});
-            for (glm::vec4& value : channel.values) value *= kMirrorPose[property];
-            clip.length = std::max(clip.length, channel.times.back());
+            std::vector<glm::vec4> values = Elements(sampler.output, glm::vec4(0));
+            for (glm::vec4& value : values) value *= kMirrorPose[property];
+            const ModelData::Channel& channel = clip.channels.emplace_back(
+                source.target_node, property, SharedTimes(Elements(sampler.input, 0.f)), values);
+            clip.length = std::max(clip.length, channel.times->back());
         }
         return clip;
     }
 
+    /// The same times once for all the clips' channels that are keyed at them.
+    std::shared_ptr<const std::vector<float>> SharedTimes(std::vector<float> times) const {
+        std::shared_ptr<const std::vector<float>>& shared = m_Times[times];
+        if (!shared) shared = std::make_shared<const std::vector<float>>(std::move(times));
+        return shared;
+    }
+
     tinygltf::Model m_File;
     Textures m_Textures;
+    mutable std::map<std::vector<float>, std::shared_ptr<const std::vector<float>>> m_Times;
 };
 
 }  // namespace

@@ -23,6 +23,35 @@ T& Attach(Object& object) {
 
 }  // namespace
 
+ModelData::Channel::Channel(int node, Property property, std::shared_ptr<const std::vector<float>> times,
+                            const std::vector<glm::vec4>& values)
+    : node(node), property(property), times(std::move(times)) {
+    constexpr float kMostSteps = std::numeric_limits<int16_t>::max();
+    glm::vec4 low(INFINITY), high(-INFINITY);
+    for (const glm::vec4& value : values) {
+        low = glm::min(low, value);
+        high = glm::max(high, value);
+    }
+    middle = (low + high) / 2.f;
+    step = (high - low) / 2.f / kMostSteps;
+    steps.reserve(values.size());
+    // A value that is not a number is not counted in steps, and makes the whole channel read as it is.
+    const auto isFinite = [](glm::vec4 value) {
+        return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) && std::isfinite(value.w);
+    };
+    if (!isFinite(middle + step) || !std::ranges::all_of(values, isFinite)) {
+        middle = glm::vec4(NAN);
+        step = glm::vec4(0);
+        steps.resize(values.size());
+        return;
+    }
+    // Where the channel keeps a number, it is the middle and the step is 0.
+    const glm::vec4 divisor = glm::max(step, glm::vec4(std::numeric_limits<float>::min()));
+    for (const glm::vec4& value : values) {
+        steps.emplace_back(glm::clamp(glm::round((value - middle) / divisor), -kMostSteps, kMostSteps));
+    }
+}
+
 void SetLocalPose(Object& object, const ModelData::Pose& pose) {
     const glm::vec4& turn = pose[ModelData::eRotation];
     object.SetLocalPosition(pose[ModelData::eTranslation]);

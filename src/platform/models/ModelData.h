@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/gtc/type_precision.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,11 +63,20 @@ struct ModelData {
         std::vector<int> joints;
         std::vector<Mat4> inverseBinds;
     };
+    /// The keys of one property of one node. A pet has some eighty clips, so each value is kept in 16 bits a number,
+    /// between the least and the most of the channel's own: a bone then turns to within a hundredth of a degree.
     struct Channel {
         int node;
         Property property;
-        std::vector<float> times;
-        std::vector<glm::vec4> values;
+        /// Shared by the channels that are keyed at the same times.
+        std::shared_ptr<const std::vector<float>> times;
+        std::vector<glm::i16vec4> steps;
+        glm::vec4 middle{0};
+        glm::vec4 step{0};
+
+        Channel(int node, Property property, std::shared_ptr<const std::vector<float>> times,
+                const std::vector<glm::vec4>& values);
+        glm::vec4 Value(size_t key) const { return middle + glm::vec4(steps[key]) * step; }
     };
     struct Clip {
         std::string name;
