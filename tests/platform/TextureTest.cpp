@@ -178,7 +178,8 @@ TEST_F(TextureTest, APictureIsSentAtTheSizeOfItsClosestLookAndAgainWhenDrawnLarg
     };
     const Look looks[] = {
         {"drawn at half", Texture::Use::eSprite, {2}, 32},
-        {"nearly at half, placed between pixels", Texture::Use::eSprite, {1.99f}, 32},
+        {"a hair over half", Texture::Use::eSprite, {1.999f}, 32},
+        {"larger than half", Texture::Use::eSprite, {1.9f}, 64},
         {"the closest of a frame's looks counts", Texture::Use::eSprite, {4, 1.5f, 8}, 64},
         {"a quarter at most", Texture::Use::eBackdrop, {16}, 16},
         {"an atlas no smaller than its last level", Texture::Use::eAtlas, {16}, 32},

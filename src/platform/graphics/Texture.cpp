@@ -38,8 +38,8 @@ int MostSkippedLevels(Texture::Use use) {
     return use == Texture::Use::eAtlas ? 1 : 2;
 }
 
-/// A picture drawn a hair larger than half, or measured so through rounding, looks no different sent at half.
-constexpr float kTexelsPerPixelSlack = 0.98f;
+/// For the rounding of a picture drawn at exactly half.
+constexpr float kTexelsPerPixelSlack = 0.999f;
 
 std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
 
