@@ -38,6 +38,8 @@ TEST_F(PictureBaker, WritesAtlasesAndSheetsWithGaps) {
     EXPECT_EQ(pictures["Dot"]["rect"][2], 40);
     EXPECT_EQ(pictures["Dot"]["slice"], nlohmann::json({3, 2, 3, 2}));
     EXPECT_NE(pictures["Dot"]["page"], pictures["Wall"]["page"]);
+    EXPECT_TRUE(pictures["Wall"].value("uniform", false)) << "of one colour";
+    EXPECT_FALSE(pictures["Dot"].value("uniform", false));
     EXPECT_EQ(Atlas("Shop")["sheets"]["Icons"].dump(), R"({"1":"Home/Wall","5":"Home/Dot","7":"Home/Dot"})");
 
     std::filesystem::remove(m_Project / "art/pictures/Home/Wall.svg");

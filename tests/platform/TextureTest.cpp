@@ -211,7 +211,20 @@ TEST_F(TextureTest, APictureIsSentAtTheSizeOfItsClosestLookAndAgainWhenDrawnLarg
     Step();
     picture.Note(4);
     EXPECT_FALSE(Texture::ReleaseIdle());
-    EXPECT_EQ(SentWidth(picture.GlName()), 64) << "and it is not sent again when drawn smaller";
+    EXPECT_EQ(SentWidth(picture.GlName()), 64) << "and it is not sent again as soon as it is drawn smaller";
+    int frames = 0;
+    for (; frames < 300 && !Texture::ReleaseIdle(); ++frames) {
+        Step();
+        picture.Note(4);
+    }
+    EXPECT_GT(frames, 100) << "but only after a while";
+    EXPECT_EQ(SentWidth(picture.GlName()), 16);
+    for (int frame = 0; frame < 200; ++frame) {
+        Step();
+        picture.Note(4);
+        ASSERT_FALSE(Texture::ReleaseIdle()) << "and then it stays";
+        picture.GlName();
+    }
 
     Texture odd(Blotches({63, 32}).EncodePng(), Texture::Use::eSprite);
     Step();
@@ -227,7 +240,7 @@ TEST_F(TextureTest, ASpriteTellsHowManyTexelsMeetAPixelLeavingOutWhatIsMadeToStr
     struct Case {
         const char* name;
         Vec2 pixels;
-        glm::bvec2 isStretched;
+        glm::bvec2 isUniform;
         int width;
     };
     const Case cases[] = {
@@ -243,7 +256,7 @@ TEST_F(TextureTest, ASpriteTellsHowManyTexelsMeetAPixelLeavingOutWhatIsMadeToStr
         ChangeTracker tracker;
         batch.Begin({.tracker = &tracker}, true);
         batch.Add(SpriteBatch::Paint::Of(picture), {-0.5f, -0.5f, each.pixels.x * pixel.x, each.pixels.y * pixel.y},
-                  {0, 0, 1, 1}, {1, 1, 1, 1}, each.isStretched);
+                  {0, 0, 1, 1}, {1, 1, 1, 1}, each.isUniform);
         batch.End();
         EXPECT_EQ(SentWidth(picture.GlName()), each.width) << each.name;
     }

@@ -46,9 +46,9 @@ bool isUpright(const Vertex (&corners)[4]) {
 }
 
 /// How many of the picture's pixels meet each pixel of the window, along the quad's side where they are fewest, leaving
-/// out the stretched ones. The corners are as for `isUpright`; on a quad seen in perspective, its nearer side counts.
+/// out the uniform ones. The corners are as for `isUpright`; on a quad seen in perspective, its nearer side counts.
 template <class Vertex>
-float TexelsPerPixel(const Vertex (&corners)[4], Vec2 texels, glm::bvec2 isStretched) {
+float TexelsPerPixel(const Vertex (&corners)[4], Vec2 texels, glm::bvec2 isUniform) {
     Vec2 at[4];
     for (int i = 0; i < 4; ++i) {
         if (corners[i].position.w <= 0) return 0;
@@ -56,7 +56,7 @@ float TexelsPerPixel(const Vertex (&corners)[4], Vec2 texels, glm::bvec2 isStret
     }
     const float across = std::max(glm::distance(at[0], at[1]), glm::distance(at[2], at[3]));
     const float up = std::max(glm::distance(at[0], at[2]), glm::distance(at[1], at[3]));
-    return std::min(isStretched.x ? INFINITY : texels.x / across, isStretched.y ? INFINITY : texels.y / up);
+    return std::min(isUniform.x ? INFINITY : texels.x / across, isUniform.y ? INFINITY : texels.y / up);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void SpriteBatch::SetOrderAndClip(float depth, std::optional<Rect> clip) {
     m_Scissor = Intersection(m_Pass.area, {low.x, low.y, high.x - low.x, high.y - low.y});
 }
 
-void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color, glm::bvec2 isStretched) {
+void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color, glm::bvec2 isUniform) {
     if (color.a <= 0 || rect.width == 0 || rect.height == 0) return;
     const glm::u8vec4 bytes = Premultiplied(color, paint.isAdditive);
     Vertex corners[4];
@@ -137,7 +137,7 @@ void SpriteBatch::Add(const Paint& paint, Rect rect, Rect area, Color color, glm
     }
     if (m_Pass.tracker) {
         if (paint.picture) {
-            paint.picture->Note(TexelsPerPixel(corners, glm::abs(area.Size()) * paint.picture->Size(), isStretched));
+            paint.picture->Note(TexelsPerPixel(corners, glm::abs(area.Size()) * paint.picture->Size(), isUniform));
         }
         footprint.Digest(corners, paint.serial, m_Scissor, m_Depth, m_Pass.cameraDepth);
         return m_Pass.tracker->Note(footprint.Look(), bounds);

@@ -33,10 +33,10 @@ public:
     void SetPlacement(Vec3 position, Quat rotation, Vec2 scale);
     /// The depth of the quads that follow, and the part of the world that they are cut to.
     void SetOrderAndClip(float depth, std::optional<Rect> clip);
-    /// `area` is the part of the texture, in fractions from the top left; a negative extent mirrors it. `isStretched`
-    /// tells the axes along which the quad is the middle of a sliced picture, made to be stretched, so that how many
-    /// texels meet a pixel there says nothing of the detail that it needs.
-    void Add(const Paint& paint, Rect rect, Rect area, Color color, glm::bvec2 isStretched = glm::bvec2(false));
+    /// `area` is the part of the texture, in fractions from the top left; a negative extent mirrors it. `isUniform`
+    /// tells the axes along which the picture does not change, so that how many texels meet a pixel there says nothing
+    /// of the detail that it needs: the middle of a sliced picture, made to be stretched, or a picture of one colour.
+    void Add(const Paint& paint, Rect rect, Rect area, Color color, glm::bvec2 isUniform = glm::bvec2(false));
     void Fill(Rect rect, Color color);
     /// Draws, and tells in how many calls.
     int End();

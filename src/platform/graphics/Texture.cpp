@@ -174,6 +174,8 @@ void Texture::Upload(int skipped) {
     // A model's picture leaves out levels that it has; any other is averaged down to the level that it is sent at,
     // and keeps no more levels than it would have had.
     const auto averagedLevels = [&](int skip) { return m_Use == Use::eModel ? wanted : std::max(wanted, skip + 1); };
+    m_AskedLevels = skipped;
+    m_LastNeeded = Scene::FrameCount();
     m_SkippedLevels = std::min(skipped, m_Use == Use::eModel ? wanted - 1 : MostSkippedLevels(m_Use));
     while (m_SkippedLevels > 0 && !LevelUpload::isPossible(size, averagedLevels(m_SkippedLevels))) --m_SkippedLevels;
     const bool isAveraged = LevelUpload::isPossible(size, averagedLevels(m_SkippedLevels));
@@ -211,11 +213,17 @@ void Texture::Release() {
 bool Texture::ReleaseIdle() {
     const bool isMakingRoom = std::exchange(s_areSomeAwaited, false);
     bool hasReleased = false;
+    const int64_t frame = Scene::FrameCount();
     for (Texture* texture : std::vector(uploaded)) {
         const int64_t life = isMakingRoom ? 0 : texture->m_Use == Use::eBackdrop ? kIdleBackdropLife : kIdleLife;
-        const bool isTooSmall = texture->m_Use != Use::eModel && texture->m_LastNoted == Scene::FrameCount() &&
-                                texture->SkippableLevels() < texture->m_SkippedLevels;
-        if (Scene::FrameCount() - texture->m_LastDrawn <= life && !isTooSmall) continue;
+        bool isResized = false;
+        if (texture->m_Use != Use::eModel && texture->m_LastNoted == frame) {
+            // Drawn larger, it is sent again at once; drawn smaller for a while, it is sent again smaller.
+            const int skippable = texture->SkippableLevels();
+            if (skippable <= texture->m_AskedLevels) texture->m_LastNeeded = frame;
+            isResized = skippable < texture->m_SkippedLevels || frame - texture->m_LastNeeded > kIdleLife;
+        }
+        if (frame - texture->m_LastDrawn <= life && !isResized) continue;
         texture->Release();
         hasReleased = true;
     }

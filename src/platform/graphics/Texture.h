@@ -60,8 +60,9 @@ public:
     /// Known once `GlName` has been asked for.
     bool isOpaque() const { return m_isOpaque; }
     /// Called once for each drawn frame, after it has been looked over and before it is drawn. When textures are about
-    /// to be sent, every one that is out of view makes room for them first; one that is now drawn larger than it was
-    /// sent for goes too, to be sent again. Tells whether it released any.
+    /// to be sent, every one that is out of view makes room for them first. One that is now drawn larger than it was
+    /// sent for goes too, to be sent again, and so does one that has been drawn only smaller for a while. Tells whether
+    /// it released any.
     static bool ReleaseIdle();
 
 private:
@@ -84,6 +85,10 @@ private:
     unsigned m_GlName = 0;
     /// Of the largest levels, when it was sent.
     int m_SkippedLevels = 0;
+    /// Those that it was sent for: more than are skipped where its size cannot be halved.
+    int m_AskedLevels = 0;
+    /// The last frame in which it was drawn at least as large as it was sent for.
+    int64_t m_LastNeeded = 0;
     int64_t m_LastDrawn = 0;
     int64_t m_LastNoted = -1;
     /// Of the frame `m_LastNoted`.

@@ -50,7 +50,8 @@ private:
                 page,
                 {rect[0] / pixels.x, rect[1] / pixels.y, rect[2] / pixels.x, rect[3] / pixels.y},
                 {size[0], size[1]},
-                {slice[0], slice[1], slice[2], slice[3]}};
+                {slice[0], slice[1], slice[2], slice[3]},
+                entry.value("uniform", false)};
         }
     }
 

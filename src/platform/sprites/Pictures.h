@@ -22,6 +22,8 @@ struct Picture {
     Vec2 size{0};
     /// The borders that do not stretch: left, top, right and bottom, in units.
     glm::vec4 slice{0};
+    /// Of one colour, margins too, so that it looks the same sent to the GPU at any size.
+    bool isUniform = false;
 };
 
 /// Pictures by frame number.

@@ -206,7 +206,7 @@ void Sprite::DrawPart(SpriteBatch& batch, Rect part) const {
                 paint, {column.from - 0.5f, row.from - 0.5f, column.to - column.from, row.to - row.from},
                 {area.x + area.width * column.pictureFrom, area.y + area.height * (1 - row.pictureTo),
                  area.width * (column.pictureTo - column.pictureFrom), area.height * (row.pictureTo - row.pictureFrom)},
-                color, {column.isStretched, row.isStretched});
+                color, {m_Picture->isUniform || column.isStretched, m_Picture->isUniform || row.isStretched});
         }
     }
 }

@@ -66,6 +66,8 @@ nlohmann::json Describe(const Picture& picture, const std::string& page, const s
                             {"rect", {rect.x + kMargin, rect.y + kMargin, width, height}},
                             {"size", {float(width) / kPixelsPerUnit, float(height) / kPixelsPerUnit}}};
     if (!picture.slice.empty()) entry["slice"] = picture.slice;
+    // The game may send it at any size.
+    if (picture.bitmap.isOneColour()) entry["uniform"] = true;
     return entry;
 }
 

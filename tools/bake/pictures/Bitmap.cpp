@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <png.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace fluffin::bake {
@@ -27,6 +28,18 @@ void Bitmap::PasteWithBleed(const Bitmap& source, int x, int y, int margin) {
     cairo_pattern_set_extend(cairo_get_source(painter.get()), CAIRO_EXTEND_PAD);
     cairo_rectangle(painter.get(), x - margin, y - margin, source.Width() + 2 * margin, source.Height() + 2 * margin);
     cairo_fill(painter.get());
+}
+
+bool Bitmap::isOneColour() const {
+    cairo_surface_flush(Surface());
+    const unsigned char* data = cairo_image_surface_get_data(Surface());
+    const int stride = cairo_image_surface_get_stride(Surface());
+    const auto* first = reinterpret_cast<const uint32_t*>(data);
+    for (int y = 0; y < Height(); ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(data + ptrdiff_t{stride} * y);
+        if (!std::all_of(row, row + Width(), [&](uint32_t pixel) { return pixel == *first; })) return false;
+    }
+    return true;
 }
 
 void Bitmap::Save(const fs::path& png) const {

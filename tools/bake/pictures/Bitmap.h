@@ -24,6 +24,7 @@ public:
 
     /// Copies `source` to (x, y) and repeats its edge pixels over a margin around it.
     void PasteWithBleed(const Bitmap& source, int x, int y, int margin);
+    bool isOneColour() const;
     /// Writes the pixels as they are, still premultiplied.
     void Save(const fs::path& png) const;
 
