@@ -9,6 +9,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/Background.h"
 #include "platform/core/Resources.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/LevelUpload.h"
@@ -31,6 +32,8 @@ int WantedLevels(Texture::Use use) {
 }
 
 std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
+/// Those whose pixels are being decoded ahead of a frame that is to send them.
+std::vector<Texture*>& decodingAhead = *new std::vector<Texture*>;
 
 const stbi_uc* AsBytes(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -49,6 +52,24 @@ Image DecodePng(std::string_view bytes) {
     png.format = PNG_FORMAT_RGBA;
     Image image{static_cast<int>(png.width), static_cast<int>(png.height), std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
     return png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) ? std::move(image) : Image{};
+}
+
+/// Gives each row of the first level, from the top and as far as the file goes.
+void ReadRows(std::string_view bytes, glm::ivec2 size, const std::function<void(const uint8_t*)>& take) {
+    if (ReadPngRows(bytes, size, take) >= 0) return;
+    const Image image = Image::Decode(bytes);
+    if (image.width != size.x) return;
+    for (int y = 0; y < std::min(image.height, size.y); ++y) take(&image.pixels[size_t{4} * size.x * y]);
+}
+
+/// Of the size in the file's header, with the rows that it holds.
+Image DecodeRows(std::string_view bytes) {
+    const glm::ivec2 size = SizeOf(bytes);
+    const size_t rowBytes = size_t{4} * size.x;
+    Image image{size.x, size.y, {}};
+    image.pixels.reserve(rowBytes * size.y);
+    ReadRows(bytes, size, [&](const uint8_t* row) { image.pixels.insert(image.pixels.end(), row, row + rowBytes); });
+    return image;
 }
 
 }  // namespace
@@ -85,6 +106,12 @@ std::string Image::EncodePng() const {
 
 Texture::Texture(std::string bytes, Use use) : m_Bytes(std::move(bytes)), m_Use(use), m_Size(SizeOf(m_Bytes)) {}
 
+Texture::Texture(std::string bytes, Image decoded, Use use) : Texture(std::move(bytes), use) {
+    std::promise<Image> pixels;
+    pixels.set_value(std::move(decoded));
+    m_Decoding = std::make_shared<std::future<Image>>(pixels.get_future());
+}
+
 Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceFile)), m_Use(use) {
     const std::optional<std::filesystem::path> file = Resources::Find(m_File);
     glm::ivec2 size(0);
@@ -96,6 +123,7 @@ Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceF
 
 Texture::~Texture() {
     Release();
+    std::erase(decodingAhead, this);
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
@@ -127,6 +155,20 @@ unsigned Texture::GlName(float shownSide) {
 void Texture::Note() {
     m_LastDrawn = Scene::FrameCount();
     s_areSomeAwaited |= m_GlName == 0;
+    if (m_GlName == 0) BeginDecoding();
+}
+
+void Texture::BeginDecoding() {
+    // Once for each time it is sent, so that one in view that is never drawn, such as one under a full-screen panel,
+    // is not decoded again and again.
+    if (m_Decoding || m_hasDecodedAhead || m_Size == Vec2(0)) return;
+    m_hasDecodedAhead = true;
+    m_DecodingFrame = Scene::FrameCount();
+    decodingAhead.push_back(this);
+    std::function<Image()> decode = [bytes = m_File.empty() ? m_Bytes : std::string(), file = m_File] {
+        return DecodeRows(file.empty() ? bytes : Resources::Read(file).value_or(""));
+    };
+    m_Decoding = Background::Run(std::move(decode));
 }
 
 int Texture::SkippableLevels(float shownSide) const {
@@ -138,12 +180,17 @@ int Texture::SkippableLevels(float shownSide) const {
 }
 
 void Texture::Upload(int skipped) {
+    // Pixels decoded ahead are taken before the memory is trimmed, so that their room goes back too.
+    std::optional<Image> decoded;
+    if (m_Decoding) decoded = std::exchange(m_Decoding, nullptr)->get();
+    std::erase(decodingAhead, this);
+    m_hasDecodedAhead = false;
     // The host keeps freed memory for the renderer; what loading left behind should not add to this.
     malloc_trim(0);
     m_GlName = Gl::NewTexture();
     uploaded.push_back(this);
-    const std::string bytes = Bytes();
-    const glm::ivec2 size = SizeOf(bytes);
+    const std::string bytes = decoded ? std::string() : Bytes();
+    const glm::ivec2 size = decoded ? glm::ivec2(decoded->width, decoded->height) : SizeOf(bytes);
     if (size == glm::ivec2(0)) return;
     const int levels = std::min<int>(WantedLevels(m_Use), std::bit_width<unsigned>(std::max(size.x, size.y)));
     const bool isAveraged = LevelUpload::isPossible(size, levels);
@@ -152,11 +199,12 @@ void Texture::Upload(int skipped) {
     glTexStorage2D(GL_TEXTURE_2D, levels - m_SkippedLevels, GL_RGBA8, sent.x, sent.y);
     LevelUpload upload(size, isAveraged ? levels : 1, m_Use == Use::eSprite || m_Use == Use::eModel, m_SkippedLevels);
     const auto take = [&](const uint8_t* row) { upload.AddRow(row); };
-    if (ReadPngRows(bytes, size, take) < 0) {
-        const Image image = Image::Decode(bytes);
-        if (image.width == size.x) {
-            for (int y = 0; y < std::min(image.height, size.y); ++y) take(&image.pixels[size_t{4} * size.x * y]);
-        }
+    if (decoded) {
+        const size_t rowBytes = size_t{4} * size.x;
+        for (size_t at = 0; at + rowBytes <= decoded->pixels.size(); at += rowBytes) take(&decoded->pixels[at]);
+        decoded.reset();
+    } else {
+        ReadRows(bytes, size, take);
     }
     upload.Finish();
     m_isOpaque = upload.isOpaque();
@@ -178,6 +226,12 @@ void Texture::Release() {
 }
 
 bool Texture::ReleaseIdle() {
+    // Pixels decoded ahead for an earlier frame that did not send them.
+    for (Texture* texture : std::vector(decodingAhead)) {
+        if (texture->m_DecodingFrame >= Scene::FrameCount()) continue;
+        texture->m_Decoding.reset();
+        std::erase(decodingAhead, texture);
+    }
     const bool isMakingRoom = std::exchange(s_areSomeAwaited, false);
     bool hasReleased = false;
     for (Texture* texture : std::vector(uploaded)) {
