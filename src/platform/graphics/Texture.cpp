@@ -6,6 +6,7 @@
 #include <stb_image.h>
 
 #include <bit>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
@@ -52,6 +53,39 @@ Image DecodePng(std::string_view bytes) {
     png.format = PNG_FORMAT_RGBA;
     Image image{static_cast<int>(png.width), static_cast<int>(png.height), std::vector<uint8_t>(PNG_IMAGE_SIZE(png))};
     return png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) ? std::move(image) : Image{};
+}
+
+/// Enough of a file for its size and the chunks before its pixels.
+constexpr size_t kHeadBytes = 4096;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kPngChunkFrame = 12;
+constexpr uint8_t kPngGrey = 0;
+constexpr uint8_t kPngRgb = 2;
+
+std::string HeadOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(kHeadBytes, '\0');
+    in.read(head.data(), std::ssize(head));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
+}
+
+/// A PNG without alpha or a clear colour, known from its start so that it can hide what lies under it before it is
+/// sent. Pages without a clear pixel are baked so.
+bool isOpaquePng(std::string_view head) {
+    constexpr size_t kColourType = 25;
+    if (!head.starts_with(kPngSignature) || head.size() <= kColourType) return false;
+    const auto colours = static_cast<uint8_t>(head[kColourType]);
+    if (colours != kPngGrey && colours != kPngRgb) return false;
+    for (size_t at = kPngSignature.size(); at + 8 <= head.size();) {
+        const auto byte = [&](size_t i) { return uint32_t{static_cast<uint8_t>(head[at + i])}; };
+        const uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const std::string_view type = head.substr(at + 4, 4);
+        if (type == "IDAT") return true;
+        if (type == "tRNS") return false;
+        at += kPngChunkFrame + length;
+    }
+    return false;
 }
 
 /// Gives each row of the first level, from the top and as far as the file goes.
@@ -104,7 +138,8 @@ std::string Image::EncodePng() const {
     return bytes;
 }
 
-Texture::Texture(std::string bytes, Use use) : m_Bytes(std::move(bytes)), m_Use(use), m_Size(SizeOf(m_Bytes)) {}
+Texture::Texture(std::string bytes, Use use)
+    : m_Bytes(std::move(bytes)), m_Use(use), m_Size(SizeOf(m_Bytes)), m_isOpaque(isOpaquePng(m_Bytes)) {}
 
 Texture::Texture(std::string bytes, Image decoded, Use use) : Texture(std::move(bytes), use) {
     std::promise<Image> pixels;
@@ -114,11 +149,14 @@ Texture::Texture(std::string bytes, Image decoded, Use use) : Texture(std::move(
 
 Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceFile)), m_Use(use) {
     const std::optional<std::filesystem::path> file = Resources::Find(m_File);
+    const std::string head = file ? HeadOf(*file) : std::string();
     glm::ivec2 size(0);
-    if (!file || !stbi_info(file->c_str(), &size.x, &size.y, nullptr)) {
+    if (!file || (!stbi_info_from_memory(AsBytes(head), std::ssize(head), &size.x, &size.y, nullptr) &&
+                  !stbi_info(file->c_str(), &size.x, &size.y, nullptr))) {
         throw std::out_of_range(fmt::format("there is no texture {}", m_File));
     }
     m_Size = size;
+    m_isOpaque = isOpaquePng(head);
 }
 
 Texture::~Texture() {

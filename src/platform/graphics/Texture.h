@@ -58,7 +58,7 @@ public:
     void Note();
     /// Unlike the GL name, never given to another texture.
     uint64_t Serial() const { return m_Serial; }
-    /// Known once `GlName` has been asked for.
+    /// Known once `GlName` has been asked for, or before from a file that has no alpha.
     bool isOpaque() const { return m_isOpaque; }
     /// Called once for each drawn frame, after it has been looked over and before it is drawn. When textures are about
     /// to be sent, every one that is out of view makes room for them first. Tells whether it released any.
