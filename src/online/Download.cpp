@@ -43,7 +43,7 @@ Task Download::Picture() {
     }
     // Decoded once, here, so that the frame that first shows it only sends its pixels.
     Image decoded;
-    std::function<Image()> decode = [bytes = text] { return Image::Decode(bytes); };
+    std::function<Image()> decode = [bytes = text] { return Texture::Decoded(bytes, Texture::Use::eSprite); };
     co_await InBackground(std::move(decode), decoded);
     if (decoded.pixels.empty()) {
         error = m_Url + ": not a picture";

@@ -174,7 +174,7 @@ TEST_F(TextureTest, PixelsDecodedAheadAreTheOnesThatWouldBeSent) {
     Texture direct(bytes, Texture::Use::eSprite);
     Texture ahead(bytes, Texture::Use::eSprite);
     ahead.Note();
-    Texture given(bytes, Image::Decode(bytes), Texture::Use::eSprite);
+    Texture given(bytes, Texture::Decoded(bytes, Texture::Use::eSprite), Texture::Use::eSprite);
     const std::vector<uint8_t> pixels = ReadLevel(direct.GlName(), 0, kSize);
     EXPECT_EQ(ReadLevel(ahead.GlName(), 0, kSize), pixels);
     EXPECT_EQ(ReadLevel(given.GlName(), 0, kSize), pixels);

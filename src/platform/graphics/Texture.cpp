@@ -27,6 +27,11 @@ constexpr int64_t kIdleLife = 120;
 /// that the GPU picks for its most magnified pixel is still there.
 constexpr float kTexelsPerShownPixel = 2;
 
+/// Sprites' and models' pictures come with straight alpha; the baker premultiplies pages.
+bool isStraight(Texture::Use use) {
+    return use == Texture::Use::eSprite || use == Texture::Use::eModel;
+}
+
 /// Further levels of an atlas would mix neighbouring pictures.
 int WantedLevels(Texture::Use use) {
     return use == Texture::Use::eModel ? 4 : use == Texture::Use::eAtlas ? 2 : 1;
@@ -96,17 +101,24 @@ void ReadRows(std::string_view bytes, glm::ivec2 size, const std::function<void(
     for (int y = 0; y < std::min(image.height, size.y); ++y) take(&image.pixels[size_t{4} * size.x * y]);
 }
 
-/// Of the size in the file's header, with the rows that it holds.
-Image DecodeRows(std::string_view bytes) {
+}  // namespace
+
+Image Texture::Decoded(std::string_view bytes, Use use) {
     const glm::ivec2 size = SizeOf(bytes);
     const size_t rowBytes = size_t{4} * size.x;
     Image image{size.x, size.y, {}};
     image.pixels.reserve(rowBytes * size.y);
     ReadRows(bytes, size, [&](const uint8_t* row) { image.pixels.insert(image.pixels.end(), row, row + rowBytes); });
+    if (!isStraight(use)) return image;
+    // As `LevelUpload` would.
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        const int alpha = image.pixels[i + 3];
+        if (alpha == 255) continue;
+        for (size_t channel = i; channel < i + 3; ++channel)
+            image.pixels[channel] = static_cast<uint8_t>(image.pixels[channel] * alpha / 255);
+    }
     return image;
 }
-
-}  // namespace
 
 Image Image::Decode(std::string_view bytes) {
     if (SizeOf(bytes) == glm::ivec2(0)) return {};
@@ -203,8 +215,8 @@ void Texture::BeginDecoding() {
     m_hasDecodedAhead = true;
     m_DecodingFrame = Scene::FrameCount();
     decodingAhead.push_back(this);
-    std::function<Image()> decode = [bytes = m_File.empty() ? m_Bytes : std::string(), file = m_File] {
-        return DecodeRows(file.empty() ? bytes : Resources::Read(file).value_or(""));
+    std::function<Image()> decode = [bytes = m_File.empty() ? m_Bytes : std::string(), file = m_File, use = m_Use] {
+        return Decoded(file.empty() ? bytes : Resources::Read(file).value_or(""), use);
     };
     m_Decoding = Background::Run(std::move(decode));
 }
@@ -235,7 +247,7 @@ void Texture::Upload(int skipped) {
     m_SkippedLevels = isAveraged ? std::min(skipped, levels - 1) : 0;
     const glm::ivec2 sent = size >> m_SkippedLevels;
     glTexStorage2D(GL_TEXTURE_2D, levels - m_SkippedLevels, GL_RGBA8, sent.x, sent.y);
-    LevelUpload upload(size, isAveraged ? levels : 1, m_Use == Use::eSprite || m_Use == Use::eModel, m_SkippedLevels);
+    LevelUpload upload(size, isAveraged ? levels : 1, isStraight(m_Use) && !decoded, m_SkippedLevels);
     const auto take = [&](const uint8_t* row) { upload.AddRow(row); };
     if (decoded) {
         const size_t rowBytes = size_t{4} * size.x;

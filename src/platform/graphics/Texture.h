@@ -31,7 +31,7 @@ public:
 
     /// Keeps the file's bytes; see `Decode`.
     Texture(std::string bytes, Use use);
-    /// Also keeps their pixels, decoded already (off the main thread), until it is first sent.
+    /// Also keeps their pixels, from `Decoded` (off the main thread), until it is first sent.
     Texture(std::string bytes, Image decoded, Use use);
     /// Reads the file each time it is needed.
     Texture(Use use, std::string resourceFile);
@@ -42,6 +42,9 @@ public:
     static std::shared_ptr<Texture> Load(std::string_view path);
     /// Null when the bytes are no picture.
     static std::shared_ptr<Texture> Decode(std::string bytes);
+    /// The pixels that the GPU gets for a picture of this use, premultiplied where the file's are not; empty when
+    /// the bytes are no picture. On any thread.
+    static Image Decoded(std::string_view bytes, Use use);
 
     /// In pixels.
     Vec2 Size() const { return m_Size; }
