@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
 
     /// Keeps the file's bytes; see `Decode`.
     Texture(std::string bytes, Use use);
+    /// Also keeps their pixels, from `Decoded` (off the main thread), until it is first sent.
+    Texture(std::string bytes, Image decoded, Use use);
     /// Reads the file each time it is needed.
     Texture(Use use, std::string resourceFile);
     Texture(const Texture&) = delete;
@@ -39,6 +42,9 @@ public:
     static std::shared_ptr<Texture> Load(std::string_view path);
     /// Null when the bytes are no picture.
     static std::shared_ptr<Texture> Decode(std::string bytes);
+    /// The pixels that the GPU gets for a picture of this use, premultiplied where the file's are not; empty when
+    /// the bytes are no picture. On any thread.
+    static Image Decoded(std::string_view bytes, Use use);
 
     /// In pixels.
     Vec2 Size() const { return m_Size; }
@@ -51,13 +57,14 @@ public:
     /// picture that is drawn small is sent without the larger levels that it would never show. Any other picture is
     /// sent at the size that its closest look this frame needs (see `Note`), its own size for every coordinate.
     unsigned GlName(float shownSide = INFINITY);
-    /// Keeps it for another frame, as being in view, without sending it. `texelsPerPixel` is how many of its pixels
-    /// meet each pixel of the window, along the axis where they are fewest, where it is drawn: the fewest of a frame
-    /// tell how small it may be sent.
-    void Note(float texelsPerPixel = INFINITY);
+    /// Keeps it for another frame, as being in view, without sending it. One that is not on the GPU begins to be
+    /// decoded off the main thread, beside the others in view, for `GlName` to send. `texelsPerPixel` is how many of
+    /// its pixels meet each pixel of the window, along the axis where they are fewest, where it is drawn: the fewest
+    /// of a frame tell how small it may be sent. Without them, it is sent whole.
+    void Note(float texelsPerPixel = 0);
     /// Unlike the GL name, never given to another texture.
     uint64_t Serial() const { return m_Serial; }
-    /// Known once `GlName` has been asked for.
+    /// Known once `GlName` has been asked for, or before from a file that has no alpha.
     bool isOpaque() const { return m_isOpaque; }
     /// Called once for each drawn frame, after it has been looked over and before it is drawn. When textures are about
     /// to be sent, every one that is out of view makes room for them first. One that is now drawn larger than it was
@@ -70,6 +77,9 @@ private:
     /// Of a picture other than a model's, from the fewest texels a pixel that were noted this frame: none when it was
     /// not looked at.
     int SkippableLevels() const;
+    void BeginDecoding();
+    /// The pixels of the first level, or none where the bytes are no picture.
+    Image TakeDecoded(const std::string& bytes, glm::ivec2 size);
     void Upload(int skipped);
     void Release();
 
@@ -83,6 +93,11 @@ private:
     Vec2 m_Size{0};
     bool m_isOpaque = false;
     unsigned m_GlName = 0;
+    /// Pixels on their way, until they are sent or, when decoded ahead for a frame that did not draw it, that frame
+    /// has passed.
+    std::shared_ptr<std::future<Image>> m_Decoding;
+    int64_t m_DecodingFrame = 0;
+    bool m_hasDecodedAhead = false;
     /// Of the largest levels, when it was sent.
     int m_SkippedLevels = 0;
     /// Those that it was sent for: more than are skipped where its size cannot be halved.
