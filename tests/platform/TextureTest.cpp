@@ -182,6 +182,18 @@ TEST_F(TextureTest, PixelsDecodedAheadAreTheOnesThatWouldBeSent) {
     EXPECT_EQ(ReadLevel(ahead.GlName(), 0, kSize), pixels);
     EXPECT_EQ(ReadLevel(given.GlName(), 0, kSize), pixels);
 
+    // A picture drawn at half is decoded at half; one that a later look of the frame needs whole is read again.
+    Texture half(bytes, Texture::Use::eSprite);
+    half.Note(2);
+    Texture readAtHalf(bytes, Texture::Decoded(bytes, Texture::Use::eSprite), Texture::Use::eSprite);
+    readAtHalf.Note(2);
+    Texture closer(bytes, Texture::Use::eSprite);
+    closer.Note(2);
+    closer.Note(1);
+    EXPECT_EQ(ReadLevel(half.GlName(), 0, kSize / 2), ReadLevel(readAtHalf.GlName(), 0, kSize / 2));
+    EXPECT_EQ(ReadLevel(closer.GlName(), 0, kSize), pixels);
+    EXPECT_FALSE(half.isOpaque());
+
     // Pixels decoded for a frame that did not send them are dropped, and the picture is read again when it is sent.
     Texture late(bytes, Texture::Use::eSprite);
     late.Note();

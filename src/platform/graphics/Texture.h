@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;
+    /// Of a smaller level: whether every pixel of the picture that it was averaged from is solid.
+    std::optional<bool> wasOpaque;
 
     /// From PNG or JPEG. Empty when the bytes are neither, or the picture is absurdly large.
     static Image Decode(std::string_view bytes);
@@ -45,6 +48,9 @@ public:
     /// The pixels that the GPU gets for a picture of this use, premultiplied where the file's are not; empty when
     /// the bytes are no picture. On any thread.
     static Image Decoded(std::string_view bytes, Use use);
+    /// The same averaged down to the level after `skipped` halvings, as `LevelUpload` would, from rows read one at a
+    /// time, so that no larger copy is held; fewer halvings where the sides do not allow them.
+    static Image DecodedAt(std::string_view bytes, Use use, int skipped);
 
     /// In pixels.
     Vec2 Size() const { return m_Size; }
