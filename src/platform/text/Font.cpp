@@ -12,7 +12,9 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/StartError.h"
@@ -43,9 +45,12 @@ public:
         try {
             Open(Find(kSigns));
         } catch (const std::exception& error) {
-            Log::Warning(error.what());
+            m_Warning = error.what();
         }
     }
+
+    /// For the main thread to log, once.
+    std::string TakeWarning() { return std::exchange(m_Warning, {}); }
 
     bool isDrawable(char32_t character) {
         return std::ranges::any_of(m_Faces, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
@@ -80,6 +85,7 @@ private:
     FT_Library m_Library = nullptr;
     FT_Stroker m_Stroker = nullptr;
     std::vector<FT_Face> m_Faces;
+    std::string m_Warning;
     std::unordered_map<char32_t, Shape> m_Shapes;
 };
 
@@ -123,6 +129,9 @@ std::optional<std::string> Configured(const Wanted& font) {
     FcCharSetDestroy(letters);
     return found;
 }
+
+/// The thread that opens the fonts; see `BeginLoading`.
+std::thread* loading = nullptr;
 
 Typeface& TheTypeface() {
     static Typeface& typeface = *new Typeface;
@@ -176,8 +185,23 @@ std::string Find(const Wanted& font) {
                                  font.package));
 }
 
+void BeginLoading() {
+    // What goes wrong is met again, and thrown, by `Load` on the main thread.
+    loading = new std::thread([] {
+        try {
+            TheTypeface();
+        } catch (...) {
+        }
+    });
+}
+
 void Load() {
-    TheTypeface();
+    AwaitLoading();
+    if (const std::string warning = TheTypeface().TakeWarning(); !warning.empty()) Log::Warning(warning);
+}
+
+void AwaitLoading() {
+    if (loading && loading->joinable()) loading->join();
 }
 
 float Advance(char32_t character) {
