@@ -9,6 +9,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -132,6 +133,8 @@ std::optional<std::string> Configured(const Wanted& font) {
 
 /// The thread that opens the fonts; see `BeginLoading`.
 std::thread* loading = nullptr;
+/// What went wrong there, for `Load` to throw on the main thread.
+std::exception_ptr loadingError;
 
 Typeface& TheTypeface() {
     static Typeface& typeface = *new Typeface;
@@ -186,17 +189,18 @@ std::string Find(const Wanted& font) {
 }
 
 void BeginLoading() {
-    // What goes wrong is met again, and thrown, by `Load` on the main thread.
     loading = new std::thread([] {
         try {
             TheTypeface();
         } catch (...) {
+            loadingError = std::current_exception();
         }
     });
 }
 
 void Load() {
     AwaitLoading();
+    if (loadingError) std::rethrow_exception(loadingError);
     if (const std::string warning = TheTypeface().TakeWarning(); !warning.empty()) Log::Warning(warning);
 }
 
