@@ -45,7 +45,8 @@ Task Download::Picture() {
     Image decoded;
     std::function<Image()> decode = [bytes = text] { return Texture::Decoded(bytes, Texture::Use::eSprite); };
     co_await InBackground(std::move(decode), decoded);
-    if (decoded.pixels.empty()) {
+    // A picture cut short is refused as a whole.
+    if (decoded.pixels.empty() || decoded.pixels.size() < size_t{4} * decoded.width * decoded.height) {
         error = m_Url + ": not a picture";
         co_return;
     }

@@ -230,7 +230,7 @@ int Texture::SkippableLevels(float shownSide) const {
 }
 
 void Texture::Upload(int skipped) {
-    // Pixels decoded ahead are taken before the memory is trimmed, so that their room goes back too.
+    // Pixels decoded ahead, or given decoded, spare reading the file again.
     std::optional<Image> decoded;
     if (m_Decoding) decoded = std::exchange(m_Decoding, nullptr)->get();
     std::erase(decodingAhead, this);
