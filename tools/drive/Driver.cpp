@@ -200,8 +200,8 @@ void Driver::Type(const std::string& text) {
     Wait();
 }
 
-void Driver::Wheel(float notches) {
-    InputFeed::Wheel(notches);
+void Driver::Wheel(float notches, float sideways) {
+    InputFeed::Wheel(notches, sideways);
     Wait(2);
 }
 

@@ -76,8 +76,8 @@ public:
     void Type(const std::string& text);
     /// "enter", "backspace", "back", or a debug key.
     void Key(const std::string& name);
-    /// Turns the wheel by that many notches, positive down, and waits two frames.
-    void Wheel(float notches);
+    /// Turns the wheel by that many notches, positive down (or sideways, positive right), and waits two frames.
+    void Wheel(float notches, float sideways = 0);
     void Pause();
     void Resume();
     void Quit();

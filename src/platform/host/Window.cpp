@@ -88,9 +88,11 @@ private:
     }
 
     static void TurnWheel(const SDL_MouseWheelEvent& event) {
-        // SDL counts up for away from the player; touchpads give fractions of a notch.
-        const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.preciseY : -event.preciseY;
-        if (notches != 0) InputFeed::Wheel(notches);
+        // SDL counts up for away from the player, and right for right; touchpads give fractions of a notch.
+        const float flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        const float notches = -flip * event.preciseY;
+        const float sideways = flip * event.preciseX;
+        if (notches != 0 || sideways != 0) InputFeed::Wheel(notches, sideways);
     }
 
     Vec2 MouseFinger(int finger) const { return finger == 0 ? m_Mouse : m_Mouse + kSecondFingerOffset; }
