@@ -34,7 +34,7 @@ private:
     const Gl::Target& DrawChanges(glm::ivec2 size);
     void DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole);
     /// Whether the multisampled cameras can be drawn as a kept picture of their still models with the moving ones over
-    /// it: these all belong to the last camera, and nothing is drawn after them or seen through a still model.
+    /// it: these all belong to the last camera, no sprite is drawn after them, and a pet is among them.
     static bool CanKeepStill(const DrawList& list, Cameras smooth);
     void DrawSprites(const DrawList& list, const std::vector<Sprite*>& sprites);
     void DrawOnTop(const DrawList& list, Pass pass);
