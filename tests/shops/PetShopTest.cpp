@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "pet/PetModelManager.h"
 #include "platform/models/MeshRenderer.h"
 #include "shops/hotel/PetHotel.h"
@@ -183,6 +185,41 @@ TEST(PetShop, LeadsPayFreeOnesFirstAndOnlyOnceTheNameIsGiven) {
     EXPECT_EQ(game.Pet().GetID(), kDalmatian);
     EXPECT_EQ(game.Player().Life, 0);
     EXPECT_EQ(game.Player().AddLife, 1);
+}
+
+TEST(PetShop, EachNotchOfTheWheelOrOfASidewaysScrollTurnsTheRingByOnePet) {
+    ShopVisit game({});
+    game.Press("Frame/Shop");
+    game.Press("Frame/Dog");
+    const Ref<PetCarousel> carousel = game.Find<PetCarousel>();
+    const auto strays = [&] {
+        std::set<float> pixels;
+        for (const Ref<PetInfomationThreeD>& pet : carousel->Owner().GetAllBelow<PetInfomationThreeD>()) {
+            for (const Ref<MeshRenderer>& mesh : pet->Owner().GetAllBelow<MeshRenderer>())
+                pixels.insert(mesh->StrayPixels());
+        }
+        return pixels;
+    };
+    constexpr int kPug = 9;
+    constexpr int kShiba = 1;
+    struct Case {
+        const char* scroll;
+        bool turns;
+        int front;
+    };
+    for (const Case& turn : {Case{"wheel 1", true, kPoodle},
+                             {"wheel -2", true, kShiba},
+                             {"wheel 0 0.5\nwheel 0 0.5", true, kDalmatian},
+                             {"wheel 0.4", false, kDalmatian},
+                             {"wheel 5", true, kPug}}) {
+        game.Run(turn.scroll);
+        EXPECT_EQ(strays(), std::set{turn.turns ? 2.f : 1.f}) << turn.scroll << ": coarser only while it turns";
+        game.Wait(70);
+        EXPECT_TRUE(carousel->isAtRest()) << turn.scroll;
+        EXPECT_EQ(carousel->FrontBreed(), turn.front) << turn.scroll << ": never half a turn or more at once";
+        EXPECT_EQ(strays(), std::set{1.f}) << turn.scroll;
+    }
+    EXPECT_TRUE(game.FindText("Pug"));
 }
 
 TEST(PetShop, HoldsBackTwoBreedsBeforeJuly2016) {

@@ -127,7 +127,11 @@ const std::map<std::string, void (*)(Driver&, Arguments&)> kCommands = {
     {"drag", Drag},
     {"type", [](Driver& driver, Arguments& arguments) { driver.Type(arguments.Word()); }},
     {"key", [](Driver& driver, Arguments& arguments) { driver.Key(arguments.Word()); }},
-    {"wheel", [](Driver& driver, Arguments& arguments) { driver.Wheel(arguments.Number()); }},
+    {"wheel",
+     [](Driver& driver, Arguments& arguments) {
+         const float notches = arguments.Number();
+         driver.Wheel(notches, arguments.isEmpty() ? 0 : arguments.Number());
+     }},
     {"pause", [](Driver& driver, Arguments&) { driver.Pause(); }},
     {"resume", [](Driver& driver, Arguments&) { driver.Resume(); }},
     {"clock",

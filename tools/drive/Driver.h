@@ -33,6 +33,8 @@ public:
         /// How far the server's clock is ahead of the device's.
         TimeSpan serverLead;
         uint64_t seed = 1;
+        /// Opens the context beside the first scene, as the game opens its window, rather than when first drawn.
+        bool isDisplayOpenedAtOnce = false;
     };
 
     /// A sprite or a text as the player sees it.
@@ -74,8 +76,8 @@ public:
     void Type(const std::string& text);
     /// "enter", "backspace", "back", or a debug key.
     void Key(const std::string& name);
-    /// Turns the wheel by that many notches, positive down, and waits two frames.
-    void Wheel(float notches);
+    /// Turns the wheel by that many notches, positive down (or sideways, positive right), and waits two frames.
+    void Wheel(float notches, float sideways = 0);
     void Pause();
     void Resume();
     void Quit();

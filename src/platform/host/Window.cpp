@@ -88,9 +88,11 @@ private:
     }
 
     static void TurnWheel(const SDL_MouseWheelEvent& event) {
-        // SDL counts up for away from the player; touchpads give fractions of a notch.
-        const float notches = event.direction == SDL_MOUSEWHEEL_FLIPPED ? event.preciseY : -event.preciseY;
-        if (notches != 0) InputFeed::Wheel(notches);
+        // SDL counts up for away from the player, and right for right; touchpads give fractions of a notch.
+        const float flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+        const float notches = -flip * event.preciseY;
+        const float sideways = flip * event.preciseX;
+        if (notches != 0 || sideways != 0) InputFeed::Wheel(notches, sideways);
     }
 
     Vec2 MouseFinger(int finger) const { return finger == 0 ? m_Mouse : m_Mouse + kSecondFingerOffset; }
@@ -155,13 +157,20 @@ void OpenRequestedLink() {
 }  // namespace
 
 void Open(const char* title) {
-    Display::OpenWindow(title);
+    Display::BeginOpening(title, true);
 }
 
 void Play(std::string_view scene) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isSignalled = true; });
     Audio::Open(true);
-    FrameLoop::Start(scene);
+    try {
+        FrameLoop::Start(scene);
+    } catch (...) {
+        Display::AwaitOpening();
+        throw;
+    }
+    // The window opened beside the loading of the first scene.
+    Display::Get();
     Screen::CurrentSettings().isNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
     EventPump events;
@@ -183,6 +192,7 @@ void Play(std::string_view scene) {
 }
 
 void ShowStartError(const std::string& title, const std::string& message) {
+    Display::AwaitOpening();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 

@@ -77,8 +77,8 @@ std::array<Finger, InputFeed::kFingerCount> fingers;
 std::vector<Touch> touches;
 std::optional<TouchPhase> pointerPhase;
 
-float fedWheel = 0;
-float wheel = 0;
+Vec2 fedWheel{0};
+Vec2 wheel{0};
 bool isBackFed = false;
 bool backPressed = false;
 bool backReleased = false;
@@ -112,7 +112,11 @@ std::span<const Touch> Input::Touches() {
 }
 
 float Input::Wheel() {
-    return wheel;
+    return wheel.y;
+}
+
+float Input::SidewaysWheel() {
+    return wheel.x;
 }
 
 bool Input::isBackPressed() {
@@ -145,8 +149,8 @@ void InputFeed::Back() {
     isBackFed = !keyboard;
 }
 
-void InputFeed::Wheel(float notches) {
-    fedWheel += notches;
+void InputFeed::Wheel(float notches, float sideways) {
+    fedWheel += Vec2(sideways, notches);
 }
 
 void InputFeed::DebugKey(std::string name) {
@@ -160,7 +164,7 @@ void InputFeed::BeginFrame() {
         if (phase) touches.push_back({i, *phase, fingers[i].Position(), Screen::FromVirtual(fingers[i].Position())});
         if (i == 0) pointerPhase = phase;
     }
-    wheel = std::exchange(fedWheel, 0.f);
+    wheel = std::exchange(fedWheel, Vec2(0));
     backReleased = backPressed;
     backPressed = !backReleased && std::exchange(isBackFed, false);
     keys = std::exchange(fedKeys, {});

@@ -36,6 +36,9 @@ std::span<const Touch> Touches();
 
 /// How far the wheel or the touchpad scrolled in this frame, in notches: positive scrolls down, to what lies below.
 float Wheel();
+/// How far a touchpad (or a tilting wheel) scrolled sideways in this frame, in notches: positive scrolls right, to
+/// what lies there.
+float SidewaysWheel();
 
 bool isBackPressed();
 bool isBackReleased();

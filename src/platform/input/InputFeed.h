@@ -14,8 +14,9 @@ void Down(int finger, Vec2 position);
 void Move(int finger, Vec2 position);
 void Up(int finger);
 void Back();
-/// In notches of a mouse wheel; a touchpad gives fractions. Positive turns towards the player, scrolling down.
-void Wheel(float notches);
+/// In notches of a mouse wheel; a touchpad gives fractions. Positive turns towards the player, scrolling down;
+/// positive `sideways` scrolls right.
+void Wheel(float notches, float sideways = 0);
 void DebugKey(std::string name);
 
 /// Step 1 of a frame.

@@ -81,6 +81,8 @@ void main() {
 #endif)";
 
 constexpr Vec3 kShade{0.84f, 0.76f, 0.80f};
+/// How much further than the faces a separately drawn outline may stray.
+constexpr float kInkStray = 2;
 
 /// Takes in the part of a box that lies in front of the camera: its corners there, and where its edges leave.
 void Reach(Footprint& footprint, const ModelData::Box& box, const Mat4& toClip) {
@@ -187,13 +189,12 @@ struct ModelData::Buffers {
         glDeleteBuffers(3, buffers);
     }
 
-    /// The coarsest level whose surface strays less than a fraction of a pixel, where the part is so many pixels
+    /// The coarsest level whose surface strays by no more than so many pixels, where the part is so many pixels
     /// across.
-    const Level& LevelFor(float shownSide) const {
-        constexpr float kLargestShownError = 1;
+    const Level& LevelFor(float shownSide, float strayPixels) const {
         const Level* chosen = &levels.front();
         for (const Level& level : levels) {
-            if (level.error * shownSide <= kLargestShownError) chosen = &level;
+            if (level.error * shownSide <= strayPixels) chosen = &level;
         }
         return *chosen;
     }
@@ -289,8 +290,8 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
 
     const std::vector<glm::mat3x4>& bones = item.bones;
     const Color ink = kInk.WithAlpha(material.color.a);
-    const ModelData::Buffers::Level& level = item.part->buffers->LevelFor(item.shownSide);
-    const auto draw = [&](int features, Color color, GLsizei count) {
+    const ModelData::Buffers::Level& level = item.part->buffers->LevelFor(item.shownSide, item.mesh->StrayPixels());
+    const auto draw = [&](int features, Color color, const ModelData::Buffers::Level& drawn, GLsizei count) {
         const Program& program = Use(features | (item.mesh->isSkinned() ? eSkinned : 0));
         glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
         glUniformMatrix3x4fv(program.bones, bones.size(), GL_FALSE, glm::value_ptr(bones[0]));
@@ -298,7 +299,7 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
         glUniform4f(program.rimColor, ink.r, ink.g, ink.b, ink.a);
         glUniform3fv(program.shade, 1, glm::value_ptr(material.isUnlit ? Vec3(1) : kShade));
         glUniform1f(program.outline, material.outline);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(level.offset));
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(drawn.offset));
     };
 
     material.isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);
@@ -306,15 +307,18 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
     if (material.texture) glBindTexture(GL_TEXTURE_2D, material.texture->GlName(item.shownSide));
     const int textured = material.texture ? eTextured : 0;
     if (material.outline > 0 && !material.isDoubleSided && level.rimmedCount > 0) {
-        draw(textured | eRimmed, material.color, level.rimmedCount);
+        draw(textured | eRimmed, material.color, level, level.rimmedCount);
         return 1;
     }
-    draw(textured, material.color, level.count);
+    draw(textured, material.color, level, level.count);
     if (material.outline <= 0) return 1;
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    draw(eOutline, ink, level.count);
+    // Only the rim of the ink's shell is seen, a few pixels wide, and a coarser level serves it as well.
+    const ModelData::Buffers::Level& inkLevel =
+        item.part->buffers->LevelFor(item.shownSide, kInkStray * item.mesh->StrayPixels());
+    draw(eOutline, ink, inkLevel, inkLevel.count);
     return 2;
 }
 

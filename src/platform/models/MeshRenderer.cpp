@@ -8,7 +8,7 @@ namespace fluffin {
 REGISTER_COMPONENT(MeshRenderer);
 
 void MeshRenderer::Bind(Fields& fields) {
-    fields.Carry(m_Model, m_Node, m_Joints, m_Materials);
+    fields.Carry(m_Model, m_Node, m_Joints, m_Materials, m_StrayPixels);
 }
 
 void MeshRenderer::SetMesh(std::shared_ptr<const ModelData> model, int node, std::vector<Ref<Object>> joints) {

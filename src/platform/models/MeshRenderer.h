@@ -30,6 +30,10 @@ public:
     std::vector<Material>& Materials() { return m_Materials; }
     const std::vector<Material>& Materials() const { return m_Materials; }
     bool isSkinned() const { return !m_Joints.empty(); }
+    /// How far a coarser level of the mesh may stray from it where it is drawn, in pixels. A mesh that moves fast
+    /// can take more.
+    float StrayPixels() const { return m_StrayPixels; }
+    void SetStrayPixels(float pixels) { m_StrayPixels = pixels; }
 
     // For the model loader and the renderer.
 
@@ -45,6 +49,7 @@ private:
     int m_Node = 0;
     std::vector<Ref<Object>> m_Joints;
     std::vector<Material> m_Materials;
+    float m_StrayPixels = 1;
 };
 
 }  // namespace fluffin

@@ -37,6 +37,18 @@ void CarouselDial::Settle() {
     rot = std::abs(left - step) <= kNearEnoughDegrees ? targetRot : Repeat(rot + step, kFullTurn);
 }
 
+void CarouselDial::Step(int slots, int steps) {
+    const float slotAngle = SlotAngle(slots);
+    if (slotAngle <= 0) return;
+    const float step = steps > 0 ? slotAngle : -slotAngle;
+    for (int i = 0; i < std::abs(steps); ++i) {
+        const float aim = Repeat(slotAngle * std::round(targetRot / slotAngle) + step, kFullTurn);
+        const float travel = DeltaAngle(rot, aim);
+        if (travel * step < 0 || std::abs(travel) >= kFullTurn / 2) return;
+        targetRot = aim;
+    }
+}
+
 int CarouselDial::FrontSlot(int slots) const {
     return (slots - static_cast<int>(rot / SlotAngle(slots))) % slots;
 }

@@ -13,6 +13,9 @@ public:
     void Press(float x);
     void Drag(float x);
     void Release(int slots);
+    /// Aims so many slots on, positive as a leftward drag turns, and settles there. It never aims half a turn or
+    /// more away, where settling would take the other way round.
+    void Step(int slots, int steps);
     /// One frame without a touch.
     void Settle();
 

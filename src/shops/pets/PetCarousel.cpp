@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kLateBreeds = 2;
 constexpr float kTableTurnOffset = 120;
+/// While the ring turns, the pets may be drawn coarser than at rest: their shapes stray by up to this, in pixels.
+constexpr float kTurningStrayPixels = 2;
 
 /// The last breeds of the table came to the shop in the summer of 2016.
 int OfferedBreeds() {
@@ -52,6 +54,8 @@ void PetCarousel::ShowKind(bool isCat) {
     m_isCatShown = isCat;
     m_RootingTable->SetActive(true);
     ShowPets([=](const PetInfomationThreeD& pet) { return pet.isCat() == isCat; });
+    // Their models may have been made just now.
+    DrawTurning(m_isTurning);
 }
 
 void PetCarousel::ShowAlone(int PetID) {
@@ -71,9 +75,19 @@ void PetCarousel::Turn() {
     } else if (Input::isHeld()) {
         m_Dial.Drag(Input::Position().x);
     } else {
+        TakeWheel();
         m_Dial.Settle();
     }
     PlacePets();
+}
+
+void PetCarousel::TakeWheel() {
+    // A touchpad's fractions add up to notches; a leftward drag and scrolling down or right bring on the pet to the
+    // right.
+    m_WheelNotches += Input::Wheel() + Input::SidewaysWheel();
+    const auto steps = static_cast<int>(m_WheelNotches);
+    m_WheelNotches -= static_cast<float>(steps);
+    if (steps != 0) m_Dial.Step(std::ssize(ShownRing()), steps);
 }
 
 int PetCarousel::FrontBreed() const {
@@ -89,6 +103,14 @@ void PetCarousel::PlacePets() {
         }
     }
     m_RootingTable->SetLocalAngles({0, angle + kTableTurnOffset, 0});
+    if (m_isTurning != !m_Dial.isAtRest()) DrawTurning(!m_isTurning);
+}
+
+void PetCarousel::DrawTurning(bool isTurning) {
+    m_isTurning = isTurning;
+    for (const Ring* ring : {&m_Dogs, &m_Cats}) {
+        for (const auto& pet : *ring) pet->SetStrayPixels(isTurning ? kTurningStrayPixels : 1);
+    }
 }
 
 }  // namespace fluffin

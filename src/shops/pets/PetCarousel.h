@@ -20,7 +20,8 @@ public:
     void Hide();
     bool isCatShown() const { return m_isCatShown; }
 
-    /// One frame of following the pointer or settling.
+    /// One frame of following the pointer or settling. Without a touch, each notch of the wheel, or of a sideways
+    /// scroll, turns the ring by one pet.
     void Turn();
     bool isAtRest() const { return m_Dial.isAtRest(); }
     /// The breed in front, of the kind shown.
@@ -31,6 +32,8 @@ private:
 
     void Bind(Fields& fields) override;
     void OnCreate() override;
+    void TakeWheel();
+    void DrawTurning(bool isTurning);
     void PlacePets();
     void ShowPets(auto isShown);
     const Ring& ShownRing() const { return m_isCatShown ? m_Cats : m_Dogs; }
@@ -39,6 +42,10 @@ private:
     Ref<Object> m_RootingTable;
     Ring m_Dogs, m_Cats;
     CarouselDial m_Dial;
+    /// Scrolled, and not yet a whole notch.
+    float m_WheelNotches = 0;
+    /// The pets are drawn as moving.
+    bool m_isTurning = false;
     bool m_isCatShown = false;
 };
 

@@ -4,6 +4,7 @@
 #include "pet/data/CommonPetData.h"
 #include "pet/model/Clip.h"
 #include "platform/models/Animation.h"
+#include "platform/models/MeshRenderer.h"
 
 namespace fluffin {
 namespace {
@@ -30,6 +31,13 @@ void PetInfomationThreeD::AwaitShowing(int PetID) {
 void PetInfomationThreeD::SetVisible(bool isVisible) {
     if (isVisible && !m_PetModel.GetTransform()) CreatePetInfomationModel(m_PetID);
     m_PetModel.SetVisible(isVisible);
+}
+
+void PetInfomationThreeD::SetStrayPixels(float pixels) {
+    if (!m_PetModel.GetTransform()) return;
+    for (const Ref<MeshRenderer>& mesh : m_PetModel.GetTransform()->GetAllBelow<MeshRenderer>()) {
+        mesh->SetStrayPixels(pixels);
+    }
 }
 
 void PetInfomationThreeD::CreatePetInfomationModel(int PetID) {

@@ -15,6 +15,8 @@ public:
     void SetVisible(bool isVisible);
     /// From its parent.
     void SetPosition(Vec3 position) { Owner().SetLocalPosition(position); }
+    /// How far, in pixels, its coarser levels of detail may stray from its shape.
+    void SetStrayPixels(float pixels);
 
     int PetID() const { return m_PetID; }
     bool isCat() const { return m_isCat; }

@@ -7,7 +7,7 @@ namespace {
 
 /// Fewer triangles than this cost the renderer too little to bother.
 constexpr size_t kFewestTriangles = 400;
-constexpr int kMostLevels = 3;
+constexpr int kMostLevels = 6;
 /// Beyond this the shape would be seen to change even where the mesh is drawn smallest.
 constexpr float kLargestError = 0.02f;
 /// A level that keeps more than this share of the one before saves too little.
@@ -21,7 +21,7 @@ std::vector<DetailLevel> DetailLevels(const Mesh& mesh) {
     while (std::ssize(levels) < kMostLevels && finer.size() / 3 >= kFewestTriangles) {
         // Each level starts from the mesh itself, so that errors do not add up, and room for all of it is needed.
         DetailLevel level{.indices = std::vector<uint32_t>(mesh.indices.size())};
-        const size_t target = finer.size() / 2 / 3 * 3;
+        const size_t target = finer.size() * 2 / 3 / 3 * 3;
         level.indices.resize(meshopt_simplify(level.indices.data(), mesh.indices.data(), mesh.indices.size(),
                                               &mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(Vertex),
                                               target, kLargestError, 0, &level.error));

@@ -14,8 +14,8 @@ struct DetailLevel {
     float error = 0;
 };
 
-/// Ever coarser levels below the mesh itself, each with at most about half the triangles of the one before. Seams of
-/// the texture stay where they are. Small meshes have none.
+/// Ever coarser levels below the mesh itself, each with at most about two thirds of the triangles of the one before.
+/// Seams of the texture stay where they are. Small meshes have none.
 std::vector<DetailLevel> DetailLevels(const Mesh& mesh);
 
 }  // namespace fluffin::bake
