@@ -41,14 +41,15 @@ Task Download::Picture() {
         Log::Warning(error);
         co_return;
     }
-    bool isPicture = false;
-    std::function<bool()> check = [bytes = text] { return !Image::Decode(bytes).pixels.empty(); };
-    co_await InBackground(std::move(check), isPicture);
-    if (!isPicture) {
+    // Decoded once, here, so that the frame that first shows it only sends its pixels.
+    Image decoded;
+    std::function<Image()> decode = [bytes = text] { return Texture::Decoded(bytes, Texture::Use::eSprite); };
+    co_await InBackground(std::move(decode), decoded);
+    if (decoded.pixels.empty()) {
         error = m_Url + ": not a picture";
         co_return;
     }
-    picture = std::make_shared<Texture>(std::exchange(text, {}), Texture::Use::eSprite);
+    picture = std::make_shared<Texture>(std::exchange(text, {}), std::move(decoded), Texture::Use::eSprite);
 }
 
 }  // namespace fluffin

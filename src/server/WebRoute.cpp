@@ -29,9 +29,13 @@ std::optional<fs::path> FileInside(const fs::path& folder, const std::string& re
 
 void Serve(const fs::path& file, const std::string& ownAddress, httplib::Response& response) {
     static const std::string kServerMark = "{server}";
+    // In one read, from its size.
+    std::error_code unreadable;
+    const uintmax_t size = fs::file_size(file, unreadable);
     std::ifstream stream(file, std::ios::binary);
-    if (!stream) throw Refusal(404, "no such file");
-    std::string body(std::istreambuf_iterator<char>(stream), {});
+    std::string body(unreadable ? 0 : size, '\0');
+    if (unreadable || !stream || !stream.read(body.data(), static_cast<std::streamsize>(body.size())))
+        throw Refusal(404, "no such file");
     for (size_t at = 0; file.extension() == ".txt" && (at = body.find(kServerMark, at)) != std::string::npos;) {
         body.replace(at, kServerMark.size(), ownAddress);
         at += ownAddress.size();

@@ -44,6 +44,20 @@ TEST_F(PictureBaker, WritesAtlasesAndSheetsWithGaps) {
     EXPECT_NE(Bake().find("Icons.sheet.yaml:1: there is no picture Home/Wall"), std::string::npos);
 }
 
+TEST_F(PictureBaker, WritesAPageWithoutAlphaOnlyWhereNoPixelIsClear) {
+    Put("Title/Solid.svg", R"(<svg viewBox="0 0 40 30"><rect width="40" height="30" fill="#54382e"/></svg>)");
+    ASSERT_EQ(Bake(), "");
+    const auto colourType = [&](const std::string& folder) {
+        const std::string page = Atlas(folder)["pictures"].begin().value()["page"];
+        std::ifstream png(Baked() / "pictures" / folder / page, std::ios::binary);
+        std::string head(26, '\0');
+        png.read(head.data(), std::ssize(head));
+        return static_cast<int>(head.back());
+    };
+    EXPECT_EQ(colourType("Title"), 2) << "RGB";
+    EXPECT_EQ(colourType("Home"), 6) << "RGBA, for the dot's clear corners";
+}
+
 TEST_F(PictureBaker, ReportsFaultsWithFileAndLine) {
     for (const char* element : {R"(<use href="#missing"/>)", R"(<g class="missing"/>)", R"(<g fill="missing"/>)",
                                 R"(<g at="1"/>)", R"(<g x="1" x="2"/>)", "<g x=1/>"}) {

@@ -108,7 +108,84 @@ TEST(ReadPngRows, GivesTheDecodersRowsAndStopsWhereAFileBreaksOff) {
     EXPECT_EQ(Image::Decode(greyBytes).width, 2);
 }
 
+/// A solid picture written without alpha.
+std::string RgbPng(const Image& image) {
+    std::vector<uint8_t> rgb;
+    for (size_t i = 0; i < image.pixels.size(); ++i) {
+        if (i % 4 != 3) rgb.push_back(image.pixels[i]);
+    }
+    png_image png{.version = PNG_IMAGE_VERSION,
+                  .width = static_cast<png_uint_32>(image.width),
+                  .height = static_cast<png_uint_32>(image.height),
+                  .format = PNG_FORMAT_RGB};
+    std::string bytes(4096, '\0');
+    png_alloc_size_t size = bytes.size();
+    EXPECT_TRUE(png_image_write_to_memory(&png, bytes.data(), &size, 0, rgb.data(), 0, nullptr));
+    bytes.resize(size);
+    return bytes;
+}
+
+/// The same with black as its clear colour, in a chunk before its pixels.
+std::string WithClearColour(std::string png) {
+    const std::string chunk("tRNS\0\0\0\0\0\0", 10);
+    uint32_t crc = ~0u;
+    for (const char byte : chunk) {
+        crc ^= static_cast<uint8_t>(byte);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xedb88320u : 0);
+    }
+    crc = ~crc;
+    std::string framed("\0\0\0\x06", 4);
+    framed += chunk;
+    for (const int shift : {24, 16, 8, 0}) framed += static_cast<char>(crc >> shift);
+    return png.insert(png.find("IDAT") - 4, framed);
+}
+
+TEST(ReadPngRows, GivesAPictureWithoutAlphaSolid) {
+    constexpr glm::ivec2 kSize{6, 5};
+    Image solid = Blotches(kSize);
+    for (size_t i = 3; i < solid.pixels.size(); i += 4) solid.pixels[i] = 255;
+    const std::string bytes = RgbPng(solid);
+    std::vector<uint8_t> read;
+    const auto take = [&](const uint8_t* row) { read.insert(read.end(), row, row + size_t{4} * kSize.x); };
+    EXPECT_EQ(ReadPngRows(bytes, kSize, take), kSize.y);
+    EXPECT_EQ(read, solid.pixels);
+    EXPECT_EQ(read, Image::Decode(bytes).pixels);
+    EXPECT_EQ(ReadPngRows(WithClearColour(bytes), kSize, take), -1) << "a clear colour is left to the general decoder";
+}
+
 using TextureTest = HostFixture;
+
+TEST_F(TextureTest, APictureWithoutAlphaIsKnownToBeOpaqueBeforeItIsSent) {
+    Image solid = Blotches({8, 8});
+    for (size_t i = 3; i < solid.pixels.size(); i += 4) solid.pixels[i] = 255;
+    const struct {
+        std::string bytes;
+        bool isOpaque;
+    } cases[] = {{RgbPng(solid), true}, {solid.EncodePng(), false}, {WithClearColour(RgbPng(solid)), false}};
+    for (const auto& [bytes, isOpaque] : cases) {
+        EXPECT_EQ(Texture(bytes, Texture::Use::eSprite).isOpaque(), isOpaque);
+    }
+}
+
+TEST_F(TextureTest, PixelsDecodedAheadAreTheOnesThatWouldBeSent) {
+    Display::Get();
+    constexpr glm::ivec2 kSize{16, 8};
+    const std::string bytes = Blotches(kSize).EncodePng();
+    Texture direct(bytes, Texture::Use::eSprite);
+    Texture ahead(bytes, Texture::Use::eSprite);
+    ahead.Note();
+    Texture given(bytes, Texture::Decoded(bytes, Texture::Use::eSprite), Texture::Use::eSprite);
+    const std::vector<uint8_t> pixels = ReadLevel(direct.GlName(), 0, kSize);
+    EXPECT_EQ(ReadLevel(ahead.GlName(), 0, kSize), pixels);
+    EXPECT_EQ(ReadLevel(given.GlName(), 0, kSize), pixels);
+
+    // Pixels decoded for a frame that did not send them are dropped, and the picture is read again when it is sent.
+    Texture late(bytes, Texture::Use::eSprite);
+    late.Note();
+    Step();
+    Texture::ReleaseIdle();
+    EXPECT_EQ(ReadLevel(late.GlName(), 0, kSize), pixels);
+}
 
 TEST_F(TextureTest, PicturesOutOfViewMakeRoomForArrivingOnes) {
     Display::Get();

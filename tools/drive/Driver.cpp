@@ -13,6 +13,7 @@
 #include "platform/core/Strings.h"
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Gui.h"
+#include "platform/host/Display.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/Keyboard.h"
@@ -75,6 +76,8 @@ Driver::Driver(Options options) : m_isServerBuiltIn(options.settings.server.empt
     Clock::Freeze(options.clock);
     Random::Seed(options.seed);
     m_Session = std::make_unique<Session>(options.settings, options.serverLead);
+    // As the game opens its window, beside the first scene.
+    if (options.isDisplayOpenedAtOnce) Display::BeginOpening("", false);
     Audio::Open(false);
     FrameLoop::Start(m_Session->ScenePath());
     Wait();
@@ -82,6 +85,7 @@ Driver::Driver(Options options) : m_isServerBuiltIn(options.settings.server.empt
 
 Driver::~Driver() {
     if (!m_hasQuit) FrameLoop::Quit();
+    Display::AwaitOpening();
 }
 
 std::string Driver::Run(const std::string& lines) {

@@ -33,6 +33,8 @@ public:
         /// How far the server's clock is ahead of the device's.
         TimeSpan serverLead;
         uint64_t seed = 1;
+        /// Opens the context beside the first scene, as the game opens its window, rather than when first drawn.
+        bool isDisplayOpenedAtOnce = false;
     };
 
     /// A sprite or a text as the player sees it.

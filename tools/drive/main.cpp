@@ -44,7 +44,8 @@ int Play(Driver::Options options, ScriptReader script, const std::filesystem::pa
 }
 
 int Run(int argc, char** argv) {
-    Driver::Options options{.settings = {}, .clock = Clock::Now(), .seed = std::random_device()()};
+    Driver::Options options{
+        .settings = {}, .clock = Clock::Now(), .seed = std::random_device()(), .isDisplayOpenedAtOnce = true};
     std::string clock;
     std::string serverClock;
     std::filesystem::path script;

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 
 namespace fluffin::Resources {
 namespace {
@@ -36,11 +35,14 @@ std::optional<fs::path> Find(std::string_view path) {
 std::optional<std::string> Read(std::string_view path) {
     const std::optional<fs::path> file = Find(path);
     if (!file) return std::nullopt;
+    // In one read, from its size.
+    std::error_code unreadable;
+    const uintmax_t size = fs::file_size(*file, unreadable);
     std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::move(bytes).str();
+    if (unreadable || !in) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    return bytes;
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view ending) {

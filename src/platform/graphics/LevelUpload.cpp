@@ -32,11 +32,13 @@ void ReadFromSource(png_structp png, png_bytep out, png_size_t count) {
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-/// An sRGB chunk also makes its gamma and chromaticities known.
+/// An sRGB chunk also makes its gamma and chromaticities known. A picture without alpha has no clear colour either.
 bool isPlain(png_structp png, png_infop info, glm::ivec2 size) {
     const bool isSrgb = png_get_valid(png, info, PNG_INFO_sRGB) != 0;
-    const png_uint_32 ownColours = PNG_INFO_iCCP | (isSrgb ? 0 : PNG_INFO_gAMA | PNG_INFO_cHRM);
-    return png_get_bit_depth(png, info) == 8 && png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB_ALPHA &&
+    const png_uint_32 ownColours = PNG_INFO_iCCP | PNG_INFO_tRNS | (isSrgb ? 0 : PNG_INFO_gAMA | PNG_INFO_cHRM);
+    const int colours = png_get_color_type(png, info);
+    return png_get_bit_depth(png, info) == 8 &&
+           (colours == PNG_COLOR_TYPE_RGB_ALPHA || colours == PNG_COLOR_TYPE_RGB) &&
            png_get_interlace_type(png, info) == PNG_INTERLACE_NONE && !png_get_valid(png, info, ownColours) &&
            glm::ivec2(png_get_image_width(png, info), png_get_image_height(png, info)) == size;
 }
@@ -135,6 +137,7 @@ int ReadPngRows(std::string_view bytes, glm::ivec2 size, const std::function<voi
     png_set_read_fn(png, &source, ReadFromSource);
     png_read_info(png, info);
     if (isPlain(png, info, size)) {
+        if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
         row.resize(kChannels * size.x);
         rows = 0;
         for (int y = 0; y < size.y; ++y) {

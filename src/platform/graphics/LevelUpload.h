@@ -51,9 +51,9 @@ private:
     std::vector<uint8_t> m_Row;
 };
 
-/// Reads an 8-bit RGBA PNG of the given size, without interlacing or a gamma of its own, a row at a time from the top.
-/// Tells how many rows it took: fewer than the height when the file breaks off, and -1, having read nothing, when the
-/// file is another kind of picture. Such files need `Image::Decode`.
+/// Reads an 8-bit RGBA or RGB PNG of the given size, without interlacing, a gamma or a clear colour of its own, a row
+/// of RGBA at a time from the top. Tells how many rows it took: fewer than the height when the file breaks off, and -1,
+/// having read nothing, when the file is another kind of picture. Such files need `Image::Decode`.
 int ReadPngRows(std::string_view bytes, glm::ivec2 size, const std::function<void(const uint8_t*)>& take);
 
 }  // namespace fluffin

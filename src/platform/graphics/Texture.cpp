@@ -6,9 +6,11 @@
 #include <stb_image.h>
 
 #include <bit>
+#include <fstream>
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/Background.h"
 #include "platform/core/Resources.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/LevelUpload.h"
@@ -25,12 +27,19 @@ constexpr int64_t kIdleLife = 120;
 /// that the GPU picks for its most magnified pixel is still there.
 constexpr float kTexelsPerShownPixel = 2;
 
+/// Sprites' and models' pictures come with straight alpha; the baker premultiplies pages.
+bool isStraight(Texture::Use use) {
+    return use == Texture::Use::eSprite || use == Texture::Use::eModel;
+}
+
 /// Further levels of an atlas would mix neighbouring pictures.
 int WantedLevels(Texture::Use use) {
     return use == Texture::Use::eModel ? 4 : use == Texture::Use::eAtlas ? 2 : 1;
 }
 
 std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
+/// Those whose pixels are being decoded ahead of a frame that is to send them.
+std::vector<Texture*>& decodingAhead = *new std::vector<Texture*>;
 
 const stbi_uc* AsBytes(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
@@ -51,7 +60,65 @@ Image DecodePng(std::string_view bytes) {
     return png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) ? std::move(image) : Image{};
 }
 
+/// Enough of a file for its size and the chunks before its pixels.
+constexpr size_t kHeadBytes = 4096;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kPngChunkFrame = 12;
+constexpr uint8_t kPngGrey = 0;
+constexpr uint8_t kPngRgb = 2;
+
+std::string HeadOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string head(kHeadBytes, '\0');
+    in.read(head.data(), std::ssize(head));
+    head.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return head;
+}
+
+/// A PNG without alpha or a clear colour, known from its start so that it can hide what lies under it before it is
+/// sent. Pages without a clear pixel are baked so.
+bool isOpaquePng(std::string_view head) {
+    constexpr size_t kColourType = 25;
+    if (!head.starts_with(kPngSignature) || head.size() <= kColourType) return false;
+    const auto colours = static_cast<uint8_t>(head[kColourType]);
+    if (colours != kPngGrey && colours != kPngRgb) return false;
+    for (size_t at = kPngSignature.size(); at + 8 <= head.size();) {
+        const auto byte = [&](size_t i) { return uint32_t{static_cast<uint8_t>(head[at + i])}; };
+        const uint32_t length = byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+        const std::string_view type = head.substr(at + 4, 4);
+        if (type == "IDAT") return true;
+        if (type == "tRNS") return false;
+        at += kPngChunkFrame + length;
+    }
+    return false;
+}
+
+/// Gives each row of the first level, from the top and as far as the file goes.
+void ReadRows(std::string_view bytes, glm::ivec2 size, const std::function<void(const uint8_t*)>& take) {
+    if (ReadPngRows(bytes, size, take) >= 0) return;
+    const Image image = Image::Decode(bytes);
+    if (image.width != size.x) return;
+    for (int y = 0; y < std::min(image.height, size.y); ++y) take(&image.pixels[size_t{4} * size.x * y]);
+}
+
 }  // namespace
+
+Image Texture::Decoded(std::string_view bytes, Use use) {
+    const glm::ivec2 size = SizeOf(bytes);
+    const size_t rowBytes = size_t{4} * size.x;
+    Image image{size.x, size.y, {}};
+    image.pixels.reserve(rowBytes * size.y);
+    ReadRows(bytes, size, [&](const uint8_t* row) { image.pixels.insert(image.pixels.end(), row, row + rowBytes); });
+    if (!isStraight(use)) return image;
+    // As `LevelUpload` would.
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        const int alpha = image.pixels[i + 3];
+        if (alpha == 255) continue;
+        for (size_t channel = i; channel < i + 3; ++channel)
+            image.pixels[channel] = static_cast<uint8_t>(image.pixels[channel] * alpha / 255);
+    }
+    return image;
+}
 
 Image Image::Decode(std::string_view bytes) {
     if (SizeOf(bytes) == glm::ivec2(0)) return {};
@@ -83,19 +150,30 @@ std::string Image::EncodePng() const {
     return bytes;
 }
 
-Texture::Texture(std::string bytes, Use use) : m_Bytes(std::move(bytes)), m_Use(use), m_Size(SizeOf(m_Bytes)) {}
+Texture::Texture(std::string bytes, Use use)
+    : m_Bytes(std::move(bytes)), m_Use(use), m_Size(SizeOf(m_Bytes)), m_isOpaque(isOpaquePng(m_Bytes)) {}
+
+Texture::Texture(std::string bytes, Image decoded, Use use) : Texture(std::move(bytes), use) {
+    std::promise<Image> pixels;
+    pixels.set_value(std::move(decoded));
+    m_Decoding = std::make_shared<std::future<Image>>(pixels.get_future());
+}
 
 Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceFile)), m_Use(use) {
     const std::optional<std::filesystem::path> file = Resources::Find(m_File);
+    const std::string head = file ? HeadOf(*file) : std::string();
     glm::ivec2 size(0);
-    if (!file || !stbi_info(file->c_str(), &size.x, &size.y, nullptr)) {
+    if (!file || (!stbi_info_from_memory(AsBytes(head), std::ssize(head), &size.x, &size.y, nullptr) &&
+                  !stbi_info(file->c_str(), &size.x, &size.y, nullptr))) {
         throw std::out_of_range(fmt::format("there is no texture {}", m_File));
     }
     m_Size = size;
+    m_isOpaque = isOpaquePng(head);
 }
 
 Texture::~Texture() {
     Release();
+    std::erase(decodingAhead, this);
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
@@ -127,6 +205,20 @@ unsigned Texture::GlName(float shownSide) {
 void Texture::Note() {
     m_LastDrawn = Scene::FrameCount();
     s_areSomeAwaited |= m_GlName == 0;
+    if (m_GlName == 0) BeginDecoding();
+}
+
+void Texture::BeginDecoding() {
+    // Once for each time it is sent, so that one in view that is never drawn, such as one under a full-screen panel,
+    // is not decoded again and again.
+    if (m_Decoding || m_hasDecodedAhead || m_Size == Vec2(0)) return;
+    m_hasDecodedAhead = true;
+    m_DecodingFrame = Scene::FrameCount();
+    decodingAhead.push_back(this);
+    std::function<Image()> decode = [bytes = m_File.empty() ? m_Bytes : std::string(), file = m_File, use = m_Use] {
+        return Decoded(file.empty() ? bytes : Resources::Read(file).value_or(""), use);
+    };
+    m_Decoding = Background::Run(std::move(decode));
 }
 
 int Texture::SkippableLevels(float shownSide) const {
@@ -138,25 +230,31 @@ int Texture::SkippableLevels(float shownSide) const {
 }
 
 void Texture::Upload(int skipped) {
+    // Pixels decoded ahead are taken before the memory is trimmed, so that their room goes back too.
+    std::optional<Image> decoded;
+    if (m_Decoding) decoded = std::exchange(m_Decoding, nullptr)->get();
+    std::erase(decodingAhead, this);
+    m_hasDecodedAhead = false;
     // The host keeps freed memory for the renderer; what loading left behind should not add to this.
     malloc_trim(0);
     m_GlName = Gl::NewTexture();
     uploaded.push_back(this);
-    const std::string bytes = Bytes();
-    const glm::ivec2 size = SizeOf(bytes);
+    const std::string bytes = decoded ? std::string() : Bytes();
+    const glm::ivec2 size = decoded ? glm::ivec2(decoded->width, decoded->height) : SizeOf(bytes);
     if (size == glm::ivec2(0)) return;
     const int levels = std::min<int>(WantedLevels(m_Use), std::bit_width<unsigned>(std::max(size.x, size.y)));
     const bool isAveraged = LevelUpload::isPossible(size, levels);
     m_SkippedLevels = isAveraged ? std::min(skipped, levels - 1) : 0;
     const glm::ivec2 sent = size >> m_SkippedLevels;
     glTexStorage2D(GL_TEXTURE_2D, levels - m_SkippedLevels, GL_RGBA8, sent.x, sent.y);
-    LevelUpload upload(size, isAveraged ? levels : 1, m_Use == Use::eSprite || m_Use == Use::eModel, m_SkippedLevels);
+    LevelUpload upload(size, isAveraged ? levels : 1, isStraight(m_Use) && !decoded, m_SkippedLevels);
     const auto take = [&](const uint8_t* row) { upload.AddRow(row); };
-    if (ReadPngRows(bytes, size, take) < 0) {
-        const Image image = Image::Decode(bytes);
-        if (image.width == size.x) {
-            for (int y = 0; y < std::min(image.height, size.y); ++y) take(&image.pixels[size_t{4} * size.x * y]);
-        }
+    if (decoded) {
+        const size_t rowBytes = size_t{4} * size.x;
+        for (size_t at = 0; at + rowBytes <= decoded->pixels.size(); at += rowBytes) take(&decoded->pixels[at]);
+        decoded.reset();
+    } else {
+        ReadRows(bytes, size, take);
     }
     upload.Finish();
     m_isOpaque = upload.isOpaque();
@@ -178,6 +276,12 @@ void Texture::Release() {
 }
 
 bool Texture::ReleaseIdle() {
+    // Pixels decoded ahead for an earlier frame that did not send them.
+    for (Texture* texture : std::vector(decodingAhead)) {
+        if (texture->m_DecodingFrame >= Scene::FrameCount()) continue;
+        texture->m_Decoding.reset();
+        std::erase(decodingAhead, texture);
+    }
     const bool isMakingRoom = std::exchange(s_areSomeAwaited, false);
     bool hasReleased = false;
     for (Texture* texture : std::vector(uploaded)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ public:
 
     /// Keeps the file's bytes; see `Decode`.
     Texture(std::string bytes, Use use);
+    /// Also keeps their pixels, from `Decoded` (off the main thread), until it is first sent.
+    Texture(std::string bytes, Image decoded, Use use);
     /// Reads the file each time it is needed.
     Texture(Use use, std::string resourceFile);
     Texture(const Texture&) = delete;
@@ -39,6 +42,9 @@ public:
     static std::shared_ptr<Texture> Load(std::string_view path);
     /// Null when the bytes are no picture.
     static std::shared_ptr<Texture> Decode(std::string bytes);
+    /// The pixels that the GPU gets for a picture of this use, premultiplied where the file's are not; empty when
+    /// the bytes are no picture. On any thread.
+    static Image Decoded(std::string_view bytes, Use use);
 
     /// In pixels.
     Vec2 Size() const { return m_Size; }
@@ -50,11 +56,12 @@ public:
     /// Sends it to the GPU if it is not there. `shownSide` is the longest that it is drawn across, in pixels: a model's
     /// picture that is drawn small is sent without the larger levels that it would never show.
     unsigned GlName(float shownSide = INFINITY);
-    /// Keeps it for another frame, as being in view, without sending it.
+    /// Keeps it for another frame, as being in view, without sending it. One that is not on the GPU begins to be
+    /// decoded off the main thread, beside the others in view, for `GlName` to send.
     void Note();
     /// Unlike the GL name, never given to another texture.
     uint64_t Serial() const { return m_Serial; }
-    /// Known once `GlName` has been asked for.
+    /// Known once `GlName` has been asked for, or before from a file that has no alpha.
     bool isOpaque() const { return m_isOpaque; }
     /// Called once for each drawn frame, after it has been looked over and before it is drawn. When textures are about
     /// to be sent, every one that is out of view makes room for them first. Tells whether it released any.
@@ -62,6 +69,9 @@ public:
 
 private:
     int SkippableLevels(float shownSide) const;
+    void BeginDecoding();
+    /// The pixels of the first level, or none where the bytes are no picture.
+    Image TakeDecoded(const std::string& bytes, glm::ivec2 size);
     void Upload(int skipped);
     void Release();
 
@@ -75,6 +85,11 @@ private:
     Vec2 m_Size{0};
     bool m_isOpaque = false;
     unsigned m_GlName = 0;
+    /// Pixels on their way, until they are sent or, when decoded ahead for a frame that did not draw it, that frame
+    /// has passed.
+    std::shared_ptr<std::future<Image>> m_Decoding;
+    int64_t m_DecodingFrame = 0;
+    bool m_hasDecodedAhead = false;
     /// Of the largest levels, when it was sent.
     int m_SkippedLevels = 0;
     int64_t m_LastDrawn = 0;

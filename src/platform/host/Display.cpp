@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <fmt/format.h>
+
 #include <cstdlib>
+#include <exception>
+#include <thread>
 
 #include "platform/core/StartError.h"
 #include "platform/graphics/Renderer.h"
@@ -15,26 +18,62 @@ namespace {
 constexpr const char* kDesktopId = "net.fluffin.Fluffin";
 
 Display* display = nullptr;
+/// The thread that opens it; see `BeginOpening`.
+std::thread* opening = nullptr;
+std::exception_ptr openingError;
+
+/// So that the desktop finds the window's menu entry, and its icon. SDL reads these from the environment, which only
+/// the main thread changes.
+void NameForTheDesktop() {
+    setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+}
 
 }  // namespace
 
-Display& Display::OpenWindow(const char* title) {
-    return *(display = new Display(title, true));
+void Display::BeginOpening(const char* title, bool isShown) {
+    NameForTheDesktop();
+    opening = new std::thread([wish = Wish::Of(title, isShown)] {
+        try {
+            display = new Display(wish);
+            display->Release();
+        } catch (...) {
+            openingError = std::current_exception();
+        }
+    });
+}
+
+void Display::AwaitOpening() {
+    if (opening && opening->joinable()) opening->join();
 }
 
 Display& Display::Get() {
-    if (!display) display = new Display("", false);
+    if (opening) {
+        AwaitOpening();
+        delete std::exchange(opening, nullptr);
+        try {
+            if (openingError) std::rethrow_exception(openingError);
+            display->TakeOver();
+        } catch (...) {
+            openingError = std::current_exception();
+            throw;
+        }
+    }
+    if (openingError) std::rethrow_exception(openingError);
+    if (!display) {
+        NameForTheDesktop();
+        display = new Display(Wish::Of("", false));
+        display->TakeOver();
+    }
     return *display;
 }
 
-Display::Display(const char* title, bool isShown) : m_isShown(isShown) {
+Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
+    const bool isShown = wish.isShown;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // So that the desktop finds the window's menu entry, and its icon. SDL reads these from the environment.
-    setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
-    setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
     if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
         throw StartError("There is no display to open a window on.", "ウィンドウを開けるディスプレイがありません。");
@@ -46,16 +85,28 @@ Display::Display(const char* title, bool isShown) : m_isShown(isShown) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    m_Windowed = isShown ? FirstPlace() : Place{.width = 1, .height = 1};
+    m_Windowed = isShown ? FirstPlace(wish.saved) : Place{.width = 1, .height = 1};
     const Uint32 fullscreen = m_Windowed.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    m_Window = SDL_CreateWindow(title, m_Windowed.x, m_Windowed.y, m_Windowed.width, m_Windowed.height,
+    m_Window = SDL_CreateWindow(wish.title.c_str(), m_Windowed.x, m_Windowed.y, m_Windowed.width, m_Windowed.height,
                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
-    if (!m_Window || !SDL_GL_CreateContext(m_Window)) {
+    if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) {
         throw StartError(fmt::format("OpenGL ES 3 cannot be used here ({}).", SDL_GetError()),
                          fmt::format("ここでは OpenGL ES 3 が使えません（{}）。", SDL_GetError()));
     }
-    if (isShown) SDL_GL_SetSwapInterval(1);
-    if (isShown) ShowIcon();
+    if (isShown) ShowIcon(wish.icon);
+}
+
+void Display::Release() {
+    SDL_GL_MakeCurrent(m_Window, nullptr);
+}
+
+void Display::TakeOver() {
+    if (SDL_GL_MakeCurrent(m_Window, m_Context) != 0) {
+        throw StartError(fmt::format("OpenGL ES 3 cannot be used here ({}).", SDL_GetError()),
+                         fmt::format("ここでは OpenGL ES 3 が使えません（{}）。", SDL_GetError()));
+    }
+    if (m_isShown) SDL_GL_SetSwapInterval(1);
     m_Renderer = std::make_unique<Renderer>();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/graphics/Texture.h"
 
@@ -13,9 +15,13 @@ class Renderer;
 /// The window and its GL context, or a context alone. There is one, which lasts as long as the process.
 class Display {
 public:
-    /// Throws with a sentence for the player when there is no display or no usable GL.
-    static Display& OpenWindow(const char* title);
-    /// The window; without one, a context that needs no display.
+    /// Begins to open the window (or, unless `isShown`, a context that needs no display) on a thread of its own, so
+    /// that the game loads beside it. Call it once, from the main thread, before `Get`.
+    static void BeginOpening(const char* title, bool isShown);
+    /// Waits until an opening that has begun has ended, as the process must before it exits.
+    static void AwaitOpening();
+    /// The window; without one, a context that needs no display. Waits for the opening, and throws with a sentence
+    /// for the player when there is no display or no usable GL.
     static Display& Get();
 
     /// Draws the scene and, in a window, shows it. Returns when the drawing is done.
@@ -51,17 +57,34 @@ private:
         void Read(SDL_Window* window);
     };
 
-    Display(const char* title, bool isShown);
+    /// What the opening needs of the game's files, read on the main thread beforehand.
+    struct Wish {
+        std::string title;
+        bool isShown = false;
+        /// Where the last run left the window.
+        std::optional<Place> saved;
+        std::string icon;
+
+        static Wish Of(const char* title, bool isShown);
+    };
+
+    /// Makes the context current on the calling thread.
+    explicit Display(const Wish& wish);
+    /// Gives the context up, for another thread to take.
+    void Release();
+    /// Takes the context on the calling thread, which draws from then on.
+    void TakeOver();
 
     /// Where the last run left the window, if it still fits on a display; otherwise centred and as large as fits.
-    static Place FirstPlace();
-    void ShowIcon();
+    static Place FirstPlace(const std::optional<Place>& saved);
+    void ShowIcon(const std::string& bytes);
 
     /// Where the game's screen lies in the window, in pixels.
     Rect Fitted() const;
     Vec2 DrawableSize() const;
 
     SDL_Window* m_Window = nullptr;
+    void* m_Context = nullptr;
     bool m_isShown;
     /// Where the window was before it went fullscreen.
     Place m_Windowed;

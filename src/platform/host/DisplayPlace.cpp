@@ -42,12 +42,19 @@ bool isOnSomeDisplay(const SDL_Rect& window) {
 
 }  // namespace
 
-Display::Place Display::FirstPlace() {
-    if (const auto saved = SavedNumbers()) {
-        const std::vector<int>& numbers = *saved;
-        const SDL_Rect window{numbers[0], numbers[1], numbers[2], numbers[3]};
-        if (std::min(window.w, window.h) >= kSmallestSide && isOnSomeDisplay(window))
-            return {window.x, window.y, window.w, window.h, numbers[4] != 0};
+Display::Wish Display::Wish::Of(const char* title, bool isShown) {
+    Wish wish{.title = title, .isShown = isShown, .saved = std::nullopt, .icon = {}};
+    if (!isShown) return wish;
+    if (const auto numbers = SavedNumbers())
+        wish.saved = Place{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3], (*numbers)[4] != 0};
+    wish.icon = Resources::Read(kIcon).value_or("");
+    return wish;
+}
+
+Display::Place Display::FirstPlace(const std::optional<Place>& saved) {
+    if (saved) {
+        const SDL_Rect window{saved->x, saved->y, saved->width, saved->height};
+        if (std::min(window.w, window.h) >= kSmallestSide && isOnSomeDisplay(window)) return *saved;
     }
     Vec2 size = Screen::Size();
     SDL_Rect desktop;
@@ -58,8 +65,8 @@ Display::Place Display::FirstPlace() {
     return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), false};
 }
 
-void Display::ShowIcon() {
-    Image icon = Image::Decode(Resources::Read(kIcon).value_or(""));
+void Display::ShowIcon(const std::string& bytes) {
+    Image icon = Image::Decode(bytes);
     if (icon.pixels.empty()) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.width, icon.height, 32,
                                                               4 * icon.width, SDL_PIXELFORMAT_RGBA32);

@@ -157,13 +157,20 @@ void OpenRequestedLink() {
 }  // namespace
 
 void Open(const char* title) {
-    Display::OpenWindow(title);
+    Display::BeginOpening(title, true);
 }
 
 void Play(std::string_view scene) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { isSignalled = true; });
     Audio::Open(true);
-    FrameLoop::Start(scene);
+    try {
+        FrameLoop::Start(scene);
+    } catch (...) {
+        Display::AwaitOpening();
+        throw;
+    }
+    // The window opened beside the loading of the first scene.
+    Display::Get();
     Screen::CurrentSettings().isNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
     EventPump events;
@@ -185,6 +192,7 @@ void Play(std::string_view scene) {
 }
 
 void ShowStartError(const std::string& title, const std::string& message) {
+    Display::AwaitOpening();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 

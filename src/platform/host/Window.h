@@ -6,9 +6,10 @@
 /// The game in a desktop window, in real time.
 namespace fluffin::Window {
 
-/// Throws with a sentence for the player when it cannot.
+/// Begins to open the window, on a thread of its own, while `Play` loads the first scene.
 void Open(const char* title);
-/// Starts the scene and returns when the game has quit.
+/// Starts the scene and returns when the game has quit. Throws with a sentence for the player when the window cannot
+/// be opened.
 void Play(std::string_view scene);
 /// Tells the player in a message box of its own why the game cannot start, for a game started from a menu has no
 /// terminal. Returns when the player has closed it, or at once where there is no desktop.

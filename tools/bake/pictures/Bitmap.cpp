@@ -29,6 +29,23 @@ void Bitmap::PasteWithBleed(const Bitmap& source, int x, int y, int margin) {
     cairo_fill(painter.get());
 }
 
+std::vector<uint8_t> Bitmap::OpaqueRgb() const {
+    std::vector<uint8_t> rgb;
+    rgb.reserve(size_t{3} * Width() * Height());
+    const uint8_t* data = cairo_image_surface_get_data(Surface());
+    for (int y = 0; y < Height(); ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(data + ptrdiff_t{cairo_image_surface_get_stride(Surface())} * y);
+        for (int x = 0; x < Width(); ++x) {
+            // Native-endian ARGB, premultiplied, which for a solid pixel is its colour.
+            const uint32_t pixel = row[x];
+            if (pixel >> 24 != 0xff) return {};
+            for (const int shift : {16, 8, 0}) rgb.push_back(static_cast<uint8_t>(pixel >> shift));
+        }
+    }
+    return rgb;
+}
+
 void Bitmap::Save(const fs::path& png) const {
     fs::create_directories(fs::absolute(png).parent_path());
     cairo_surface_flush(Surface());
@@ -36,10 +53,17 @@ void Bitmap::Save(const fs::path& png) const {
     image.version = PNG_IMAGE_VERSION;
     image.width = Width();
     image.height = Height();
-    image.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     image.flags = PNG_IMAGE_FLAG_FAST;
-    if (!png_image_write_to_file(&image, png.c_str(), 0, cairo_image_surface_get_data(Surface()),
-                                 cairo_image_surface_get_stride(Surface()), nullptr)) {
+    // Without alpha where no pixel is clear: a smaller file, quicker to decode, that the game knows to be opaque
+    // before it reads the pixels.
+    const std::vector<uint8_t> rgb = OpaqueRgb();
+    const bool isOpaque = !rgb.empty();
+    image.format = isOpaque                                     ? PNG_FORMAT_RGB
+                   : std::endian::native == std::endian::little ? PNG_FORMAT_BGRA
+                                                                : PNG_FORMAT_ARGB;
+    const void* pixels = isOpaque ? rgb.data() : cairo_image_surface_get_data(Surface());
+    const int stride = isOpaque ? 0 : cairo_image_surface_get_stride(Surface());
+    if (!png_image_write_to_file(&image, png.c_str(), 0, pixels, stride, nullptr)) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", png.string(), image.message));
     }
 }

@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "bake/common/Oven.h"
 
@@ -24,10 +26,13 @@ public:
 
     /// Copies `source` to (x, y) and repeats its edge pixels over a margin around it.
     void PasteWithBleed(const Bitmap& source, int x, int y, int margin);
-    /// Writes the pixels as they are, still premultiplied.
+    /// Writes the pixels as they are, still premultiplied; without alpha when every pixel is solid.
     void Save(const fs::path& png) const;
 
 private:
+    /// Three bytes a pixel, or none when some pixel is not solid.
+    std::vector<uint8_t> OpaqueRgb() const;
+
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> m_Surface;
 };
 
