@@ -10,7 +10,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/core/Background.h"
 #include "platform/core/Resources.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/LevelUpload.h"
@@ -49,9 +48,6 @@ int MostSkippedLevels(Texture::Use use) {
 constexpr float kTexelsPerPixelSlack = 0.999f;
 
 std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
-/// Those whose pixels are being decoded ahead of a frame that is to send them.
-std::vector<Texture*>& decodingAhead = *new std::vector<Texture*>;
-
 const stbi_uc* AsBytes(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
@@ -131,52 +127,6 @@ Image Texture::Decoded(std::string_view bytes, Use use) {
     return image;
 }
 
-Image Texture::DecodedAt(std::string_view bytes, Use use, int skipped) {
-    const glm::ivec2 size = SizeOf(bytes);
-    while (skipped > 0 && !LevelUpload::isPossible(size, skipped + 1)) --skipped;
-    if (skipped == 0) return Decoded(bytes, use);
-    const glm::ivec2 sent = size >> skipped;
-    Image image{sent.x, sent.y, {}, true};
-    image.pixels.reserve(size_t{4} * sent.x * sent.y);
-    // For each level on the way, the upper row of the pair that makes a row of the next.
-    std::vector<std::vector<uint8_t>> uppers(skipped);
-    std::vector<bool> hasUpper(skipped, false);
-    std::vector<uint8_t> straight(size_t{4} * size.x);
-    std::function<void(int, const uint8_t*)> take = [&](int level, const uint8_t* row) {
-        const size_t width = size_t{4} * (size.x >> level);
-        if (level == skipped) return image.pixels.insert(image.pixels.end(), row, row + width), void();
-        std::vector<uint8_t>& upper = uppers[level];
-        if (!hasUpper[level]) {
-            upper.assign(row, row + width);
-            hasUpper[level] = true;
-            return;
-        }
-        hasUpper[level] = false;
-        std::vector<uint8_t> averaged(width / 2);
-        for (size_t to = 0; to < averaged.size(); ++to) {
-            const size_t from = to / 4 * 8 + to % 4;
-            const int top = (upper[from] + upper[from + 4] + 1) / 2;
-            const int bottom = (row[from] + row[from + 4] + 1) / 2;
-            averaged[to] = static_cast<uint8_t>((top + bottom + 1) / 2);
-        }
-        take(level + 1, averaged.data());
-    };
-    ReadRows(bytes, size, [&](const uint8_t* row) {
-        std::copy(row, row + straight.size(), straight.begin());
-        for (size_t i = 0; i < straight.size(); i += 4) {
-            const int alpha = straight[i + 3];
-            if (alpha == 255) continue;
-            image.wasOpaque = false;
-            if (!isStraight(use)) continue;
-            for (size_t channel = i; channel < i + 3; ++channel) straight[channel] = straight[channel] * alpha / 255;
-        }
-        take(0, straight.data());
-    });
-    // A file that breaks off leaves its last rows clear, as when it is read for sending.
-    image.pixels.resize(size_t{4} * sent.x * sent.y, 0);
-    return image;
-}
-
 Image Image::Decode(std::string_view bytes) {
     if (SizeOf(bytes) == glm::ivec2(0)) return {};
     if (bytes.starts_with("\x89PNG")) return DecodePng(bytes);
@@ -211,9 +161,7 @@ Texture::Texture(std::string bytes, Use use)
     : m_Bytes(std::move(bytes)), m_Use(use), m_Size(SizeOf(m_Bytes)), m_isOpaque(isOpaquePng(m_Bytes)) {}
 
 Texture::Texture(std::string bytes, Image decoded, Use use) : Texture(std::move(bytes), use) {
-    std::promise<Image> pixels;
-    pixels.set_value(std::move(decoded));
-    m_Decoding = std::make_shared<std::future<Image>>(pixels.get_future());
+    m_Decoded = std::move(decoded);
 }
 
 Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceFile)), m_Use(use) {
@@ -230,7 +178,6 @@ Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceF
 
 Texture::~Texture() {
     Release();
-    std::erase(decodingAhead, this);
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
@@ -266,23 +213,6 @@ void Texture::Note(float texelsPerPixel) {
     m_FewestTexelsPerPixel = m_LastNoted == frame ? std::min(m_FewestTexelsPerPixel, texelsPerPixel) : texelsPerPixel;
     m_LastDrawn = m_LastNoted = frame;
     s_areSomeAwaited |= m_GlName == 0;
-    if (m_GlName == 0) BeginDecoding();
-}
-
-void Texture::BeginDecoding() {
-    // Once for each time it is sent, so that one in view that is never drawn, such as one under a full-screen panel,
-    // is not decoded again and again.
-    if (m_Decoding || m_hasDecodedAhead || m_Size == Vec2(0)) return;
-    m_hasDecodedAhead = true;
-    m_DecodingFrame = Scene::FrameCount();
-    decodingAhead.push_back(this);
-    // At the size that it is to be sent at, as far as the looks of the frame so far tell.
-    const int skipped = m_Use == Use::eModel ? 0 : SkippableLevels();
-    std::function<Image()> decode = [bytes = m_File.empty() ? m_Bytes : std::string(), file = m_File, use = m_Use,
-                                     skipped] {
-        return DecodedAt(file.empty() ? bytes : Resources::Read(file).value_or(""), use, skipped);
-    };
-    m_Decoding = Background::Run(std::move(decode));
 }
 
 int Texture::SkippableLevels(float shownSide) const {
@@ -304,24 +234,15 @@ int Texture::SkippableLevels() const {
 }
 
 void Texture::Upload(int skipped) {
-    // Pixels decoded ahead are taken before the memory is trimmed, so that their room goes back too.
-    std::optional<Image> decoded;
-    if (m_Decoding) decoded = std::exchange(m_Decoding, nullptr)->get();
-    std::erase(decodingAhead, this);
-    m_hasDecodedAhead = false;
+    // Pixels given decoded, once.
+    std::optional<Image> decoded = std::exchange(m_Decoded, std::nullopt);
     // The host keeps freed memory for the renderer; what loading left behind should not add to this.
     malloc_trim(0);
     m_GlName = Gl::NewTexture();
     uploaded.push_back(this);
-    std::string bytes = decoded ? std::string() : Bytes();
-    // Pixels decoded at a smaller level tell whether the picture is opaque.
-    const bool isDecodedSmaller = decoded && decoded->wasOpaque.has_value();
-    const glm::ivec2 size = isDecodedSmaller ? glm::ivec2(m_Size)
-                            : decoded        ? glm::ivec2(decoded->width, decoded->height)
-                                             : SizeOf(bytes);
+    const std::string bytes = decoded ? std::string() : Bytes();
+    const glm::ivec2 size = decoded ? glm::ivec2(decoded->width, decoded->height) : SizeOf(bytes);
     if (size == glm::ivec2(0)) return;
-    int decodedLevel = 0;
-    while (isDecodedSmaller && (size.x >> decodedLevel) > decoded->width) ++decodedLevel;
     const int wanted = std::min<int>(WantedLevels(m_Use), std::bit_width<unsigned>(std::max(size.x, size.y)));
     // A model's picture leaves out levels that it has; any other is averaged down to the level that it is sent at,
     // and keeps no more levels than it would have had.
@@ -333,27 +254,19 @@ void Texture::Upload(int skipped) {
     const bool isAveraged = LevelUpload::isPossible(size, averagedLevels(m_SkippedLevels));
     const int sentLevels = std::max(wanted - m_SkippedLevels, 1);
     const glm::ivec2 sent = size >> m_SkippedLevels;
-    // Pixels decoded ahead for another size than the one that it is sent at are read again.
-    if (decoded && decodedLevel != m_SkippedLevels) {
-        decoded.reset();
-        bytes = Bytes();
-        decodedLevel = 0;
-    }
-    const bool isOpaqueKnown = decoded && decoded->wasOpaque.has_value();
-    const bool wasOpaque = isOpaqueKnown && *decoded->wasOpaque;
     glTexStorage2D(GL_TEXTURE_2D, sentLevels, GL_RGBA8, sent.x, sent.y);
-    LevelUpload upload(size >> decodedLevel, (isAveraged ? m_SkippedLevels + sentLevels : 1) - decodedLevel,
-                       isStraight(m_Use) && !decoded, m_SkippedLevels - decodedLevel);
+    LevelUpload upload(size, isAveraged ? m_SkippedLevels + sentLevels : 1, isStraight(m_Use) && !decoded,
+                       m_SkippedLevels);
     const auto take = [&](const uint8_t* row) { upload.AddRow(row); };
     if (decoded) {
-        const size_t rowBytes = size_t{4} * decoded->width;
+        const size_t rowBytes = size_t{4} * size.x;
         for (size_t at = 0; at + rowBytes <= decoded->pixels.size(); at += rowBytes) take(&decoded->pixels[at]);
         decoded.reset();
     } else {
         ReadRows(bytes, size, take);
     }
     upload.Finish();
-    m_isOpaque = isOpaqueKnown ? wasOpaque : upload.isOpaque();
+    m_isOpaque = upload.isOpaque();
     if (m_Use == Use::eModel) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -372,12 +285,6 @@ void Texture::Release() {
 }
 
 bool Texture::ReleaseIdle() {
-    // Pixels decoded ahead for an earlier frame that did not send them.
-    for (Texture* texture : std::vector(decodingAhead)) {
-        if (texture->m_DecodingFrame >= Scene::FrameCount()) continue;
-        texture->m_Decoding.reset();
-        std::erase(decodingAhead, texture);
-    }
     const bool isMakingRoom = std::exchange(s_areSomeAwaited, false);
     bool hasReleased = false;
     const int64_t frame = Scene::FrameCount();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +16,6 @@ struct Image {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> pixels;
-    /// Of a smaller level: whether every pixel of the picture that it was averaged from is solid.
-    std::optional<bool> wasOpaque;
 
     /// From PNG or JPEG. Empty when the bytes are neither, or the picture is absurdly large.
     static Image Decode(std::string_view bytes);
@@ -48,9 +45,6 @@ public:
     /// The pixels that the GPU gets for a picture of this use, premultiplied where the file's are not; empty when
     /// the bytes are no picture. On any thread.
     static Image Decoded(std::string_view bytes, Use use);
-    /// The same averaged down to the level after `skipped` halvings, as `LevelUpload` would, from rows read one at a
-    /// time, so that no larger copy is held; fewer halvings where the sides do not allow them.
-    static Image DecodedAt(std::string_view bytes, Use use, int skipped);
 
     /// In pixels.
     Vec2 Size() const { return m_Size; }
@@ -63,10 +57,9 @@ public:
     /// picture that is drawn small is sent without the larger levels that it would never show. Any other picture is
     /// sent at the size that its closest look this frame needs (see `Note`), its own size for every coordinate.
     unsigned GlName(float shownSide = INFINITY);
-    /// Keeps it for another frame, as being in view, without sending it. One that is not on the GPU begins to be
-    /// decoded off the main thread, beside the others in view, for `GlName` to send. `texelsPerPixel` is how many of
-    /// its pixels meet each pixel of the window, along the axis where they are fewest, where it is drawn: the fewest
-    /// of a frame tell how small it may be sent. Without them, it is sent whole.
+    /// Keeps it for another frame, as being in view, without sending it. `texelsPerPixel` is how many of its pixels
+    /// meet each pixel of the window, along the axis where they are fewest, where it is drawn: the fewest of a frame
+    /// tell how small it may be sent. Without them, it is sent whole.
     void Note(float texelsPerPixel = 0);
     /// Unlike the GL name, never given to another texture.
     uint64_t Serial() const { return m_Serial; }
@@ -83,9 +76,6 @@ private:
     /// Of a picture other than a model's, from the fewest texels a pixel that were noted this frame: none when it was
     /// not looked at.
     int SkippableLevels() const;
-    void BeginDecoding();
-    /// The pixels of the first level, or none where the bytes are no picture.
-    Image TakeDecoded(const std::string& bytes, glm::ivec2 size);
     void Upload(int skipped);
     void Release();
 
@@ -99,13 +89,10 @@ private:
     Vec2 m_Size{0};
     bool m_isOpaque = false;
     unsigned m_GlName = 0;
-    /// Pixels on their way, until they are sent or, when decoded ahead for a frame that did not draw it, that frame
-    /// has passed.
-    std::shared_ptr<std::future<Image>> m_Decoding;
-    int64_t m_DecodingFrame = 0;
-    bool m_hasDecodedAhead = false;
     /// Of the largest levels, when it was sent.
     int m_SkippedLevels = 0;
+    /// Pixels given decoded, until it is first sent.
+    std::optional<Image> m_Decoded;
     /// Those that it was sent for: more than are skipped where its size cannot be halved.
     int m_AskedLevels = 0;
     /// The last frame in which it was drawn at least as large as it was sent for.
