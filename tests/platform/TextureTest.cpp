@@ -170,6 +170,53 @@ TEST_F(TextureTest, APictureWithoutAlphaIsKnownToBeOpaqueBeforeItIsSent) {
     }
 }
 
+TEST_F(TextureTest, AnOpaquePictureIsKeptInSixteenBitsDitheredSoThatItsShadesHoldOnAverage) {
+    Display::Get();
+    // A gentle gradient, the kind that plainly cut to fewer bits shows as bands.
+    constexpr glm::ivec2 kSize{64, 32};
+    Image gradient{kSize.x, kSize.y, {}};
+    for (int y = 0; y < kSize.y; ++y) {
+        for (int x = 0; x < kSize.x; ++x) {
+            for (const int channel : {100 + x / 4, 60 + y / 2, 200 - x / 8}) gradient.pixels.push_back(channel);
+            gradient.pixels.push_back(255);
+        }
+    }
+    Texture picture(RgbPng(gradient), Texture::Use::eBackdrop);
+    const GLuint name = picture.GlName();
+    GLint format = 0;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    EXPECT_EQ(format, GL_RGB565);
+    EXPECT_TRUE(picture.isOpaque());
+
+    const std::vector<uint8_t> sent = ReadLevel(name, 0, kSize);
+    int largestGap = 0;
+    float largestBlockGap = 0;
+    for (int blockY = 0; blockY < kSize.y; blockY += 4) {
+        for (int blockX = 0; blockX < kSize.x; blockX += 4) {
+            for (int channel = 0; channel < 3; ++channel) {
+                float gap = 0;
+                for (int y = blockY; y < blockY + 4; ++y) {
+                    for (int x = blockX; x < blockX + 4; ++x) {
+                        const size_t at = size_t{4} * (y * kSize.x + x) + channel;
+                        largestGap = std::max(largestGap, std::abs(sent[at] - gradient.pixels[at]));
+                        gap += static_cast<float>(sent[at] - gradient.pixels[at]) / 16;
+                    }
+                }
+                largestBlockGap = std::max(largestBlockGap, std::abs(gap));
+            }
+        }
+    }
+    EXPECT_LE(largestGap, 8) << "within a step of five bits";
+    EXPECT_LE(largestBlockGap, 1.5f) << "each square of four by four keeps its shade";
+
+    // A picture with alpha keeps its eight bits a channel.
+    Texture clear(Blotches(kSize).EncodePng(), Texture::Use::eBackdrop);
+    glBindTexture(GL_TEXTURE_2D, clear.GlName());
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    EXPECT_EQ(format, GL_RGBA8);
+}
+
 TEST_F(TextureTest, PixelsGivenDecodedAreTheOnesThatWouldBeSent) {
     Display::Get();
     constexpr glm::ivec2 kSize{16, 8};

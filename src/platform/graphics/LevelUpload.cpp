@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -43,10 +44,35 @@ bool isPlain(png_structp png, png_infop info, glm::ivec2 size) {
            glm::ivec2(png_get_image_width(png, info), png_get_image_height(png, info)) == size;
 }
 
+/// An ordered dither of four by four, in sixteenths of a step.
+constexpr int kDither[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+
+/// To a channel of `bits`, nudged by the dither before it is cut, so that a level between two steps comes out as a
+/// fine mix of both.
+uint16_t Cut(int value, int bits, int dither) {
+    const int step = 1 << (8 - bits);
+    const int nudged = value + (dither * 2 + 1 - 16) * step / 32;
+    const int most = (1 << bits) - 1;
+    return static_cast<uint16_t>(std::clamp((nudged * most + 127) / 255, 0, most));
+}
+
 }  // namespace
 
-LevelUpload::LevelUpload(glm::ivec2 size, int levels, bool premultiply, int skipped)
-    : m_Premultiply(premultiply), m_Row(kChannels * size.x) {
+void LevelUpload::Pack(const uint8_t* rgba, glm::ivec2 size, int top, std::vector<uint16_t>& packed) {
+    packed.resize(static_cast<size_t>(size.x) * size.y);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const size_t at = static_cast<size_t>(y) * size.x + x;
+            const uint8_t* pixel = rgba + kChannels * at;
+            const int dither = kDither[(top + y) % 4][x % 4];
+            packed[at] = static_cast<uint16_t>(Cut(pixel[0], 5, dither) << 11 | Cut(pixel[1], 6, dither) << 5 |
+                                               Cut(pixel[2], 5, dither));
+        }
+    }
+}
+
+LevelUpload::LevelUpload(glm::ivec2 size, int levels, bool premultiply, int skipped, bool packed)
+    : m_Premultiply(premultiply), m_isPacked(packed), m_Row(kChannels * size.x) {
     for (int index = 0; index < levels; ++index) {
         const glm::ivec2 side = glm::max(size >> index, 1);
         Level& level = m_Levels.emplace_back(Level{.index = index - skipped, .size = side});
@@ -106,8 +132,19 @@ void LevelUpload::Take(size_t index, const uint8_t* pixels) {
 
 void LevelUpload::Send(Level& level) {
     if (level.bandRows == 0) return;
-    glTexSubImage2D(GL_TEXTURE_2D, level.index, 0, level.nextRow - level.bandRows, level.size.x, level.bandRows,
-                    GL_RGBA, GL_UNSIGNED_BYTE, level.band.data());
+    const int top = level.nextRow - level.bandRows;
+    if (m_isPacked) {
+        Pack(level.band.data(), {level.size.x, level.bandRows}, top, m_Packed);
+        GLint alignment = 4;
+        glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        glTexSubImage2D(GL_TEXTURE_2D, level.index, 0, top, level.size.x, level.bandRows, GL_RGB,
+                        GL_UNSIGNED_SHORT_5_6_5, m_Packed.data());
+        glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    } else {
+        glTexSubImage2D(GL_TEXTURE_2D, level.index, 0, top, level.size.x, level.bandRows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        level.band.data());
+    }
     level.bandRows = 0;
 }
 

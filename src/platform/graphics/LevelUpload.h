@@ -15,8 +15,10 @@ namespace fluffin {
 class LevelUpload {
 public:
     /// The bound texture must have `levels - skipped` levels of RGBA8 storage, the first of them of the size of level
-    /// `skipped`: the larger ones are only averaged on the way. `premultiply` is for rows of straight alpha.
-    LevelUpload(glm::ivec2 size, int levels, bool premultiply, int skipped = 0);
+    /// `skipped`: the larger ones are only averaged on the way. `premultiply` is for rows of straight alpha. A
+    /// `packed` texture has RGB565 storage instead, for an opaque picture: its levels are sent dithered, so that a
+    /// gradient shows no bands.
+    LevelUpload(glm::ivec2 size, int levels, bool premultiply, int skipped = 0, bool packed = false);
     LevelUpload(const LevelUpload&) = delete;
 
     /// Whether averaging squares makes each level, that is whether no level before the last has an odd side.
@@ -27,6 +29,8 @@ public:
     /// Sends the rows still held. Rows never added are clear.
     void Finish();
     bool isOpaque() const { return m_isOpaque; }
+    /// Rows of RGBA, the first of them row `top` of its level, as dithered RGB565.
+    static void Pack(const uint8_t* rgba, glm::ivec2 size, int top, std::vector<uint16_t>& packed);
 
 private:
     struct Level {
@@ -47,6 +51,8 @@ private:
 
     std::vector<Level> m_Levels;
     bool m_Premultiply;
+    bool m_isPacked;
+    std::vector<uint16_t> m_Packed;
     bool m_isOpaque = true;
     std::vector<uint8_t> m_Row;
 };

@@ -254,9 +254,11 @@ void Texture::Upload(int skipped) {
     const bool isAveraged = LevelUpload::isPossible(size, averagedLevels(m_SkippedLevels));
     const int sentLevels = std::max(wanted - m_SkippedLevels, 1);
     const glm::ivec2 sent = size >> m_SkippedLevels;
-    glTexStorage2D(GL_TEXTURE_2D, sentLevels, GL_RGBA8, sent.x, sent.y);
+    // A picture whose file has no alpha keeps half the memory in 16 bits a pixel, dithered.
+    const bool isPacked = !decoded && isOpaquePng(bytes);
+    glTexStorage2D(GL_TEXTURE_2D, sentLevels, isPacked ? GL_RGB565 : GL_RGBA8, sent.x, sent.y);
     LevelUpload upload(size, isAveraged ? m_SkippedLevels + sentLevels : 1, isStraight(m_Use) && !decoded,
-                       m_SkippedLevels);
+                       m_SkippedLevels, isPacked);
     const auto take = [&](const uint8_t* row) { upload.AddRow(row); };
     if (decoded) {
         const size_t rowBytes = size_t{4} * size.x;

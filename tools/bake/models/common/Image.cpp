@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 #include <png.h>
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <memory>
@@ -102,14 +103,22 @@ std::string Image::ToPng() const {
     std::vector<glm::u8vec4> bytes;
     bytes.reserve(m_Pixels.size());
     for (const glm::vec4& pixel : m_Pixels) bytes.emplace_back(glm::clamp(pixel, 0.0f, 1.0f) * 255.0f + 0.5f);
+    // Without alpha where every pixel is solid: the game then knows before reading it, and keeps it in 16 bits.
+    const bool isOpaque = std::ranges::all_of(bytes, [](glm::u8vec4 pixel) { return pixel.a == 255; });
+    std::vector<glm::u8vec3> solid;
+    if (isOpaque) {
+        solid.reserve(bytes.size());
+        for (const glm::u8vec4 pixel : bytes) solid.emplace_back(pixel);
+    }
 
     png_image header{.version = PNG_IMAGE_VERSION,
                      .width = png_uint_32(m_Width),
                      .height = png_uint_32(m_Height),
-                     .format = PNG_FORMAT_RGBA};
+                     .format = isOpaque ? PNG_FORMAT_RGB : PNG_FORMAT_RGBA};
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(header);
     std::string png(size, '\0');
-    if (!png_image_write_to_memory(&header, png.data(), &size, 0, bytes.data(), 0, nullptr)) {
+    const void* pixels = isOpaque ? static_cast<const void*>(solid.data()) : bytes.data();
+    if (!png_image_write_to_memory(&header, png.data(), &size, 0, pixels, 0, nullptr)) {
         throw std::runtime_error(header.message);
     }
     png.resize(size);
