@@ -45,13 +45,23 @@ GLuint NewTexture() {
     return texture;
 }
 
-Target::Target(glm::ivec2 size, int samples) : m_Size(size) {
+Target::Target(glm::ivec2 size, int samples, bool isSampled) : m_Size(size), m_isSampled(isSampled) {
     constexpr GLenum kFormats[] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
+    constexpr GLenum kLayouts[][2] = {{GL_RGBA, GL_UNSIGNED_BYTE}, {GL_DEPTH_COMPONENT, GL_UNSIGNED_INT}};
     constexpr GLenum kAttachments[] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
     glGenFramebuffers(1, &m_Framebuffer);
-    glGenRenderbuffers(2, m_Buffers);
+    isSampled ? glGenTextures(2, m_Buffers) : glGenRenderbuffers(2, m_Buffers);
     Bind();
     for (int i = 0; i < 2; ++i) {
+        if (isSampled) {
+            // Depth is read texel by texel, never filtered.
+            glBindTexture(GL_TEXTURE_2D, m_Buffers[i]);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+            glTexImage2D(GL_TEXTURE_2D, 0, kFormats[i], size.x, size.y, 0, kLayouts[i][0], kLayouts[i][1], nullptr);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, kAttachments[i], GL_TEXTURE_2D, m_Buffers[i], 0);
+            continue;
+        }
         glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[i]);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, kFormats[i], size.x, size.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, kAttachments[i], GL_RENDERBUFFER, m_Buffers[i]);
@@ -60,23 +70,23 @@ Target::Target(glm::ivec2 size, int samples) : m_Size(size) {
 
 Target::~Target() {
     glDeleteFramebuffers(1, &m_Framebuffer);
-    glDeleteRenderbuffers(2, m_Buffers);
+    m_isSampled ? glDeleteTextures(2, m_Buffers) : glDeleteRenderbuffers(2, m_Buffers);
 }
 
-void Target::CopyTo(const Target& other, const Rect& area) const {
-    Blit(other.m_Framebuffer, PixelsOf(area), {0, 0});
+void Target::CopyTo(const Target& other, const Rect& area, GLbitfield buffers) const {
+    Blit(other.m_Framebuffer, PixelsOf(area), {0, 0}, buffers);
 }
 
 void Target::CopyTo(GLuint framebuffer, glm::ivec2 corner) const {
-    Blit(framebuffer, {0, 0, m_Size}, corner);
+    Blit(framebuffer, {0, 0, m_Size}, corner, GL_COLOR_BUFFER_BIT);
 }
 
-void Target::Blit(GLuint framebuffer, glm::ivec4 pixels, glm::ivec2 offset) const {
+void Target::Blit(GLuint framebuffer, glm::ivec4 pixels, glm::ivec2 offset, GLbitfield buffers) const {
     const glm::ivec4 to = pixels + glm::ivec4(offset, offset);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_Framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(pixels.x, pixels.y, pixels.z, pixels.w, to.x, to.y, to.z, to.w, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(pixels.x, pixels.y, pixels.z, pixels.w, to.x, to.y, to.z, to.w, buffers, GL_NEAREST);
 }
 
 void Target::Scissor(const Rect& area) const {

@@ -17,14 +17,17 @@ GLuint NewTexture();
 /// A colour buffer with a depth buffer, to draw into.
 class Target {
 public:
-    Target(glm::ivec2 size, int samples);
+    /// A sampled target, of one sample, keeps its colours and depth in textures that shaders can read.
+    Target(glm::ivec2 size, int samples, bool isSampled = false);
     Target(const Target&) = delete;
     ~Target();
 
     glm::ivec2 Size() const { return m_Size; }
     void Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer); }
-    /// Copies the colours of an area of clip space into another target of the same size.
-    void CopyTo(const Target& other, const Rect& area) const;
+    /// Of a sampled target: 0 for the colours, 1 for the depth.
+    GLuint Texture(int buffer) const { return m_isSampled ? m_Buffers[buffer] : 0; }
+    /// Copies the colours of an area of clip space, or the buffers given, into another target of the same size.
+    void CopyTo(const Target& other, const Rect& area, GLbitfield buffers = GL_COLOR_BUFFER_BIT) const;
     void CopyTo(GLuint framebuffer, glm::ivec2 corner) const;
 
     /// Confines drawing to an area of clip space.
@@ -35,9 +38,10 @@ public:
 private:
     /// Left, bottom, right and top.
     glm::ivec4 PixelsOf(const Rect& area) const;
-    void Blit(GLuint framebuffer, glm::ivec4 pixels, glm::ivec2 offset) const;
+    void Blit(GLuint framebuffer, glm::ivec4 pixels, glm::ivec2 offset, GLbitfield buffers) const;
 
     glm::ivec2 m_Size;
+    bool m_isSampled = false;
     GLuint m_Framebuffer = 0;
     GLuint m_Buffers[2] = {};
 };

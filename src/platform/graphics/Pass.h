@@ -8,6 +8,10 @@ namespace Gl {
 class Target;
 }
 
+/// Which parts of the models a pass takes in. A skinned model moves with its bones from frame to frame; the solid parts
+/// of the others mostly stand still, and can be kept in a picture under all that moves or is seen through.
+enum class Models { eAll, eStill, eMoving };
+
 /// One camera's turn. Each frame goes over the scene twice: first only to learn what has changed, then to draw that.
 struct Pass {
     /// From the world to the clip space of the whole picture.
@@ -19,6 +23,7 @@ struct Pass {
     const Gl::Target* target = nullptr;
     /// Tells this camera's things from the same things seen by another.
     float cameraDepth = 0;
+    Models models = Models::eAll;
 };
 
 }  // namespace fluffin

@@ -13,6 +13,9 @@ namespace fluffin {
 namespace {
 
 constexpr int kSamples = 4;
+/// Keeping the still models costs a frame drawn in full, so a room in which something moves now and then is kept only
+/// once it has stood this long.
+constexpr int kFramesBeforeKept = 30;
 /// Of the plain picture in a frame; more would cost more passes over the scene than the pixels that they spare.
 constexpr size_t kMostAreas = 1;
 
@@ -74,6 +77,12 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
 
     m_FirstShown = 0;
     drawSmooth({.tracker = &m_SmoothChanges});
+    const bool canKeepStill = CanKeepStill(list, cameras.first(smoothCount));
+    if (canKeepStill) drawSmooth({.tracker = &m_StillChanges, .models = Models::eStill});
+    // While they change, everything is drawn.
+    m_StillFrames = m_StillChanges.TakeChanges(1).empty() && canKeepStill ? m_StillFrames + 1 : 0;
+    const bool isStill = m_StillFrames > kFramesBeforeKept;
+    if (!isStill) m_Still.Forget();
     drawRest({.tracker = &m_PictureChanges});
     if (Texture::ReleaseIdle()) m_Batch.DrawNothing();
     // Each area of the multisampled target draws its models again, so it gets one.
@@ -83,6 +92,7 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
         smoothAreas.clear();
         m_Smooth.reset();
         m_Resolved.reset();
+        m_Still.Forget();
     }
     std::vector<Rect> areas = m_PictureChanges.TakeChanges(kMostAreas);
     areas.insert(areas.end(), smoothAreas.begin(), smoothAreas.end());
@@ -103,8 +113,19 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
     // From here on there is a multisampled target exactly when some camera draws into it.
     const Gl::Target& picture = *m_Picture;
     if (m_Smooth && m_Resolved) {
+        if (isStill && !smoothAreas.empty() && !m_Still.isKept(size)) {
+            Pass whole = Open(*m_Smooth, kWholeView, true);
+            whole.models = Models::eStill;
+            drawSmooth(whole);
+            m_Still.Keep(*m_Smooth);
+        }
         for (const Rect& area : smoothAreas) {
-            drawSmooth(Open(*m_Smooth, area, true));
+            Pass pass = Open(*m_Smooth, area, !m_Still.isKept(size));
+            if (m_Still.isKept(size)) {
+                m_Still.Put();
+                pass.models = Models::eMoving;
+            }
+            drawSmooth(pass);
             m_Smooth->CopyTo(*m_Resolved, m_Smooth->Widened(area));
         }
     }
@@ -128,13 +149,30 @@ void Renderer::DrawCameras(const DrawList& list, Cameras cameras, const Pass& wh
         pass.cameraDepth = camera->Depth();
 
         const std::vector<MeshRenderer*> meshes = list.MeshesOf(*camera);
-        DrawBackground(camera->Background(), !meshes.empty(), pass);
+        // The moving models go over a kept picture of all the rest.
+        if (whole.models != Models::eMoving) DrawBackground(camera->Background(), !meshes.empty(), pass);
         m_DrawCalls += m_Meshes.Draw(meshes, pass);
+        if (whole.models == Models::eMoving) continue;
         m_Batch.Begin(pass, camera->isOrthographic() || meshes.empty());
         DrawSprites(list, list.SpritesOf(*camera));
         m_DrawCalls += m_Batch.End();
         if (whole.tracker && m_Batch.isCovered() && pass.area == whole.area) m_FirstShown = index;
     }
+}
+
+bool Renderer::CanKeepStill(const DrawList& list, Cameras smooth) {
+    if (smooth.empty() || !list.SpritesOf(*smooth.back()).empty()) return false;
+    bool isSkinned = false;
+    for (const Camera* camera : smooth) {
+        for (const MeshRenderer* mesh : list.MeshesOf(*camera)) {
+            const bool isMoving = std::ranges::any_of(
+                mesh->Materials(), [&](const Material& material) { return MeshPass::isMoving(*mesh, material); });
+            // Another camera has a depth of its own, which the kept picture does not hold.
+            if (isMoving && camera != smooth.back()) return false;
+            isSkinned |= mesh->isSkinned();
+        }
+    }
+    return isSkinned;
 }
 
 void Renderer::DrawSprites(const DrawList& list, const std::vector<Sprite*>& sprites) {

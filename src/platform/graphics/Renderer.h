@@ -5,6 +5,7 @@
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/SpriteBatch.h"
+#include "platform/graphics/StillLayer.h"
 #include "platform/models/MeshPass.h"
 
 namespace fluffin {
@@ -16,7 +17,11 @@ public:
     /// The result stays valid until the next call.
     const Gl::Target& Draw(glm::ivec2 size);
     /// Makes the next frame draw everything.
-    void Forget() { m_Picture.reset(); }
+    void Forget() {
+        m_Picture.reset();
+        m_Still.Forget();
+        m_StillFrames = 0;
+    }
     /// Of the last frame.
     int DrawCalls() const { return m_DrawCalls; }
     /// Around what the last frame drew, in clip space; empty when the picture stayed as it was.
@@ -28,6 +33,9 @@ private:
     /// Returns the picture.
     const Gl::Target& DrawChanges(glm::ivec2 size);
     void DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole);
+    /// Whether the multisampled cameras can be drawn as a kept picture of their still models with the moving ones over
+    /// it: these all belong to the last camera, no sprite is drawn after them, and a pet is among them.
+    static bool CanKeepStill(const DrawList& list, Cameras smooth);
     void DrawSprites(const DrawList& list, const std::vector<Sprite*>& sprites);
     void DrawOnTop(const DrawList& list, Pass pass);
     void DrawGui();
@@ -41,6 +49,10 @@ private:
     /// The multisampled target as it would be shown, resolved where it changes: a picture area that the models did
     /// not change copies its backdrop from here, which costs a fraction of resolving it again.
     std::optional<Gl::Target> m_Resolved;
+    ChangeTracker m_StillChanges;
+    /// For how many frames the still models have stood.
+    int m_StillFrames = 0;
+    StillLayer m_Still;
     SpriteBatch m_Batch;
     MeshPass m_Meshes;
     int m_DrawCalls = 0;

@@ -234,6 +234,7 @@ int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass) {
         const std::vector<ModelData::Part>& parts = mesh->Model().nodes[mesh->Node()].parts;
         for (size_t i = 0; i < parts.size(); ++i) {
             const Material& material = mesh->Materials().at(i);
+            if (pass.models != Models::eAll && isMoving(*mesh, material) != (pass.models == Models::eMoving)) continue;
             Footprint footprint = FootprintOf(parts[i], bones, pass.toClip);
             if (material.color.a <= 0 || !footprint.Bounds().Overlaps(pass.area)) continue;
             // So that it stays loaded while it is in view.
@@ -259,8 +260,16 @@ int MeshPass::Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass) {
     });
 
     glEnable(GL_DEPTH_TEST);
+    // Over the kept picture each pixel has one depth rather than one for each sample, so a shadow on a sloping floor
+    // would fight with the floor at its samples away from the middle. One pixel's slope lifts it clear.
+    glPolygonOffset(-1, -1);
     int calls = 0;
-    for (const Item& item : items) calls += DrawItem(item, pass.toClip);
+    for (const Item& item : items) {
+        item.isBlended&& pass.models == Models::eMoving ? glEnable(GL_POLYGON_OFFSET_FILL)
+                                                        : glDisable(GL_POLYGON_OFFSET_FILL);
+        calls += DrawItem(item, pass.toClip);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     return calls;
 }
 

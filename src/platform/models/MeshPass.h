@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/graphics/Pass.h"
+#include "platform/models/MeshRenderer.h"
 #include "platform/models/ModelData.h"
 
 namespace fluffin {
@@ -14,6 +15,11 @@ class MeshPass {
 public:
     /// Tells how many draw calls it made.
     int Draw(const std::vector<MeshRenderer*>& meshes, const Pass& pass);
+    /// Whether a part is drawn each frame over the kept picture of the still ones: what is skinned moves with its
+    /// bones, and what is seen through, such as the shadow that follows a pet, is drawn after all that lies behind it.
+    static bool isMoving(const MeshRenderer& mesh, const Material& material) {
+        return mesh.isSkinned() || material.isBlended || material.color.a < 1;
+    }
 
 private:
     /// A rimmed mesh draws its outline in the same call.
