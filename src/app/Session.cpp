@@ -102,16 +102,23 @@ Session::Session(const Settings& settings, TimeSpan serverLead) : m_ScenePath(Fi
     Log::SetVerbose(settings.isVerbose);
     Application::SetJapanese(settings.language.empty() ? Locale::isSystemJapanese() : settings.language == "ja");
     Screen::SetSize(settings.screenSize);
-    Font::Load();
-    OpenDataFolder(settings.dataFolder);
-    Http::SetOffline(settings.isOffline);
-    ServiceSettings::Get().playerPassword = PlayerPassword();
-    Backend::Forget();
-    if (settings.server.empty()) m_Server = StartServer(serverLead);
+    // The first scene waits for them.
+    Font::BeginLoading();
+    try {
+        OpenDataFolder(settings.dataFolder);
+        Http::SetOffline(settings.isOffline);
+        ServiceSettings::Get().playerPassword = PlayerPassword();
+        Backend::Forget();
+        if (settings.server.empty()) m_Server = StartServer(serverLead);
+    } catch (...) {
+        Font::AwaitLoading();
+        throw;
+    }
     ServiceSettings::Get().server = m_Server ? m_Server->Url() : settings.server;
 }
 
 Session::~Session() {
+    Font::AwaitLoading();
     m_Server.reset();
     Storage::Close();
 }

@@ -41,15 +41,19 @@ Task Download::Picture() {
         Log::Warning(error);
         co_return;
     }
-    // Decoded once, here, so that the frame that first shows it only sends its pixels.
+    // Decoded here, off the main thread; a large picture keeps its pixels, so that the frame that first shows it
+    // only sends them.
     Image decoded;
     std::function<Image()> decode = [bytes = text] { return Texture::Decoded(bytes, Texture::Use::eSprite); };
     co_await InBackground(std::move(decode), decoded);
-    if (decoded.pixels.empty()) {
+    // A picture cut short is refused as a whole.
+    if (decoded.pixels.empty() || decoded.pixels.size() < size_t{4} * decoded.width * decoded.height) {
         error = m_Url + ": not a picture";
         co_return;
     }
-    picture = std::make_shared<Texture>(std::exchange(text, {}), std::move(decoded), Texture::Use::eSprite);
+    picture = decoded.width * decoded.height > kMostPixelsDecodedAgain
+                  ? std::make_shared<Texture>(std::exchange(text, {}), std::move(decoded), Texture::Use::eSprite)
+                  : std::make_shared<Texture>(std::exchange(text, {}), Texture::Use::eSprite);
 }
 
 }  // namespace fluffin

@@ -21,6 +21,9 @@ public:
 
     /// Banners and ads are far smaller; a larger picture is refused before it is decoded.
     static constexpr int kMostPixels = 2048 * 1024;
+    /// A picture up to this size is decoded again when it is first shown, which costs that frame little, so that
+    /// nothing more is held until then.
+    static constexpr int kMostPixelsDecodedAgain = 1024 * 1024;
 
     /// Runs `work` off the main thread, for a task to wait on, so that no frame waits for it; `result` is set in
     /// the frame in which the wait ends. `work` owns all that it touches.

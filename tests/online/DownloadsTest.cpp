@@ -95,16 +95,27 @@ TEST_F(Downloads, OnlyTheFirstNoticeInItsPeriodDecidesEachByItsOwnClock) {
     EXPECT_EQ(Notices::GetConnectLoginLastDay(), DateTime(2026, 5, 9, 23, 59, 59));
 }
 
+/// The first half of a picture of noise, long enough that its first rows can be read.
+std::string CutShort() {
+    Image noise{64, 64, std::vector<uint8_t>(64 * 64 * 4)};
+    uint32_t state = 1;
+    for (uint8_t& byte : noise.pixels) byte = static_cast<uint8_t>((state = state * 1664525 + 1013904223) >> 24);
+    const std::string whole = noise.EncodePng();
+    return whole.substr(0, whole.size() / 2);
+}
+
 TEST_F(Downloads, AMissingBannerKeepsTheNoticesWaiting) {
     std::string file = "h,301";
     for (int i = 0; i < 301; ++i) file += ",t,,2026_1_1,2026_12_31,,,,,";
     Global::GetInstance().isTodayInfomationNoPrintArray_Two.fill(true);
     Start({{kNotices + "Information.txt", file},
            {kNotices + "Banner0.png", kPicture},
+           {kNotices + "Banner1.png", CutShort()},
            {kNotices + "Banner2.png", kPicture}});
     const auto& list = InfomationDownloader::m_InfomationDataList;
     EXPECT_FALSE(Notices::m_isLoad);
     EXPECT_TRUE(list.at(0).m_banner && !list.at(2).m_banner);
+    EXPECT_FALSE(list.at(1).m_banner) << "a picture cut short is none";
     EXPECT_TRUE(list.at(299).m_infodata.m_isTodayNoPrint);
     EXPECT_FALSE(list.at(300).m_infodata.m_isTodayNoPrint) << "it has no flag";
 }

@@ -167,24 +167,15 @@ TEST_F(TextureTest, APictureWithoutAlphaIsKnownToBeOpaqueBeforeItIsSent) {
     }
 }
 
-TEST_F(TextureTest, PixelsDecodedAheadAreTheOnesThatWouldBeSent) {
+TEST_F(TextureTest, PixelsGivenDecodedAreTheOnesThatWouldBeSent) {
     Display::Get();
     constexpr glm::ivec2 kSize{16, 8};
     const std::string bytes = Blotches(kSize).EncodePng();
-    Texture direct(bytes, Texture::Use::eSprite);
-    Texture ahead(bytes, Texture::Use::eSprite);
-    ahead.Note();
-    Texture given(bytes, Texture::Decoded(bytes, Texture::Use::eSprite), Texture::Use::eSprite);
-    const std::vector<uint8_t> pixels = ReadLevel(direct.GlName(), 0, kSize);
-    EXPECT_EQ(ReadLevel(ahead.GlName(), 0, kSize), pixels);
-    EXPECT_EQ(ReadLevel(given.GlName(), 0, kSize), pixels);
-
-    // Pixels decoded for a frame that did not send them are dropped, and the picture is read again when it is sent.
-    Texture late(bytes, Texture::Use::eSprite);
-    late.Note();
-    Step();
-    Texture::ReleaseIdle();
-    EXPECT_EQ(ReadLevel(late.GlName(), 0, kSize), pixels);
+    for (const Texture::Use use : {Texture::Use::eSprite, Texture::Use::eAtlas}) {
+        Texture read(bytes, use);
+        Texture given(bytes, Texture::Decoded(bytes, use), use);
+        EXPECT_EQ(ReadLevel(given.GlName(), 0, kSize), ReadLevel(read.GlName(), 0, kSize));
+    }
 }
 
 TEST_F(TextureTest, PicturesOutOfViewMakeRoomForArrivingOnes) {

@@ -10,7 +10,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "platform/core/Background.h"
 #include "platform/core/Resources.h"
 #include "platform/graphics/Gl.h"
 #include "platform/graphics/LevelUpload.h"
@@ -38,9 +37,6 @@ int WantedLevels(Texture::Use use) {
 }
 
 std::vector<Texture*>& uploaded = *new std::vector<Texture*>;
-/// Those whose pixels are being decoded ahead of a frame that is to send them.
-std::vector<Texture*>& decodingAhead = *new std::vector<Texture*>;
-
 const stbi_uc* AsBytes(std::string_view bytes) {
     return reinterpret_cast<const stbi_uc*>(bytes.data());
 }
@@ -154,9 +150,7 @@ Texture::Texture(std::string bytes, Use use)
     : m_Bytes(std::move(bytes)), m_Use(use), m_Size(SizeOf(m_Bytes)), m_isOpaque(isOpaquePng(m_Bytes)) {}
 
 Texture::Texture(std::string bytes, Image decoded, Use use) : Texture(std::move(bytes), use) {
-    std::promise<Image> pixels;
-    pixels.set_value(std::move(decoded));
-    m_Decoding = std::make_shared<std::future<Image>>(pixels.get_future());
+    m_Decoded = std::move(decoded);
 }
 
 Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceFile)), m_Use(use) {
@@ -173,7 +167,6 @@ Texture::Texture(Use use, std::string resourceFile) : m_File(std::move(resourceF
 
 Texture::~Texture() {
     Release();
-    std::erase(decodingAhead, this);
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
@@ -205,20 +198,6 @@ unsigned Texture::GlName(float shownSide) {
 void Texture::Note() {
     m_LastDrawn = Scene::FrameCount();
     s_areSomeAwaited |= m_GlName == 0;
-    if (m_GlName == 0) BeginDecoding();
-}
-
-void Texture::BeginDecoding() {
-    // Once for each time it is sent, so that one in view that is never drawn, such as one under a full-screen panel,
-    // is not decoded again and again.
-    if (m_Decoding || m_hasDecodedAhead || m_Size == Vec2(0)) return;
-    m_hasDecodedAhead = true;
-    m_DecodingFrame = Scene::FrameCount();
-    decodingAhead.push_back(this);
-    std::function<Image()> decode = [bytes = m_File.empty() ? m_Bytes : std::string(), file = m_File, use = m_Use] {
-        return Decoded(file.empty() ? bytes : Resources::Read(file).value_or(""), use);
-    };
-    m_Decoding = Background::Run(std::move(decode));
 }
 
 int Texture::SkippableLevels(float shownSide) const {
@@ -230,11 +209,8 @@ int Texture::SkippableLevels(float shownSide) const {
 }
 
 void Texture::Upload(int skipped) {
-    // Pixels decoded ahead are taken before the memory is trimmed, so that their room goes back too.
-    std::optional<Image> decoded;
-    if (m_Decoding) decoded = std::exchange(m_Decoding, nullptr)->get();
-    std::erase(decodingAhead, this);
-    m_hasDecodedAhead = false;
+    // Pixels given decoded, once.
+    std::optional<Image> decoded = std::exchange(m_Decoded, std::nullopt);
     // The host keeps freed memory for the renderer; what loading left behind should not add to this.
     malloc_trim(0);
     m_GlName = Gl::NewTexture();
@@ -276,12 +252,6 @@ void Texture::Release() {
 }
 
 bool Texture::ReleaseIdle() {
-    // Pixels decoded ahead for an earlier frame that did not send them.
-    for (Texture* texture : std::vector(decodingAhead)) {
-        if (texture->m_DecodingFrame >= Scene::FrameCount()) continue;
-        texture->m_Decoding.reset();
-        std::erase(decodingAhead, texture);
-    }
     const bool isMakingRoom = std::exchange(s_areSomeAwaited, false);
     bool hasReleased = false;
     for (Texture* texture : std::vector(uploaded)) {

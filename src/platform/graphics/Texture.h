@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +56,7 @@ public:
     /// Sends it to the GPU if it is not there. `shownSide` is the longest that it is drawn across, in pixels: a model's
     /// picture that is drawn small is sent without the larger levels that it would never show.
     unsigned GlName(float shownSide = INFINITY);
-    /// Keeps it for another frame, as being in view, without sending it. One that is not on the GPU begins to be
-    /// decoded off the main thread, beside the others in view, for `GlName` to send.
+    /// Keeps it for another frame, as being in view, without sending it.
     void Note();
     /// Unlike the GL name, never given to another texture.
     uint64_t Serial() const { return m_Serial; }
@@ -69,9 +68,6 @@ public:
 
 private:
     int SkippableLevels(float shownSide) const;
-    void BeginDecoding();
-    /// The pixels of the first level, or none where the bytes are no picture.
-    Image TakeDecoded(const std::string& bytes, glm::ivec2 size);
     void Upload(int skipped);
     void Release();
 
@@ -85,13 +81,10 @@ private:
     Vec2 m_Size{0};
     bool m_isOpaque = false;
     unsigned m_GlName = 0;
-    /// Pixels on their way, until they are sent or, when decoded ahead for a frame that did not draw it, that frame
-    /// has passed.
-    std::shared_ptr<std::future<Image>> m_Decoding;
-    int64_t m_DecodingFrame = 0;
-    bool m_hasDecodedAhead = false;
     /// Of the largest levels, when it was sent.
     int m_SkippedLevels = 0;
+    /// Pixels given decoded, until it is first sent.
+    std::optional<Image> m_Decoded;
     int64_t m_LastDrawn = 0;
 };
 

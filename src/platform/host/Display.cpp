@@ -22,17 +22,17 @@ Display* display = nullptr;
 std::thread* opening = nullptr;
 std::exception_ptr openingError;
 
-/// So that the desktop finds the window's menu entry, and its icon. SDL reads these from the environment, which only
-/// the main thread changes.
-void NameForTheDesktop() {
+/// So that the desktop finds the window's menu entry, and its icon. SDL reads these from the environment, which is
+/// changed here, before the start runs anything beside the main thread that reads it.
+const bool isNamedForTheDesktop = [] {
     setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
-}
+    return true;
+}();
 
 }  // namespace
 
 void Display::BeginOpening(const char* title, bool isShown) {
-    NameForTheDesktop();
     opening = new std::thread([wish = Wish::Of(title, isShown)] {
         try {
             display = new Display(wish);
@@ -61,7 +61,6 @@ Display& Display::Get() {
     }
     if (openingError) std::rethrow_exception(openingError);
     if (!display) {
-        NameForTheDesktop();
         display = new Display(Wish::Of("", false));
         display->TakeOver();
     }

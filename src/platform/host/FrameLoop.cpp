@@ -10,6 +10,7 @@
 #include "platform/net/Http.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Templates.h"
+#include "platform/text/Font.h"
 
 namespace fluffin::FrameLoop {
 namespace {
@@ -39,6 +40,8 @@ void Start(std::string_view scene) {
     KeepFreedMemory();
     Templates::Instantiate(scene);
     if (DrawList().Cameras().empty()) Templates::Instantiate(kStandardCameras);
+    // They may have opened beside the scene; a missing font ends the start here.
+    Font::Load();
 }
 
 void Step() {

@@ -9,10 +9,13 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/StartError.h"
@@ -43,9 +46,12 @@ public:
         try {
             Open(Find(kSigns));
         } catch (const std::exception& error) {
-            Log::Warning(error.what());
+            m_Warning = error.what();
         }
     }
+
+    /// For the main thread to log, once.
+    std::string TakeWarning() { return std::exchange(m_Warning, {}); }
 
     bool isDrawable(char32_t character) {
         return std::ranges::any_of(m_Faces, [&](FT_Face face) { return FT_Get_Char_Index(face, character) != 0; });
@@ -80,6 +86,7 @@ private:
     FT_Library m_Library = nullptr;
     FT_Stroker m_Stroker = nullptr;
     std::vector<FT_Face> m_Faces;
+    std::string m_Warning;
     std::unordered_map<char32_t, Shape> m_Shapes;
 };
 
@@ -123,6 +130,11 @@ std::optional<std::string> Configured(const Wanted& font) {
     FcCharSetDestroy(letters);
     return found;
 }
+
+/// The thread that opens the fonts; see `BeginLoading`.
+std::thread* loading = nullptr;
+/// What went wrong there, for `Load` to throw on the main thread.
+std::exception_ptr loadingError;
 
 Typeface& TheTypeface() {
     static Typeface& typeface = *new Typeface;
@@ -176,8 +188,24 @@ std::string Find(const Wanted& font) {
                                  font.package));
 }
 
+void BeginLoading() {
+    loading = new std::thread([] {
+        try {
+            TheTypeface();
+        } catch (...) {
+            loadingError = std::current_exception();
+        }
+    });
+}
+
 void Load() {
-    TheTypeface();
+    AwaitLoading();
+    if (loadingError) std::rethrow_exception(loadingError);
+    if (const std::string warning = TheTypeface().TakeWarning(); !warning.empty()) Log::Warning(warning);
+}
+
+void AwaitLoading() {
+    if (loading && loading->joinable()) loading->join();
 }
 
 float Advance(char32_t character) {

@@ -24,8 +24,14 @@ struct Wanted {
 /// The font's file. Throws with a sentence for the player that names the package when there is none.
 std::string Find(const Wanted& font);
 
-/// Opens the fonts, once. Throws with a sentence for the player when the first is missing.
+/// Begins to open the fonts on a thread of their own, so that the rest of the start goes on beside it. Called once,
+/// from the main thread; the first text that needs them waits for them.
+void BeginLoading();
+/// Opens the fonts, once, or waits until they are open. Throws with a sentence for the player when the first is
+/// missing.
 void Load();
+/// Waits until the loading that has begun has ended, whatever came of it, as the process must before it exits.
+void AwaitLoading();
 
 /// In shares of the font size.
 float Advance(char32_t character);
