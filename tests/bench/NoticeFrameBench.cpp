@@ -21,7 +21,9 @@ constexpr int kMostFrames = 3600;
 std::string NoisePng() {
     std::mt19937 random(1);
     Image noise{kNoiseSize.x, kNoiseSize.y, std::vector<uint8_t>(size_t{4} * kNoiseSize.x * kNoiseSize.y)};
-    for (uint8_t& byte : noise.pixels) byte = static_cast<uint8_t>(random());
+    // Solid, as banners are, so that the file is packed rather than stored and takes as long to unpack as a picture.
+    for (size_t i = 0; i < noise.pixels.size(); ++i)
+        noise.pixels[i] = i % 4 == 3 ? 255 : static_cast<uint8_t>(random());
     return noise.EncodePng();
 }
 
