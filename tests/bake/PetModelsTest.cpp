@@ -107,6 +107,10 @@ void ExpectBonesAndSkins(const Puppet& pet, int breed) {
     const std::string folder = std::filesystem::path(Consts::PETS_PATH_ARRAY[breed][0]).parent_path();
     const std::string skin = fmt::format("{}/Textures/{}", folder, Consts::PETS_SLEEP_TEX_PATH[breed]);
     EXPECT_TRUE(Resources::Read(skin + "_2.png").value() != Resources::Read(skin + "_2B.png").value());
+    // Solid all over, so written without alpha, which tells the game to keep it in 16 bits a pixel.
+    constexpr size_t kColourType = 25;
+    constexpr char kRgb = 2;
+    EXPECT_EQ(Resources::Read(skin + "_2.png").value().at(kColourType), kRgb);
 }
 
 void ExpectSoundClip(const Puppet& pet, const ModelData::Clip& clip) {
