@@ -90,9 +90,7 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
     // Under a full-screen panel the models are not drawn, and their target makes room.
     if (smoothCount <= m_FirstShown) {
         smoothAreas.clear();
-        m_Smooth.reset();
-        m_Resolved.reset();
-        m_Still.Forget();
+        DropSmooth();
     }
     std::vector<Rect> areas = m_PictureChanges.TakeChanges(kMostAreas);
     areas.insert(areas.end(), smoothAreas.begin(), smoothAreas.end());
@@ -134,6 +132,15 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
         drawRest(Open(picture, area, !m_Smooth));
     }
     return picture;
+}
+
+void Renderer::DropSmooth() {
+    if (!m_Smooth) return;
+    m_Smooth.reset();
+    m_Resolved.reset();
+    m_Still.Forget();
+    // The software renderer lets a deleted target's buffers go only once what was drawn into them is finished.
+    glFlush();
 }
 
 void Renderer::DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole) {

@@ -32,6 +32,8 @@ private:
 
     /// Returns the picture.
     const Gl::Target& DrawChanges(glm::ivec2 size);
+    /// Lets the multisampled target and what is kept from it go, once no camera draws into it.
+    void DropSmooth();
     void DrawCameras(const DrawList& list, Cameras cameras, const Pass& whole);
     /// Whether the multisampled cameras can be drawn as a kept picture of their still models with the moving ones over
     /// it: these all belong to the last camera, no sprite is drawn after them, and a pet is among them.
