@@ -40,6 +40,8 @@ void Display::BeginOpening(const char* title, bool isShown) {
         } catch (...) {
             openingError = std::current_exception();
         }
+        // SDL keeps its own data for each thread that calls it, and frees it by itself only for threads that it made.
+        SDL_TLSCleanup();
     });
 }
 
