@@ -81,8 +81,6 @@ void main() {
 #endif)";
 
 constexpr Vec3 kShade{0.84f, 0.76f, 0.80f};
-/// How much further than the faces a separately drawn outline may stray.
-constexpr float kInkStray = 2;
 
 /// Takes in the part of a box that lies in front of the camera: its corners there, and where its edges leave.
 void Reach(Footprint& footprint, const ModelData::Box& box, const Mat4& toClip) {
@@ -315,10 +313,8 @@ int MeshPass::DrawItem(const Item& item, const Mat4& viewProjection) {
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_FRONT);
-    // Only the rim of the ink's shell is seen, a few pixels wide, and a coarser level serves it as well.
-    const ModelData::Buffers::Level& inkLevel =
-        item.part->buffers->LevelFor(item.shownSide, kInkStray * item.mesh->StrayPixels());
-    draw(eOutline, ink, inkLevel, inkLevel.count);
+    // The ink's shell is the faces' own level: a coarser shell pokes through the finer faces as dark slivers.
+    draw(eOutline, ink, level, level.count);
     return 2;
 }
 
