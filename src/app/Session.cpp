@@ -80,7 +80,7 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
     options.applicationKey = ServiceSettings::Get().applicationKey;
     options.clientKey = ServiceSettings::Get().clientKey;
     // Only this game reaches it.
-    options.hitBurst = 0;
+    options.limits = server::Limits::None();
     options.clock = [lead] {
         const int64_t ticks = (Clock::UtcNow() + lead).UnixTime().Ticks();
         return server::UtcTime(std::chrono::milliseconds(ticks / (TimeSpan::kTicksPerSecond / 1000)));
