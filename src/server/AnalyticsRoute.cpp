@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,8 @@ void AddAnalyticsRoute(httplib::Server& http, Store& store, const Options& optio
         try {
             store.AddHit(fields, options.clock());
         } catch (const Database::Full&) {
+            // The operator hears of it, as of any other failure of the store.
+            fmt::print(stderr, "server: the store is full\n");
             throw Refusal(507, "the store is full");
         }
         response.status = 204;

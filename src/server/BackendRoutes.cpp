@@ -145,6 +145,8 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
                 const Caller caller{request, response, token, store.OwnerOf(token, options.clock())};
                 response.set_content(answer(caller).dump(), "application/json");
             } catch (const Database::Full&) {
+                // The operator hears of it, as of any other failure of the store.
+                fmt::print(stderr, "server: the store is full\n");
                 throw Refusal(507, "the store is full");
             } catch (const Database::TooLong&) {
                 throw Refusal(503, "the query took too long; ask for less");
