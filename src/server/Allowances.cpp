@@ -42,21 +42,21 @@ std::string NetworkOf(const std::string& address) {
 Allowances::Seconds Allowances::Take(const std::vector<Claim>& claims) {
     const auto now = Clock::now();
     const std::scoped_lock lock(m_Mutex);
-    if (m_Left.size() >= kMostKeys) Forget(now);
+    // Nothing is kept for a refused claim, so that refusals cost no memory.
     Seconds wait{0};
-    std::vector<Allowance*> taken;
     for (const Claim& claim : claims) {
-        if (claim.rate.burst <= 0) continue;
-        Allowance& allowance = Refilled(claim, now);
-        if (allowance.left < 1) {
-            const Seconds refill =
-                claim.rate.perSecond > 0 ? Seconds((1 - allowance.left) / claim.rate.perSecond) : kLongestWait;
-            wait = std::max(wait, std::min(refill, kLongestWait));
-        }
-        taken.push_back(&allowance);
+        const auto allowance = m_Left.find(claim.key);
+        if (claim.rate.burst <= 0 || allowance == m_Left.end()) continue;
+        const double left = Level(claim.rate, allowance->second.left, now - allowance->second.time);
+        if (left >= 1) continue;
+        const Seconds refill = claim.rate.perSecond > 0 ? Seconds((1 - left) / claim.rate.perSecond) : kLongestWait;
+        wait = std::max(wait, std::min(refill, kLongestWait));
     }
     if (wait > Seconds(0)) return wait;
-    for (Allowance* allowance : taken) allowance->left -= 1;
+    if (m_Left.size() >= kMostKeys) Forget(now);
+    for (const Claim& claim : claims) {
+        if (claim.rate.burst > 0) Refilled(claim, now).left -= 1;
+    }
     return wait;
 }
 

@@ -115,6 +115,7 @@ Json SignUp(Store& store, const Caller& caller, UtcTime now) {
 Json LogIn(Store& store, Allowances& allowances, const Limits& limits, const Caller& caller, UtcTime now) {
     const Json fields = ParseFields(caller.request.body);
     const std::string name = RequiredText(fields, "userName");
+    if (!isName(name)) throw Refusal(400, "bad user name");
     const std::string password = RequiredText(fields, "password");
     const Claims failures = FailedSignIns(limits, caller, name);
     Spend(allowances, failures, caller, "too many failed sign-ins; wait before trying again");

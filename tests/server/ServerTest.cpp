@@ -273,6 +273,7 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
         {ePut, "/api/users/1", R"({"password":"mine"})", 401, {"X-Session-Token: forged"}},
         {eGet, "/api/classes/Pet?where=" + Strings::EscapeUrl(nine), "", 400},
         {eGet, "/api/users?where=" + Strings::EscapeUrl(nine), "", 400},
+        {ePost, "/api/login", R"({"userName":")" + std::string(10'000, 'n') + R"(","password":"x"})", 400},
         // Guessing one player's password, or which names are taken, from an address or a network.
         {ePost, "/api/login", R"({"userName":"1111111111","password":"guess#"})", 429, {}, 3},
         {ePost, "/api/login", R"({"userName":"name#","password":"guess"})", 429, {}, 4},
