@@ -115,10 +115,16 @@ TEST_F(SaveFaults, WithNoGoodGenerationTheFileIsSetAsideAndThePlayerTold) {
 }
 
 TEST_F(SaveFaults, AFileFromBeforeTrailersIsReadOnceAsItStands) {
+    // A folder from before trailers has none anywhere.
+    for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) {
+        std::string_view record;
+        const std::string bytes = File::Read(file).value();
+        if (Seal::Open(bytes, record) == Seal::State::eSound) File::WriteSynced(file, record, File::IfExists::eReplace);
+        if (file.path().extension() == ".last" || file.path().filename() == "Sealed") fs::remove(file);
+    }
     std::string_view record;
-    ASSERT_EQ(Seal::Open(Saved(kGlobalPath), record), Seal::State::eSound);
+    Seal::Open(Saved(kGlobalPath), record);
     const std::string old(record);
-    for (const std::string name : {kGlobalPath, "SaveData/Global.bin.last", "SaveData/Sealed"}) Storage::Remove(name);
     Storage::Write(kGlobalPath, old + "left over");
     Save save;
     EXPECT_EQ(LoadedCoins(save), kNewCoins);
@@ -129,6 +135,23 @@ TEST_F(SaveFaults, AFileFromBeforeTrailersIsReadOnceAsItStands) {
     // From now on a file without its trailer has been cut, and the one before it is read.
     Storage::Write(kGlobalPath, Storage::Read(kGlobalPath)->substr(0, 100));
     EXPECT_EQ(LoadedCoins(save), kNewCoins);
+}
+
+TEST_F(SaveFaults, WithTheMarkLostATrailerAnywhereTellsACutFile) {
+    Storage::Remove("SaveData/Sealed");
+    Restore(kGlobalPath, Saved(kGlobalPath).substr(0, 100));
+    Save save;
+    EXPECT_EQ(LoadedCoins(save), kOldCoins);
+    EXPECT_EQ(Storage::Read("SaveData/Global.bin.last"), Saved("SaveData/Global.bin.last")) << "not written over";
+
+    // A newer version than any that wrote files without trailers has been cut too, even in an old folder.
+    for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) fs::remove(file);
+    Storage::Write(kGlobalPath,
+                   "\x06"
+                   "3.0.49" +
+                       std::string(100, '\0'));
+    EXPECT_EQ(LoadedCoins(save), 1);
+    EXPECT_TRUE(save.isReset("Global.bin"));
 }
 
 TEST_F(SaveFaults, AReadThatFailsOnceIsTriedAgain) {
