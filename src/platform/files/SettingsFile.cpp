@@ -129,6 +129,8 @@ bool Write(const Lines& lines) {
     text += ChecksumLine(text);
     try {
         Storage::Write(kFile, text, Storage::Keep::eLastGeneration);
+        // The first file has its copy at once: it holds the password, which is never written again.
+        if (!Storage::Exists(Storage::LastGenerationOf(kFile))) Storage::Write(Storage::LastGenerationOf(kFile), text);
         // It holds the player's secret for the backend too.
         std::filesystem::permissions(Storage::PathOf(kFile),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
