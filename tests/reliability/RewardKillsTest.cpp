@@ -62,7 +62,7 @@ struct RewardPath {
     std::function<void(PreparedGame&)> play;
 };
 
-void WakeUp(PreparedGame& game) {
+void WakeUp(Driver& game) {
     game.Run("tap @TouchStart\nuntil object HouseAdClose\nwait 40\ntap @HouseAdClose");
     game.Run("wait 60\ntap 0 -40\ntap 0 -40\nuntil object Skip\nwait 40\ntap @Skip");
 }
@@ -277,6 +277,31 @@ TEST_P(StreakKill, PaysTheDayThatThePlayersRecordGivesAndNoSecondTime) {
         fmt::format("until object Frame/Today 4000\nexpect coins {}\nwait 10\ntap 0 0\nuntil no object "
                     "Frame/Today 10\nwait 60\nexpect coins {}",
                     GetParam().coins, GetParam().coins));
+}
+
+TEST(StreakSave, AStreakWhosePaymentTheDiskRefusedIsOfferedAgain) {
+    SavedGame save{.coins = 1000};
+    save.options.clock = {2026, 5, 11, 9, 0, 0};
+    save.options.settings.dataFolder = Driver::ScratchFolder();
+    save.adjust = [](Global& player, auto&) {
+        player.m_StreakPaidDay = DateTime(2026, 5, 10);
+        player.m_StreakPaidRun = 3;
+    };
+    // A folder where the player's record puts its new bytes: that file alone cannot be saved, up to the quit.
+    const fs::path blocked = save.options.settings.dataFolder / "SaveData/Global.bin.new";
+    Driver::InOwnProcess([&] {
+        PreparedGame game(save);
+        fs::create_directory(blocked);
+        WakeUp(game);
+        game.Run("until object Frame/Today 4000\nexpect coins 1040");
+    });
+    fs::remove(blocked);
+    Driver::Options options = save.options;
+    options.clock = options.clock.AddMinutes(5);
+    Driver game(options);
+    game.Run("until object TouchStart\nwait 2");
+    WakeUp(game);
+    game.Run("until object Frame/Today 4000\nexpect coins 1040");
 }
 
 INSTANTIATE_TEST_SUITE_P(
