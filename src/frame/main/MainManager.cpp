@@ -1,6 +1,7 @@
 #include "frame/MainManager.h"
 
 #include "frame/AudioManager.h"
+#include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/ParticleManager.h"
@@ -133,6 +134,7 @@ void MainManager::ExecMainGameMode() {
 }
 
 void MainManager::i_ChangeState(eGameState state) {
+    NoteScreenChange();
     CurrentState().Exit();
     m_ePrevGameState = m_eGameState;
     m_eGameState = state;
