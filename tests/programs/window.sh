@@ -138,6 +138,12 @@ wait $game || fail "it ended badly: $(cat "$scratch/log")"
 kill $manager
 wait $manager || true
 
+# Each problem is told in one line of the game's own, as a missing sound device is, and a missing display.
+! grep -qv '^fluffin: ' "$scratch/log" || fail "stderr has lines not of the game's own: $(cat "$scratch/log")"
+if said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$bin/fluffin" --data "$scratch/data" --lang ja \
+    --no-error-box 2>&1); then fail "it started without a display"; fi
+[[ $said == "fluffin: ウィンドウを開けるディスプレイがありません。" ]] || fail "without a display it said: $said"
+
 # A failed start is told in a message box too, which the player closes.
 "$bin/fluffin" --data "$scratch/data" --scene Nowhere --lang en 2>/dev/null &
 game=$!

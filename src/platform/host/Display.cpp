@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <thread>
 
 #include "platform/core/StartError.h"
@@ -29,6 +30,16 @@ const bool isNamedForTheDesktop = [] {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
     return true;
 }();
+
+/// Wayland's library complains on stderr of a missing runtime folder before SDL goes on to say that there is no
+/// display; without that folder no Wayland display can be reached anyway.
+void SkipUnreachableWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    const bool isReachable = (wayland && wayland[0] == '/') || (runtime && std::filesystem::is_directory(runtime, error));
+    if (!isReachable && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
 
 }  // namespace
 
@@ -76,6 +87,7 @@ Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (isShown) SkipUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
         throw StartError("There is no display to open a window on.", "ウィンドウを開けるディスプレイがありません。");
     }
