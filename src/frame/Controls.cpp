@@ -14,10 +14,10 @@ const Object* modalWindow = nullptr;
 /// As the desktop counts a double click, with some room for a slow hand.
 constexpr int kDoubleClickFrames = 48;
 constexpr float kDoubleClickReach = 32;
-/// The frame of the latest screen change.
+/// The frame of the latest tap that opened another screen.
 int screenChangeFrame = -1;
 
-/// The latest press is the second of a double click whose first made the screen change, at once or after a fade.
+/// The latest press is the second of a double click whose first opened another screen.
 bool isDoubleClickTail() {
     const Input::Taps& taps = Input::LatestTaps();
     return taps.releaseBeforeFrame >= 0 && screenChangeFrame >= taps.releaseBeforeFrame &&

@@ -1,7 +1,6 @@
 #include "frame/MainManager.h"
 
 #include "frame/AudioManager.h"
-#include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/ParticleManager.h"
@@ -134,7 +133,6 @@ void MainManager::ExecMainGameMode() {
 }
 
 void MainManager::i_ChangeState(eGameState state) {
-    NoteScreenChange();
     CurrentState().Exit();
     m_ePrevGameState = m_eGameState;
     m_eGameState = state;
