@@ -30,6 +30,40 @@ print(time.time_ns())
 END
 }
 
+# maximise WINDOW 1|0: maximises it or gives it its size back, as the title bar's button does.
+maximise() {
+    python3 - "$1" "$2" <<'END'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
+
+display = x.XOpenDisplay(None)
+message = ClientMessage(type=33, display=display, window=int(sys.argv[1], 0), format=32,
+                        message_type=x.XInternAtom(display, b"_NET_WM_STATE", 0))
+message.data[0] = int(sys.argv[2])
+message.data[1] = x.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_VERT", 0)
+message.data[2] = x.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_HORZ", 0)
+# To the window manager, through the root window's substructure redirect and notify.
+x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 20) | (1 << 19), ctypes.byref(message))
+x.XFlush(display)
+END
+}
+
+maximised() {
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
+}
+
 # start_game [FLAG...]: sets `game` and `window`.
 start_game() {
     "$bin/fluffin" --data "$scratch/data" --lang en "$@" 2>"$scratch/log" &
@@ -132,6 +166,26 @@ wait $game || fail "it ended badly in fullscreen: $(cat "$scratch/log")"
 start_game
 eventually [ "$(geometry)" == "$fullscreen" ]
 press F11 "$placed"
+kill -TERM $game
+wait $game || fail "it ended badly: $(cat "$scratch/log")"
+
+# A maximised window comes back maximised, and is given its place back when it is no longer. It shrinks no further
+# than the game can be read at.
+start_game
+eventually [ "$(geometry)" == "$placed" ]
+maximise "$window" 1
+eventually maximised
+kill -TERM $game
+wait $game || fail "it ended badly when maximised: $(cat "$scratch/log")"
+start_game
+eventually maximised
+maximise "$window" 0
+eventually [ "$(geometry)" == "$placed" ]
+xdotool windowsize "$window" 50 50
+smallest() {
+    geometry | grep -q 'Geometry: 240x400 '
+}
+eventually smallest
 kill -TERM $game
 wait $game || fail "it ended badly: $(cat "$scratch/log")"
 

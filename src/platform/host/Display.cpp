@@ -100,14 +100,20 @@ Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
         SDL_GL_SetAttribute(channel, 8);
     m_Windowed = isShown ? FirstPlace(wish.saved) : Place{.width = 1, .height = 1};
     const Uint32 fullscreen = m_Windowed.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    const Uint32 maximised = m_Windowed.isMaximised ? SDL_WINDOW_MAXIMIZED : 0;
     m_Window = SDL_CreateWindow(wish.title.c_str(), m_Windowed.x, m_Windowed.y, m_Windowed.width, m_Windowed.height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen |
+                                    maximised);
+    m_WindowedBefore = m_Windowed;
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) {
         throw StartError(fmt::format("OpenGL ES 3 cannot be used here ({}).", SDL_GetError()),
                          fmt::format("ここでは OpenGL ES 3 が使えません（{}）。", SDL_GetError()));
     }
-    if (isShown) ShowIcon(wish.icon);
+    if (isShown) {
+        ShowIcon(wish.icon);
+        KeepReadable();
+    }
 }
 
 void Display::Release() {

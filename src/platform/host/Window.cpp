@@ -72,6 +72,8 @@ private:
         if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) LiftAll();
         if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Display::Get().Reshow();
+        if (event.event == SDL_WINDOWEVENT_MOVED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Display::Get().NoteMoved();
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
