@@ -169,6 +169,28 @@ press F11 "$placed"
 kill -TERM $game
 wait $game || fail "it ended badly: $(cat "$scratch/log")"
 
+# After a game's first run, played by the driver, the window closes from the morning's first notice as fast, with the
+# saves done.
+played=$scratch/played
+TZ=UTC "$bin/fluffin-drive" --data "$played" --lang en --clock "$(TZ=UTC date +%Y-%m-%dT%H:%M:%S)" --seed 1 \
+    --failure-shot "$scratch/failure.png" "$(dirname "$0")/../play/first-run.play" >/dev/null
+TZ=UTC "$bin/fluffin" --data "$played" --lang en 2>"$scratch/log" &
+game=$!
+eventually xdotool search --name '^Fluffin$' >"$scratch/window"
+window=$(head -n 1 "$scratch/window")
+# START, and then the morning's first notice.
+for ((clicks = 0; clicks < 3; ++clicks)); do
+    xdotool windowsize "$window" 480 800 mousemove --window "$window" 240 698 click 1
+    sleep 2
+done
+rm -f "$played/SaveData/Global.bin"
+asked=$(close "$window")
+wait $game || fail "it ended badly when closed after play: $(cat "$scratch/log")"
+took=$((($(date +%s%N) - asked) / 1000000))
+echo "closing the window after play ended the game in $took ms"
+((took < 600)) || fail "closing the window after play took $took ms"
+[[ -s $played/SaveData/Global.bin ]] || fail "it did not save when closed after play"
+
 # A maximised window comes back maximised, and is given its place back when it is no longer. It shrinks no further
 # than the game can be read at.
 start_game

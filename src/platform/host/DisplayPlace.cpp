@@ -35,6 +35,11 @@ std::optional<std::vector<int>> SavedNumbers() {
     return numbers;
 }
 
+/// A quit that changes nothing writes nothing, since every write waits for the disk.
+void Keep(std::string_view key, const std::string& value) {
+    if (SettingsFile::Get(key) != value) SettingsFile::Set(key, value);
+}
+
 bool isOnSomeDisplay(const SDL_Rect& window) {
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
         SDL_Rect bounds;
@@ -130,9 +135,8 @@ void Display::Close() {
     int height = 0;
     SDL_GetWindowSize(m_Window, &width, &height);
     if (isMaximised && place.width == width && place.height == height) place = m_WindowedBefore;
-    SettingsFile::Set(kPlaceKey,
-                      fmt::format("{},{},{},{},{:d}", place.x, place.y, place.width, place.height, place.isFullscreen));
-    SettingsFile::Set(kMaximisedKey, isMaximised ? "1" : "0");
+    Keep(kPlaceKey, fmt::format("{},{},{},{},{:d}", place.x, place.y, place.width, place.height, place.isFullscreen));
+    Keep(kMaximisedKey, isMaximised ? "1" : "0");
     SDL_HideWindow(m_Window);
 }
 
