@@ -97,7 +97,8 @@ void AddFlags(CLI::App& app, Settings& settings) {
         ->group(kScriptGroup);
     AddServiceFlags(app);
     // Read before the rest, in ParseOrExit; here so that the help lists it.
-    app.add_flag_callback(std::string(kHelpAllFlag), [] {}, "Print this help message with every option and exit");
+    app.add_flag_callback(
+        std::string(kHelpAllFlag), [] {}, "Print this help message with every option and exit");
 }
 
 void ParseOrExit(CLI::App& app, int argc, char** argv) {

@@ -1,7 +1,7 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <random>
-#include <unistd.h>
 
 #include <fmt/format.h>
 

@@ -37,7 +37,8 @@ void SkipUnreachableWayland() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     std::error_code error;
-    const bool isReachable = (wayland && wayland[0] == '/') || (runtime && std::filesystem::is_directory(runtime, error));
+    const bool isReachable =
+        (wayland && wayland[0] == '/') || (runtime && std::filesystem::is_directory(runtime, error));
     if (!isReachable && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
@@ -101,9 +102,9 @@ Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
     m_Windowed = isShown ? FirstPlace(wish.saved) : Place{.width = 1, .height = 1};
     const Uint32 fullscreen = m_Windowed.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
     const Uint32 maximised = m_Windowed.isMaximised ? SDL_WINDOW_MAXIMIZED : 0;
-    m_Window = SDL_CreateWindow(wish.title.c_str(), m_Windowed.x, m_Windowed.y, m_Windowed.width, m_Windowed.height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen |
-                                    maximised);
+    m_Window =
+        SDL_CreateWindow(wish.title.c_str(), m_Windowed.x, m_Windowed.y, m_Windowed.width, m_Windowed.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen | maximised);
     m_WindowedBefore = m_Windowed;
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) {

@@ -74,8 +74,9 @@ Display::Place Display::FirstPlace(const std::optional<Place>& saved) {
         const Vec2 room = Vec2(desktop.w, desktop.h) * kTallestWindow / Screen::Size();
         size *= std::min({1.f, room.x, room.y});
     }
-    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), false,
-            saved && saved->isMaximised};
+    Place place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), false};
+    place.isMaximised = saved && saved->isMaximised;
+    return place;
 }
 
 void Display::KeepReadable() {

@@ -179,7 +179,8 @@ void Play(std::string_view scene) {
     // The window opened beside the loading of the first scene.
     Display::Get();
     // Only once there is a window, whose absence would be the one thing to say.
-    if (Audio::isMissingDevice()) Tell("There is no sound device, so the sounds are off.", "音を出せる機器がないため、音は出ません。");
+    if (Audio::isMissingDevice())
+        Tell("There is no sound device, so the sounds are off.", "音を出せる機器がないため、音は出ません。");
     Screen::CurrentSettings().isNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
     EventPump events;
