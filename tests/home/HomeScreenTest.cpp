@@ -623,6 +623,26 @@ TEST(HomeButtons, AChangeOfPetFlipsTheCareButtonsAndSpinsTheName) {
     EXPECT_EQ(window->Owner().GetAllBelow<Sprite>().size(), sprites);
 }
 
+/// Where the Game Arcade button lies under the arcade's close button, and the Room button under the layout's first tab.
+TEST(HomeButtons, ADoubleClickOpensTheArcadeOrTheRoomAndUndoesNothing) {
+    using enum eGameState;
+    const std::tuple<const char*, eGameState, const char*> doors[] = {{"200 250", eStroke, "CloseGameCenter"},
+                                                                      {"70 250", eLayoutChange, "WonTab"}};
+    HomeGame game;
+    for (const auto& [spot, screen, under] : doors) {
+        for (const int gap : {1, 20, 45}) {
+            game.GoHome();
+            game.Run(fmt::format("down {0}\nup\nwait {1}\ndown {0}\nup\nwait 200", spot, gap));
+            EXPECT_EQ(game.Main().m_eGameState, screen) << spot << ", " << gap << " frames apart";
+            EXPECT_TRUE(game.FindObject(under)) << spot;
+        }
+    }
+    // A press that comes later is the player's own.
+    game.GoHome();
+    game.Run("tap 200 250\nwait 60\ntap 200 250");
+    game.UntilState(eMainManu, 60);
+}
+
 class ComingHome : public testing::TestWithParam<float> {};
 
 /// Running in, it is kept looking well; standing by while the morning's windows open, it shows how it feels.

@@ -109,9 +109,11 @@ TEST(Tutorial, RenamingKeepsWholeCharactersAndNeedsAName) {
     };
     EXPECT_TRUE(rename("abcdefg🐶", "Yes"));
     EXPECT_EQ(game.Pet().GetPetName(), "abcdefg");
+    EXPECT_TRUE(rename("Mo🐶chi♡\tご", "Yes")) << "letters that the fonts cannot draw are left out as they are typed";
+    EXPECT_EQ(game.Pet().GetPetName(), "Mochiご");
     EXPECT_TRUE(rename("Rex", "No"));
-    EXPECT_FALSE(rename("", "Yes"));
-    EXPECT_EQ(game.Pet().GetPetName(), "abcdefg");
+    EXPECT_FALSE(rename("🐶", "Yes")) << "which may leave no name";
+    EXPECT_EQ(game.Pet().GetPetName(), "Mochiご");
 }
 
 TEST(Tutorial, ABalloonFitsItsTextPointsInwardsAndFadesAway) {
