@@ -105,6 +105,25 @@ TEST(Backend, EachGameSignsUpWithItsOwnPasswordAndGivesOneToAnAccountThatHadTheS
     EXPECT_TRUE(store.LogIn("0123456789", own, {}, {}));
 }
 
+TEST(Backend, AFindKeepsItsFirstHundredRecordsAndCutsTheirTexts) {
+    Driver game({.settings = {.scene = "Main/Online"}});
+    std::string results;
+    for (int i = 0; i < 150; ++i) {
+        results += fmt::format(R"({}{{"objectId":"{}","createDate":"2026-05-04T09:00:00Z","Name":"{}"}})", i ? "," : "",
+                               i, i ? "x" : "\\u0007" + std::string(5000, 'n'));
+    }
+    Http::AnswerWith([&](const Http::Request&) {
+        return Http::Response{.status = 200, .body = R"({"results":[)" + results + "]}"};
+    });
+    Backend::Result found;
+    Backend::Find("Infomation", "UniqueID", "guid", [&found](const Backend::Result& result) { found = result; });
+    game.Wait(2);
+    Http::AnswerWith({});
+    ASSERT_EQ(found.records.size(), 100u);
+    EXPECT_EQ(found.records.back().id, "99");
+    EXPECT_EQ(found.records.front().Text("Name"), std::string(4096, 'n'));
+}
+
 class WithoutOwnPassword : public testing::TestWithParam<const char*> {};
 INSTANTIATE_TEST_SUITE_P(Languages, WithoutOwnPassword, testing::Values("en", "ja"));
 

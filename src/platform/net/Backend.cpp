@@ -63,7 +63,14 @@ bool isToken(const std::string& token) {
 Answer ReadAnswer(const Http::Response& response, const std::string& className) try {
     if (!response.isOk())
         return {.result = {.error = response.error + " " + Strings::Printable(response.body, kMostErrorUnits)}};
-    const Json answer = Json::parse(response.body);
+    // Records past those kept are dropped as they are read, so that the answer never holds a large tree: making
+    // and letting go of one costs the whole process, the main thread too.
+    size_t records = 0;
+    const auto keep = [&records](int depth, Json::parse_event_t event, const Json&) {
+        constexpr int kRecordDepth = 2;
+        return depth != kRecordDepth || event != Json::parse_event_t::object_end || ++records <= kMostRecords;
+    };
+    const Json answer = Json::parse(response.body, keep);
     Answer read;
     if (answer.contains("sessionToken")) {
         read.sessionToken = answer.at("sessionToken").get<std::string>();
