@@ -57,8 +57,12 @@ void SaveNoticeWindow::Start() {
     MainResourceManager::CreateComponent<SaveNoticeWindow>("Main/Component/SaveNoticeWindow");
 }
 
+void SaveNoticeWindow::Tell(TextKey title, TextKey message) {
+    s_Told.push_back({title, message});
+}
+
 void SaveNoticeWindow::Bind(Fields& fields) {
-    BIND(m_Window, m_Dim, m_WindowText, m_OkButton);
+    BIND(m_Window, m_Dim, m_TitleText, m_WindowText, m_OkButton);
 }
 
 void SaveNoticeWindow::OnCreate() {
@@ -71,9 +75,15 @@ void SaveNoticeWindow::OnUpdate() {
     for (Save::Notice& notice : Save::GetInstance().TakeNotices()) m_Waiting.push_back(std::move(notice));
     switch (m_Step) {
     case Step::eIdle:
-        if (m_Waiting.empty()) break;
-        Show(m_Waiting.front());
-        m_Waiting.pop_front();
+        if (!m_Waiting.empty()) {
+            Show(m_Waiting.front());
+            m_Waiting.pop_front();
+        } else if (!s_Told.empty()) {
+            Open(s_Told.front().title, Text(s_Told.front().message));
+            s_Told.pop_front();
+        } else {
+            break;
+        }
         m_Step = Step::eOpening;
         break;
     case Step::eWaitInput:
@@ -90,6 +100,8 @@ void SaveNoticeWindow::OnUpdate() {
 
 void SaveNoticeWindow::OnDisable() {
     SetModalWindow(nullptr);
+    // Whatever was left untold belongs to this run.
+    s_Told.clear();
 }
 
 void SaveNoticeWindow::Show(const Save::Notice& notice) {
@@ -97,16 +109,21 @@ void SaveNoticeWindow::Show(const Save::Notice& notice) {
     const std::string reason = Text(ReasonOf(notice.error));
     switch (notice.kind) {
     case eReset:
-        m_WindowText->SetText(
-            Text(TID_SAVE_NOTICE_001, {{"[FILE]", notice.file}, {"[PATH]", Where(notice.setAsidePath)}}));
+        Open(TID_SAVE_NOTICE_000,
+             Text(TID_SAVE_NOTICE_001, {{"[FILE]", notice.file}, {"[PATH]", Where(notice.setAsidePath)}}));
         break;
     case eUnreadable:
-        m_WindowText->SetText(Text(TID_SAVE_NOTICE_002, {{"[FILE]", notice.file}, {"[REASON]", reason}}));
+        Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_002, {{"[FILE]", notice.file}, {"[REASON]", reason}}));
         break;
     case eWriteFailed:
-        m_WindowText->SetText(Text(TID_SAVE_NOTICE_003, {{"[REASON]", reason}}));
+        Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_003, {{"[REASON]", reason}}));
         break;
     }
+}
+
+void SaveNoticeWindow::Open(TextKey title, const std::string& message) {
+    m_TitleText->SetText(Text(title));
+    m_WindowText->SetText(message);
     m_Window->SetVisible(true);
     m_Dim->SetVisible(true);
     // The screen beneath waits: a press there would open a second window under this one.
