@@ -25,6 +25,12 @@ struct Options {
     std::string clientKey = "fluffin-client";
     /// The newest analytics hits that the store keeps.
     size_t mostHits = 1'000'000;
+    /// How many connections one address may have open at once. Behind a proxy on the same machine, every client
+    /// has the proxy's address.
+    size_t connectionsPerAddress = 32;
+    /// Whether the memory that large answers took is given back to the system after them. That holds up the
+    /// process's other threads for a moment when they allocate, so it is for a server that runs alone.
+    bool returnsMemory = false;
     /// How many hits a client address may send at once; after those, one a second. Zero for no limit.
     int hitBurst = 120;
     /// Called from the server's threads.

@@ -24,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using enum Http::Method;
+using namespace std::string_literals;
 
 // Calls `ask` with a completion, and gives what that completion received.
 template <class Answer>
@@ -79,6 +80,23 @@ protected:
         return Await<Backend::Result>([&](auto done) { Backend::LogIn(user, done); });
     }
     int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
+    /// A connection to the server from 127.0.0.`host`.
+    std::unique_ptr<Socket> FromAddress(int host) const {
+        auto connection = std::make_unique<Socket>(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in from{AF_INET, 0, {htonl(INADDR_LOOPBACK - 1 + host)}, {}};
+        EXPECT_EQ(bind(connection->Descriptor(), reinterpret_cast<const sockaddr*>(&from), sizeof from), 0);
+        connection->Connect(Port());
+        return connection;
+    }
+    /// Sends the bytes as they stand and gives the status of the final answer.
+    int SendRaw(const std::string& bytes) const {
+        const std::unique_ptr<Socket> connection = FromAddress(1);
+        connection->Send(bytes);
+        std::string answer;
+        for (std::string received; !(received = connection->Receive()).empty();) answer += received;
+        while (answer.starts_with("HTTP/1.1 1")) answer.erase(0, answer.find("\r\n\r\n") + 4);
+        return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    }
 
     const fs::path folder = fs::temp_directory_path() / ("fluffin-server-" + std::to_string(getpid()));
     std::atomic<server::UtcTime> now = std::chrono::sys_days(2026y / 5 / 4) + 1250ms;
@@ -215,10 +233,14 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
     Start();
     const std::string limit = "/api/classes/ApplicationLimit";
     const std::string limitId = Find("ApplicationLimit", "BundleID", "3.0.48").records.at(0).id;
+    const std::string pet =
+        "POST /api/classes/Pet HTTP/1.1\r\nX-Application-Key: fluffin-application\r\nX-Client-Key: fluffin-client\r\n";
     const struct {
         Http::Method method;
         std::string path, body;
         int status;
+        /// The request as it is sent, framing and all, where the path and the body would not tell it.
+        std::string raw = {};
     } cases[] = {
         {ePost, limit, "{}", 403},
         {ePut, limit + "/" + limitId, R"({"LimitYear":2001})", 403},
@@ -234,10 +256,36 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
         {eGet, "/api/classes/Pet?where=%7B%7D", "", 400},
         {ePost, "/api/users", R"({"userName":7,"password":"x"})", 400},
         {ePost, "/collect", "", 400},
+        {ePost, "", "", 201, pet + "Content-Length:  2 \r\n\r\n{}"},
+        {ePost, "", "", 201, pet + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "Content-Length: 2\r\nContent-Length: 20\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "Content-Length: +2\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "Content-Length: 2abc\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "Content-Length: 0x2\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "Content-Length:\r\n\r\n{}"},
+        {ePost, "", "", 413, pet + "Content-Length: 99999999999999999999999\r\n\r\n{}"},
+        {ePost, "", "", 411, pet + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "X-Note: a\0b\r\nContent-Length: 2\r\n\r\n{}"s},
+        {ePost, "", "", 400, pet + "X-Note: a\r\n b\r\nContent-Length: 2\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "X-Note: a\nContent-Length: 2\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "X-Note a\r\nContent-Length: 2\r\n\r\n{}"},
+        {ePost, "", "", 400, pet + "X Note: a\r\nContent-Length: 2\r\n\r\n{}"},
+        {eGet, "", "", 431, "GET / HTTP/1.1\r\nX-Note: " + std::string(70'000, 'a')},
     };
-    for (const auto& [method, path, body, status] : cases) {
-        EXPECT_EQ(Send(method, path, body).status, status) << path << ' ' << body.substr(0, 30);
+    for (const auto& [method, path, body, status, raw] : cases) {
+        if (!raw.empty()) {
+            EXPECT_EQ(SendRaw(raw), status) << raw.substr(raw.find('\n') + 1, 60);
+        } else {
+            EXPECT_EQ(Send(method, path, body).status, status) << path << ' ' << body.substr(0, 30);
+        }
     }
+    // A client that waits to be told to go on is told so once, and then answered.
+    const auto waiting = FromAddress(1);
+    waiting->Send(pet + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+    EXPECT_EQ(waiting->Receive(), "HTTP/1.1 100 Continue\r\n\r\n");
+    waiting->Send("{}");
+    EXPECT_TRUE(waiting->Receive().starts_with("HTTP/1.1 201 ")) << "and only once";
 
     ServiceSettings::Get().clientKey = "guess";
     EXPECT_TRUE(Save({"Pet"}).error.starts_with("HTTP 401"));
@@ -297,13 +345,13 @@ TEST_F(ServerTest, TheSinkWantsTheKeysAndKeepsABoundedStore) {
     EXPECT_EQ(hits[2]["ev"], "4");
 }
 
-TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
+TEST_F(ServerTest, SlowClientsHoldUpNoOneElseAndAreCutOff) {
     Start();
-    // Half stop inside their headers, half inside their bodies.
+    // Ten addresses open all the connections that one may have, and one more each; half stop inside their headers,
+    // half inside their bodies.
     std::vector<std::unique_ptr<Socket>> slow;
-    for (int i = 0; i < 200; ++i) {
-        slow.push_back(std::make_unique<Socket>());
-        slow.back()->Connect(Port());
+    for (int i = 0; i < 10 * 33; ++i) {
+        slow.push_back(FromAddress(2 + i % 10));
         slow.back()->Send(i % 2 ? "POST /api/classes/Pet HTTP/1.1\r\nX-Applic"
                                 : "POST /api/classes/Pet HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
     }
@@ -316,9 +364,13 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
     EXPECT_LT(milliseconds(), 1000);
 
     // Unanswered, each would wait for ever.
+    std::map<std::string, int> statuses;
     for (const auto& client : slow) {
-        while (!client->Receive().empty()) continue;
+        std::string answer;
+        for (std::string bytes; !(bytes = client->Receive()).empty();) answer += bytes;
+        ++statuses[answer.substr(0, 12)];
     }
+    EXPECT_EQ(statuses, (std::map<std::string, int>{{"HTTP/1.1 408", 320}, {"HTTP/1.1 429", 10}}));
     EXPECT_LT(milliseconds(), 8000);
 }
 
