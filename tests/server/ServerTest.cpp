@@ -374,6 +374,37 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOneElseAndAreCutOff) {
     EXPECT_LT(milliseconds(), 8000);
 }
 
+TEST_F(ServerTest, AnswersLeftUnreadHoldBoundedMemory) {
+    const std::string picture(5'000'000, 'p');
+    File::WriteSynced(folder / "web/Banner.png", picture, File::IfExists::eReplace);
+    Start();
+    // Eight clients from one address ask for a large picture and read nothing yet, with a socket that takes little.
+    std::vector<std::unique_ptr<Socket>> readers;
+    for (int i = 0; i < 8; ++i) {
+        auto reader = std::make_unique<Socket>(socket(AF_INET, SOCK_STREAM, 0));
+        const int small = 4096;
+        setsockopt(reader->Descriptor(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        reader->Connect(Port());
+        reader->Send("GET /Banner.png HTTP/1.1\r\n\r\n");
+        readers.push_back(std::move(reader));
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", "3.0.48").isOk()) << "a small answer is always held";
+
+    std::map<int, int> statuses;
+    for (const auto& reader : readers) {
+        std::string answer;
+        for (std::string bytes; !(bytes = reader->Receive()).empty();) answer += bytes;
+        const int status = std::stoi(answer.substr(9, 3));
+        ++statuses[status];
+        if (status == 200) {
+            EXPECT_EQ(answer.substr(answer.find("\r\n\r\n") + 4), picture);
+        }
+    }
+    EXPECT_GE(statuses[200], 1);
+    EXPECT_GE(statuses[503], 3) << "an address holds at most 8 MiB of answers";
+}
+
 TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
     const auto saveAndDie = [this] {
         Start();
