@@ -45,6 +45,7 @@ constexpr size_t kSmallAnswer = 16 << 10;
 constexpr size_t kTrimAfter = 32 << 20;
 /// Descriptors kept for the store's files and the like.
 constexpr rlim_t kSpareDescriptors = 64;
+constexpr int kAcceptsAtOnce = 64;
 constexpr uint64_t kListenerId = 0;
 constexpr uint64_t kWakeId = 1;
 
@@ -208,8 +209,10 @@ private:
         }
     }
 
+    /// Takes a few of the waiting connections; the listener stays ready for the others, which are taken after what the
+    /// open connections have sent.
     void Accept() {
-        while (true) {
+        for (int taken = 0; taken < kAcceptsAtOnce; ++taken) {
             sockaddr_storage address{};
             socklen_t length = sizeof address;
             const int socket =
