@@ -178,7 +178,9 @@ std::vector<double> TimePlainRequests(int port, int& failures) {
 
 void MeasureDrippers(const std::string& program) {
     for (const int count : {700, 3000, 5000}) {
-        for (const int addresses : {1, kReaderAddresses}) {
+        // From one address and from 50 most are turned away at once; from as many addresses as connections, the
+        // server holds them all.
+        for (const int addresses : {1, kReaderAddresses, count}) {
             const ServerProcess server(program);
             std::vector<double> times;
             int failures = 0;
