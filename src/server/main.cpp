@@ -89,6 +89,9 @@ int Run(int argc, char** argv) {
         ->envname("FLUFFIN_PUBLIC_URL");
     app.add_option("--most-hits", options.mostHits, "The newest analytics hits that are kept")
         ->envname("FLUFFIN_MOST_HITS");
+    app.add_option("--most-megabytes", options.mostMegabytes,
+                   "The largest that the store may grow; past it, what would grow it is refused")
+        ->envname("FLUFFIN_MOST_MEGABYTES");
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "How many connections one client address may have open at once")
         ->envname("FLUFFIN_CONNECTIONS_PER_ADDRESS")

@@ -17,8 +17,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
+
+#include "server/Store.h"
 
 namespace {
 
@@ -39,8 +42,10 @@ constexpr size_t kLargeField = 16'300;
 /// A fluffin-server in a process of its own, on a free loopback port and a store of its own.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::string& program) {
+    /// On a store made beforehand by `prepare`, if given.
+    explicit ServerProcess(const std::string& program, const std::function<void(const fs::path&)>& prepare = {}) {
         m_Data = fs::temp_directory_path() / fmt::format("fluffin-hostile-{}", getpid());
+        if (prepare) prepare(m_Data);
         int output[2];
         if (pipe(output) != 0) throw std::runtime_error("no pipe");
         m_Id = fork();
@@ -200,19 +205,19 @@ void MeasureDrippers(const std::string& program) {
 }
 
 void MeasureUnreadAnswers(const std::string& program) {
-    const ServerProcess server(program);
+    // Stored straight in the store, since a client may not write so much so fast.
+    std::string token;
+    const ServerProcess server(program, [&token](const fs::path& folder) {
+        fluffin::server::Store store(folder);
+        const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+        const fluffin::server::Store::Session session = store.NewAnonymousSession(now);
+        token = session.token;
+        const Json page = {{"Kind", "page"}, {"Text", std::string(kLargeField, 'x')}};
+        for (int i = 0; i < kLargeObjects; ++i) store.Create("Page", page, session.owner, now);
+    });
     httplib::Client client("127.0.0.1", server.Port());
-    const auto signedUp =
-        client.Post("/api/users", kKeys, R"({"userName":"reader","password":"pw"})", "application/json");
-    if (!signedUp || signedUp->status != 201) throw std::runtime_error("cannot sign up");
-    const std::string token = Json::parse(signedUp->body).at("sessionToken");
     httplib::Headers headers = kKeys;
     headers.emplace("X-Session-Token", token);
-    const std::string body = Json{{"Kind", "page"}, {"Text", std::string(kLargeField, 'x')}}.dump();
-    for (int i = 0; i < kLargeObjects; ++i) {
-        const auto created = client.Post("/api/classes/Page", headers, body, "application/json");
-        if (!created || created->status != 201) throw std::runtime_error("cannot store a page");
-    }
     const std::string path = std::string("/api/classes/Page?where=%7B%22Kind%22%3A%22page%22%7D");
     const auto answer = client.Get(path.c_str(), headers);
     if (!answer || answer->status != 200) throw std::runtime_error("cannot find the pages");
