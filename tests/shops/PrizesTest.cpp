@@ -6,6 +6,7 @@
 #include "frame/TimeManager.h"
 #include "frame/save/FileHeader.h"
 #include "online/notices/InfomationWindow.h"
+#include "pet/PetModelManager.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
@@ -143,15 +144,18 @@ TEST(LoginBox, EachBoxHoldsWhatItShows) {
     }
 }
 
-TEST(Roulette, GrantsTheChipUnderItsPointer) {
+TEST(Roulette, StopsOnTheChipThatWasPaid) {
     PreparedGame game({.coins = 0});
     Global& player = game.Player();
-    for (int spin = 0; spin < 20; ++spin) {
+    for (int turn = 0; turn < 20; ++turn) {
         const Global before = player;
-        const auto wheel = MainResourceManager::CreateComponent<WheelManager>("Main/Component/WheelManager");
-        wheel->Inititialize(game.Pet());
-        const WheelPrize prize = wheel->GetItemInfo();
+        const WheelSpin spin = WheelSpin::Draw(game.Pet().isCat(), player.Coin);
+        player.Pay(spin.Payment({}));
+        const WheelPrize& prize = spin.Prize();
         EXPECT_EQ(ItemsOwned(player), ItemsOwned(before) + (prize.isLead() ? 0 : 1));
+        EXPECT_EQ(player.TotalLife(), before.TotalLife() + (prize.isLead() ? 1 : 0));
+        const auto wheel = MainResourceManager::CreateComponent<WheelManager>("Main/Component/WheelManager");
+        wheel->Inititialize(spin);
         game.Until([&] { return wheel->isActionEnd(); });
 
         Object& chip = ChipUnderPointer(game);
@@ -187,11 +191,11 @@ TEST(Streak, CountsOnceADayAndPromisesNothingOnTheLastDay) {
     };
     ASSERT_TRUE(ConnectLoginWindow::isDuringCheck());
     const auto window = open();
-    EXPECT_TRUE(window->CheckLoginBonus());
+    EXPECT_TRUE(window->CheckLoginBonus(false));
     window->StartAction();
     game.Run("wait 10\nexpect text \"10 GOLD\"\nexpect no text Tomorrow");
     EXPECT_FALSE(ConnectLoginWindow::isDuringCheck());
-    EXPECT_FALSE(open()->CheckLoginBonus());
+    EXPECT_FALSE(open()->CheckLoginBonus(false));
     EXPECT_EQ(game.Player().Coin, 1010);
 }
 

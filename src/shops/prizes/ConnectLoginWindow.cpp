@@ -58,7 +58,7 @@ bool ConnectLoginWindow::isDuringCheck() {
     return true;
 }
 
-bool ConnectLoginWindow::CheckLoginBonus() {
+bool ConnectLoginWindow::CheckLoginBonus(bool isCat) {
     m_OneCheckEnd = true;
     const DateTime now = TimeManager::GetInstance().GetLagMixTime();
     if (!isCampaignDay(now) || m_Record.isLapDayCheck(now)) return false;
@@ -68,12 +68,18 @@ bool ConnectLoginWindow::CheckLoginBonus() {
     m_PresentType = day <= kCoinDays ? ePRESENT_TYPE::eCOIN : ePRESENT_TYPE::eWHEEL_GAME;
     m_GetCoinNum = day <= kCoinDays ? day * kCoinsPerDay : 0;
 
-    // The coins and their day go in one write of the player's record, and the streak's file follows. A kill in
-    // between leaves the day paid there, and the next start books it without paying again.
+    // The coins or the roulette's prize and their day go in one write of the player's record, and the streak's file
+    // follows. A kill in between leaves the day paid there, and the next start books it without paying again.
     const DateTime today = TimeManager::FlatTime(now);
     Global& player = Global::GetInstance();
     if (player.m_StreakPaidDay != today) {
-        player.Pay({.coins = m_GetCoinNum, .record = [today](Global& paid) { paid.m_StreakPaidDay = today; }});
+        const auto markDay = [today](Global& paid) { paid.m_StreakPaidDay = today; };
+        if (m_PresentType == ePRESENT_TYPE::eWHEEL_GAME) {
+            m_Spin = WheelSpin::Draw(isCat, player.Coin);
+            player.Pay(m_Spin->Payment(markDay));
+        } else {
+            player.Pay({.coins = m_GetCoinNum, .record = markDay});
+        }
     }
     Save::GetInstance().WriteConnectLogin(m_Record);
     return true;

@@ -129,8 +129,10 @@ void LoginBonus::Grant() {
     }
 
     const Prize& prize = kPrizes.at(m_SelectBoxItemIndex);
-    Global::GetInstance().Pay({.coins = prize.coins, .leads = prize.leads, .record = [&](Global& player) {
-                                   player.AddItemNum(Consts::eItemTypes::eFOOD, kPartyCake, prize.cakes);
+    Global::GetInstance().Pay({.coins = prize.coins,
+                               .leads = prize.leads,
+                               .items = {{Consts::eItemTypes::eFOOD, kPartyCake, prize.cakes}},
+                               .record = [&](Global& player) {
                                    player.m_LoginCheck.fill(false);
                                    player.LoginBonusTimeSet(m_LoginBonusTime);
                                }});
