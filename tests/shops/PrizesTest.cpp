@@ -75,8 +75,9 @@ TEST(Streak, FiveDaysInARowPayCoinsAndTheSixthSpinsTheRoulette) {
     }
 
     PreparedGame game(saveOn(6));
-    WakeUpToStreak(game, 6);
     const int prizes = ItemsOwned(game.Player()) + game.Player().TotalLife();
+    WakeUpToStreak(game, 6);
+    EXPECT_EQ(ItemsOwned(game.Player()) + game.Player().TotalLife(), prizes + 1) << "paid as the window tells of it";
     game.Run("tap 0 0\nuntil object Wheel\nwait 30\ntour roulette-growing");
     const Ref<WheelManager> wheel = game.Find<WheelManager>();
     game.Until([&] { return wheel->isActionEnd(); });
