@@ -120,7 +120,8 @@ void CalenderEvent::GetBonusItems(const PetRecord& pet) {
     }
     const int leads = present->m_GetItemTypeID == eITEM_GOLD_AND_LEAD ? kPresentLeads : 0;
     Global::Payment payment{.coins = present->m_Gold, .leads = leads, .record = [](Global&) { MemoryBonusGetTime(); }};
-    for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, pet.isCat())) payment.items.push_back({type, code});
+    for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, pet.isCat()))
+        payment.items.push_back({type, code});
     Global::GetInstance().Pay(payment);
 }
 

@@ -50,7 +50,8 @@ struct Holdings {
                       .pet = pet.PetID,
                       .hotelGuests = static_cast<int>(pet.m_PutinPetInfo.size())};
         size_t at = 0;
-        for (const std::vector<int>* stock : {&player.FoodItems, &player.DrugItems, &player.ToysItems, &player.BathItems}) {
+        for (const std::vector<int>* stock :
+             {&player.FoodItems, &player.DrugItems, &player.ToysItems, &player.BathItems}) {
             for (const int count : *stock) held.items.at(at++) = count;
         }
         return held;
@@ -59,9 +60,9 @@ struct Holdings {
 };
 
 std::ostream& operator<<(std::ostream& out, const Holdings& held) {
-    out << fmt::format("{} coins, {} leads, {} step items, {} tickets, {} pieces, {} friends, pet {} and {} guests, items",
-                       held.coins, held.leads, held.stepItems, held.petTickets, held.furniture, held.friends, held.pet,
-                       held.hotelGuests);
+    out << fmt::format(
+        "{} coins, {} leads, {} step items, {} tickets, {} pieces, {} friends, pet {} and {} guests, items", held.coins,
+        held.leads, held.stepItems, held.petTickets, held.furniture, held.friends, held.pet, held.hotelGuests);
     for (size_t code = 0; code < held.items.size(); ++code) {
         if (held.items[code] != 0) out << fmt::format(" {}:{}", code, held.items[code]);
     }
@@ -144,14 +145,18 @@ auto Saying(std::string text) {
 
 std::vector<RewardPath> Paths() {
     std::vector<RewardPath> paths;
-    paths.push_back({"streak", {}, [](PreparedGame& game) {
+    paths.push_back({"streak",
+                     {},
+                     [](PreparedGame& game) {
                          WakeUp(game);
                          game.Run("until object Frame/Today 4000\nwait 10\ntap 0 0\nuntil no object Frame/Today 10");
                          game.Wait(120);
                      },
                      Showing("Frame/Today")});
     // The sixth day spins the roulette, whose prize is paid with the day.
-    paths.push_back({"streak roulette", {}, [](PreparedGame& game) {
+    paths.push_back({"streak roulette",
+                     {},
+                     [](PreparedGame& game) {
                          WakeUp(game);
                          game.Run("until object Frame/Today 4000\nwait 10\ntap 0 0\nuntil object Wheel 60");
                          game.Run("until no object Wheel 3000\nwait 200");
@@ -162,7 +167,9 @@ std::vector<RewardPath> Paths() {
     };
     paths.back().save.options.clock = kMonday.AddDays(5);
     // A Tuesday has the morning roulette; today has counted for the streak already.
-    paths.push_back({"roulette", {}, [](PreparedGame& game) {
+    paths.push_back({"roulette",
+                     {},
+                     [](PreparedGame& game) {
                          WakeUp(game);
                          game.Run("until object Wheel 4000\nuntil no object Wheel 3000\nwait 200");
                      },
@@ -182,14 +189,18 @@ std::vector<RewardPath> Paths() {
         player.m_LoginBonusMemory.clear();
         player.isTodayInfomationNoPrintArray_Two.at(0) = false;
     };
-    paths.push_back({"welcome back", {}, [](PreparedGame& game) {
+    paths.push_back({"welcome back",
+                     {},
+                     [](PreparedGame& game) {
                          WakeUp(game);
                          TapUntil(game, "I missed you so!");
                          game.Wait(300);
                      },
                      Saying("I missed you so!")});
     paths.back().save.adjust = [](Global& player, auto&) { player.m_LastLoginCheckTime = kMonday.AddDays(-30); };
-    paths.push_back({"calendar present", {}, [](PreparedGame& game) {
+    paths.push_back({"calendar present",
+                     {},
+                     [](PreparedGame& game) {
                          WakeUp(game);
                          TapUntil(game, "Children's Day");
                          game.Run("until object PresentBonus/Box\nuntil no object PresentBonus/Box\nwait 120");
@@ -198,15 +209,20 @@ std::vector<RewardPath> Paths() {
     paths.back().save.adjust = [](Global& player, auto&) { player.m_CarenderEventMemory.clear(); };
     paths.back().save.options.clock = {2026, 5, 5, 9, 0, 0};
     // The lesson's stroke, whose lead flies to the status bar.
-    paths.push_back({"stroke", {.leads = 3, .hasSeenLessons = false}, [](PreparedGame& game) {
+    paths.push_back({"stroke",
+                     {.leads = 3, .hasSeenLessons = false},
+                     [](PreparedGame& game) {
                          game.Enter();
                          game.Run("until object CirclingHand\nwait 60");
-                         game.Run("drag 240 0 -80 40 -120 -40 -120 40 -120 -40 -120 40 -120 -40 -120 40 -120 -40 -120 "
-                                  "40 -120 -40 -120 40 -120 -40 -120 40 -120\nwait 240");
+                         game.Run(
+                             "drag 240 0 -80 40 -120 -40 -120 40 -120 -40 -120 40 -120 -40 -120 40 -120 -40 -120 "
+                             "40 -120 -40 -120 40 -120 -40 -120 40 -120\nwait 240");
                      },
                      [](const Driver& game) { return bool(game.Find<MagicStarBox>()); }});
     // A friend found on the server, and the presents that come with the news.
-    paths.push_back({"friend", {}, [](PreparedGame& game) {
+    paths.push_back({"friend",
+                     {},
+                     [](PreparedGame& game) {
                          game.Enter();
                          Backend::SignUp({.name = "2468024680", .password = "friend", .isPublic = true}, {});
                          game.Run("wait 600\ntap @Panel/Friends\nwait 5\ntap @IdField");
@@ -368,7 +384,8 @@ TEST_P(RewardKills, TheNextStartFindsWhatWasShownAtTheKillOrQuit) {
             EXPECT_EQ(NextStart(), played->holdings[frame]);
         }
     }
-    fmt::print("{}: {} kills and as many quits between frames {} and {}\n", GetParam().name, frames.size(), first, last);
+    fmt::print("{}: {} kills and as many quits between frames {} and {}\n", GetParam().name, frames.size(), first,
+               last);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RewardKills, testing::ValuesIn(Paths()), [](const auto& info) {

@@ -202,7 +202,8 @@ int ShopBacks::GetAllBuyLeadPrice() {
 
 std::vector<Global::Items> ShopBacks::Basket(Consts::eItemTypes type) const {
     std::vector<Global::Items> basket;
-    for (const ItemInfoWindow& article : m_ShopArticleList) basket.push_back({type, article.Item().m_ItemCode, article.BuyNum()});
+    for (const ItemInfoWindow& article : m_ShopArticleList)
+        basket.push_back({type, article.Item().m_ItemCode, article.BuyNum()});
     return basket;
 }
 
