@@ -95,11 +95,10 @@ TEST_P(Prizes, TheLoginBoxOpensOnceAndOnlyThenLetsThePlayerGo) {
     PreparedGame game(save);
     game.Run("tap @TouchStart\nuntil object NoticeClose\nwait 40\ntap @NoticeClose");
     game.Run("until object Cover\nwait 90\ntap @Frame/Close\nwait 10\ntour login-boxes");
-    game.Run("tap @Frame/3\ntap @Frame/1\nwait 40\nexpect coins 1000");
-    EXPECT_TRUE(game.Player().CheckTodayLoginBonusGet(kMonday));
+    game.Run("tap @Frame/3\nexpect coins 1200\nexpect leads 8\ntap @Frame/1\nwait 40\nexpect coins 1200");
+    EXPECT_FALSE(game.Player().CheckTodayLoginBonusGet(kMonday)) << "paid as its box is chosen";
     game.Run("wait 30\ntour login-box-open\ntap @Frame/1\ntap @Frame/Close\nuntil no object Cover 10");
     game.Run("expect coins 1200\nexpect leads 8");
-    EXPECT_FALSE(game.Player().CheckTodayLoginBonusGet(kMonday));
 }
 
 TEST_P(Prizes, FishingShowsTheCatchAndWaitsForATouch) {
