@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 
 constexpr int kMostFrames = 6000;
 constexpr int kMostStock = 160;
+constexpr unsigned kMostSeconds = 300;
 constexpr Vec2 kFirstPlus{164, 90};
 const DateTime kMonday{2026, 5, 11, 9, 0, 0};
 
@@ -296,6 +298,8 @@ protected:
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // A path that goes on playing a game that has quit must fail, not hang.
+            alarm(kMostSeconds);
             int status = 0;
             std::optional<PreparedGame> game;
             try {
