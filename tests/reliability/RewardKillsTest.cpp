@@ -76,8 +76,9 @@ struct Trace {
     /// The frames witnessed.
     int first = -1;
     int frames = 0;
-    /// The first frame at whose end the reward showed.
+    /// The first and the last frame at whose end the reward showed.
     int shown = -1;
+    int shownUntil = -1;
     std::array<Holdings, kMostFrames> holdings{};
 };
 
@@ -103,7 +104,10 @@ private:
             trace->holdings.at(frame) = Holdings::Of(Global::GetInstance());
             if (trace->first < 0) trace->first = static_cast<int>(frame);
             trace->frames = static_cast<int>(frame) + 1;
-            if (trace->shown < 0 && isShown && isShown(*game)) trace->shown = static_cast<int>(frame);
+            if (isShown && isShown(*game)) {
+                if (trace->shown < 0) trace->shown = static_cast<int>(frame);
+                trace->shownUntil = static_cast<int>(frame);
+            }
         }
     }
 };
@@ -113,7 +117,7 @@ struct RewardPath {
     SavedGame save;
     /// Plays from the title through the reward and on until it has settled.
     std::function<void(PreparedGame&)> play;
-    /// True from the frame at which the reward's amount or picture shows; none where the path pays as it is touched.
+    /// True while the reward's amount or picture shows; none where the path pays as it is touched.
     std::function<bool(const Driver&)> isShown;
 };
 
@@ -163,7 +167,7 @@ std::vector<RewardPath> Paths() {
                          game.Run("until object Frame/Today 4000\nwait 10\ntap 0 0\nuntil object Wheel 60");
                          game.Run("until no object Wheel 3000\nwait 200");
                      },
-                     Showing("Frame/Today")});
+                     [](const Driver& game) { return game.FindObject("Frame/Today") || game.FindObject("Wheel"); }});
     paths.back().save.adjust = [](Global&, auto&) {
         SetStreak({kMonday, kMonday.AddDays(1), kMonday.AddDays(2), kMonday.AddDays(3), kMonday.AddDays(4)});
     };
@@ -293,7 +297,7 @@ protected:
     /// Plays the path in a child process, which ends at `endAt` unless it is -1.
     void Play(int64_t endAt, Ending ending = Ending::eKill) {
         Prepare();
-        trace->first = trace->shown = -1;
+        trace->first = trace->shown = trace->shownUntil = -1;
         trace->frames = 0;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -363,7 +367,9 @@ TEST_P(RewardKills, TheNextStartFindsWhatWasShownAtTheKillOrQuit) {
     if (GetParam().isShown) {
         ASSERT_GE(played->shown, 0) << "the reward never showed";
         EXPECT_EQ(played->holdings[played->shown], ended) << "shown at frame " << played->shown << " but not yet paid";
+        // The window runs on while the reward shows: the star flies, the wheel turns.
         changes.push_back(played->shown);
+        changes.push_back(played->shownUntil);
     }
 
     // Every frame from just before the first change to well after the last in `./check soak`, a seeded few here.
