@@ -1,11 +1,13 @@
 #include "frame/ui/SaveNoticeWindow.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
+#include <utility>
 
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
 #include "frame/ui/WindowSteps.h"
-#include "platform/files/Storage.h"
 
 namespace fluffin {
 namespace {
@@ -25,11 +27,26 @@ TextKey ReasonOf(int error) {
     }
 }
 
-/// The folder on a line of its own, so that the name below it stays readable.
-std::string Where(const std::string& path) {
-    const std::string folder = Storage::Folder().string();
-    if (!path.starts_with(folder + "/")) return path;
-    return fmt::format("{}/\n{}", folder, path.substr(folder.size() + 1));
+/// As many letters of a path as a line of the message holds at its size.
+constexpr size_t kPathLineLength = 32;
+
+/// A path on lines of its own, broken after its slashes, so that a long one does not shrink the whole message.
+std::string Where(std::string_view path) {
+    std::string lines, line;
+    while (!path.empty()) {
+        const size_t slash = path.find('/', 1);
+        std::string_view part = path.substr(0, slash == path.npos ? path.size() : slash + 1);
+        if (!line.empty() && line.size() + part.size() > kPathLineLength) lines += std::exchange(line, "") + "\n";
+        // A single name longer than a line is cut after a dash or a dot, or else where the line ends.
+        if (part.size() > kPathLineLength - line.size()) {
+            part = part.substr(0, std::max(kPathLineLength - line.size(), size_t{1}));
+            if (const size_t dash = part.find_last_of("-_."); dash != part.npos && dash > 0)
+                part = part.substr(0, dash + 1);
+        }
+        line += part;
+        path.remove_prefix(part.size());
+    }
+    return lines + line;
 }
 
 }  // namespace

@@ -46,6 +46,12 @@ void PetRecord::FirstGameInit() {
     m_PutinPetInfo.clear();
 }
 
+void PetRecord::ResetAfterDamage() {
+    const int breed = PetID;
+    FirstGameInit();
+    if (breed >= 0 && breed < Consts::kBreedCount) PetID = breed;
+}
+
 void PetRecord::SetFirstContactNum() {
     fLovePower = GrowthRow(eSTATUS::eLOVE).FirstNum;
     fPhysicalPoint = GrowthRow(eSTATUS::ePHYSICAL).FirstNum;
