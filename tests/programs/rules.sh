@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The rules checker fails on each kind of include that the layers forbid and on a currency written outside the
-# player's record, naming the rule and the file, and passes on the tree as it is.
+# The rules checker fails on each kind of include that the layers forbid and on a currency or an item written outside
+# the player's record, naming the rule and the file, and passes on the tree as it is.
 source "$(dirname "$0")/common"
 source=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -23,7 +23,8 @@ write src/frame/ui/Up.h '#include "walk/states/StateMove.h"'
 write src/platform/Game.cpp '#include <SDL.h>' '#include "frame/Global.h"'
 write src/minigames/memory/Other.cpp '#include "minigames/match/Board.h"'
 write src/actiongames/snake/Other.h '#include "actiongames/gems/Gem.h"'
-write src/shops/Cheat.cpp 'void Cheat(Global& player) {' '    player.Coin += 100;  // no save, no record' '}'
+write src/shops/Cheat.cpp 'void Cheat(Global& player) {' '    player.Coin += 100;  // no save, no record' \
+    '    player.AddItemNum(Consts::eItemTypes::eFOOD, 3, 1);' '}'
 write src/frame/player/Fine.cpp 'void Global::Fine() { Coin += 1; }'
 
 if said=$("$scratch/scripts/rules" 2>&1); then fail "passed a tree that breaks the rules"; fi
@@ -35,6 +36,7 @@ expected=(
     "src/platform/Game.cpp:2: layering: platform/ may not include frame/Global.h"
     "src/walk/Physics.cpp:1: libraries: <box2d/box2d.h> is a third-party header"
     "src/shops/Cheat.cpp:2: one payment: coins and leads change only through Global::Pay"
+    "src/shops/Cheat.cpp:3: one payment: items change only through Global::Pay"
 )
 for line in "${expected[@]}"; do
     grep -qF "$line" <<<"$said" || fail "expected '$line' in: $said"
