@@ -147,12 +147,24 @@ std::string CutToUtf16Length(std::string_view text, int units) {
     return std::string(text);
 }
 
+namespace {
+
+/// Marks that turn the text's direction or that show nothing: a sender could reverse how a title reads.
+bool isInvisible(char32_t character) {
+    return (character >= 0x200b && character <= 0x200f) || (character >= 0x202a && character <= 0x202e) ||
+           (character >= 0x2060 && character <= 0x2064) || (character >= 0x2066 && character <= 0x2069) ||
+           character == 0xfeff;
+}
+
+}  // namespace
+
 std::string Printable(std::string_view text, int units) {
     std::string kept;
     while (!text.empty() && units > 0) {
         char32_t character = TakeCharacter(text);
         if (character == '\t') character = ' ';
-        if ((character < 0x20 && character != '\n') || (character >= 0x7f && character < 0xa0)) continue;
+        if ((character < 0x20 && character != '\n') || (character >= 0x7f && character < 0xa0) || isInvisible(character))
+            continue;
         units -= Utf16Units(character);
         if (units < 0) break;
         kept += EncodeUtf8({&character, 1});

@@ -35,7 +35,8 @@ int Utf16Length(std::string_view text);
 std::string CutToUtf16Length(std::string_view text, int units);
 
 /// A text from outside as a label may show it: without control characters but line breaks (a tab becomes a space),
-/// each malformed byte U+FFFD, and cut to at most `units` UTF-16 units, no character split.
+/// without the invisible marks that turn a text's direction or join its letters, each malformed byte U+FFFD, and cut
+/// to at most `units` UTF-16 units, no character split.
 std::string Printable(std::string_view text, int units);
 
 /// The length in Shift_JIS: 1 for a half-width character, 2 for a full-width one, 1 for each unit that it lacks.
