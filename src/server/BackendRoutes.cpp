@@ -3,9 +3,11 @@
 #include <sodium.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <cmath>
 
 #include "server/Allowances.h"
+#include "server/Connections.h"
 #include "server/Routes.h"
 #include "server/Store.h"
 
@@ -75,6 +77,24 @@ struct Caller {
 void RefuseEndedSession(const Caller& caller) {
     if (!caller.token.empty() && caller.owner.empty()) throw Refusal(401, "the session has ended; sign in again");
 }
+
+// A password's hash takes a worker for some 25 ms. Past a share of the workers, requests that would hash one are
+// turned away at once, so that every other request still finds a worker free.
+class HashingTurn {
+public:
+    HashingTurn(std::atomic<size_t>& taken, size_t most, const Caller& caller) : m_Taken(taken) {
+        if (m_Taken.fetch_add(1) < most) return;
+        m_Taken.fetch_sub(1);
+        caller.response.set_header("Retry-After", "1");
+        throw Refusal(503, "too many sign-ins at once; try again");
+    }
+    HashingTurn(const HashingTurn&) = delete;
+    HashingTurn& operator=(const HashingTurn&) = delete;
+    ~HashingTurn() { m_Taken.fetch_sub(1); }
+
+private:
+    std::atomic<size_t>& m_Taken;
+};
 
 using Claims = std::vector<Allowances::Claim>;
 
@@ -187,11 +207,16 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
         return Json{
             {"results", store.Find(ClassOf(caller.request), conditions, caller.owner, options.limits.findTime)}};
     };
-    const auto signUp = [&, spendWrite](const Caller& caller) {
+    auto hashing = std::make_shared<std::atomic<size_t>>(0);
+    const size_t mostHashing = options.limits.hashingAtOnce > 0 ? options.limits.hashingAtOnce
+                                                                 : std::max<size_t>(1, Connections::Workers() / 2);
+    const auto signUp = [&, spendWrite, hashing, mostHashing](const Caller& caller) {
+        const HashingTurn turn(*hashing, mostHashing, caller);
         spendWrite(caller);
         return SignUp(store, caller, options.clock());
     };
-    const auto logIn = [&, spendWrite, allowances](const Caller& caller) {
+    const auto logIn = [&, spendWrite, allowances, hashing, mostHashing](const Caller& caller) {
+        const HashingTurn turn(*hashing, mostHashing, caller);
         spendWrite(caller);
         return LogIn(store, *allowances, options.limits, caller, options.clock());
     };
@@ -199,8 +224,9 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
         const Json conditions = ParseConditions(caller.request, options.limits);
         return Json{{"results", store.FindUser(RequiredText(conditions, "userName"))}};
     };
-    const auto changeUser = [&, spendWrite](const Caller& caller) {
+    const auto changeUser = [&, spendWrite, hashing, mostHashing](const Caller& caller) {
         RefuseEndedSession(caller);
+        const HashingTurn turn(*hashing, mostHashing, caller);
         spendWrite(caller);
         return ChangeUser(store, caller);
     };

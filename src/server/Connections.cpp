@@ -110,6 +110,10 @@ std::string Connections::Refusal(int status, const std::string& reason) {
         status, StatusText(status), body.size(), isBusy ? "Retry-After: 1\r\n" : "", body);
 }
 
+size_t Connections::Workers() {
+    return std::clamp(std::thread::hardware_concurrency(), 4u, 8u);
+}
+
 class Connections::Loop {
 public:
     Loop(int listener, size_t perAddress, bool returnsMemory, Answerer answer)
@@ -123,8 +127,7 @@ public:
         if (m_Epoll < 0 || m_Wake < 0) throw std::system_error(errno, std::system_category(), "cannot watch sockets");
         Watch(m_Listener, kListenerId, EPOLLIN, EPOLL_CTL_ADD);
         Watch(m_Wake, kWakeId, EPOLLIN, EPOLL_CTL_ADD);
-        const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 4u, 8u);
-        for (unsigned i = 0; i < workers; ++i) m_Workers.emplace_back([this] { Work(); });
+        for (size_t i = 0; i < Workers(); ++i) m_Workers.emplace_back([this] { Work(); });
         m_Thread = std::thread([this] { Run(); });
     }
     ~Loop() {

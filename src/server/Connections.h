@@ -35,6 +35,8 @@ public:
 
     /// A short answer with {"error": reason}, for refusals made before a request reaches its route.
     static std::string Refusal(int status, const std::string& reason);
+    /// How many workers carry out the requests.
+    static size_t Workers();
 
 private:
     class Loop;

@@ -31,6 +31,8 @@ struct Limits {
     /// The most conditions in a query, and how long one may take.
     size_t mostConditions = 8;
     std::chrono::milliseconds findTime{1000};
+    /// How many sign-ups, sign-ins and password changes may hash a password at once; 0 for half the workers.
+    size_t hashingAtOnce = 0;
 
     /// For a server that only its own game reaches.
     static Limits None() {

@@ -348,6 +348,36 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
     EXPECT_TRUE(Save({"Pet"}).error.starts_with("HTTP 401"));
 }
 
+TEST_F(ServerTest, SignInsTakeNoMoreThanTheirShareOfTheWorkers) {
+    server::Options options;
+    options.limits.hashingAtOnce = 1;
+    Start(options);
+    const auto request = [](const std::string& line, const std::string& body) {
+        return line + " HTTP/1.1\r\nX-Application-Key: fluffin-application\r\nX-Client-Key: fluffin-client\r\n" +
+               "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    };
+    std::vector<Socket> clients(9);
+    for (size_t i = 0; i < clients.size(); ++i) {
+        clients[i].Connect(Port());
+        const std::string name = i ? "name" + std::to_string(i) : "someone";
+        clients[i].Send(request(i ? "POST /api/login" : "POST /api/users",
+                                server::Json{{"userName", name}, {"password", "guess"}}.dump()));
+    }
+    Socket lookup;
+    lookup.Connect(Port());
+    lookup.Send(request("GET /api/users" + Where("userName", "someone"), ""));
+    std::map<std::string, int> statuses;
+    for (Socket& client : clients) {
+        std::string answer;
+        for (std::string part; !(part = client.Receive()).empty();) answer += part;
+        ++statuses[answer.substr(0, 12)];
+        const bool isTurnedAway = answer.starts_with("HTTP/1.1 503");
+        EXPECT_TRUE(!isTurnedAway || answer.find("Retry-After: 1\r\n") != std::string::npos) << answer;
+    }
+    EXPECT_GT(statuses["HTTP/1.1 503"], 0) << "turned away at once, not queued";
+    EXPECT_TRUE(lookup.Receive().starts_with("HTTP/1.1 200 ")) << "a plain request still finds a worker";
+}
+
 TEST_F(ServerTest, OnlyFailedSignInsCount) {
     Start({.limits = {.failedSignInsPerName = {2, 1e-3}}});
     NewPlayer("1111111111", "RIGHT");
