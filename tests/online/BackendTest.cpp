@@ -105,6 +105,47 @@ TEST(Backend, EachGameSignsUpWithItsOwnPasswordAndGivesOneToAnAccountThatHadTheS
     EXPECT_TRUE(store.LogIn("0123456789", own, {}, {}));
 }
 
+// Signs in under the ID, as a new start of the game would, and gives the user that the backend took.
+std::string SignInAs(Driver& game, const std::string& id) {
+    Global::GetInstance().m_FriendID = id;
+    Backend::Forget();
+    bool isDone = false;
+    MyMobileBackEnd::SignIn([&isDone] { isDone = true; });
+    game.Until([&isDone] { return isDone; }, 10);
+    return Backend::SignedInUser();
+}
+
+TEST(Backend, AServerWithoutThePlayersAccountIsGivenItAndATakenNameIsLeftForTheRun) {
+    Driver game({.settings = {.scene = "Main/Online"}});
+    server::Store& store = StoreOf(game);
+    const std::string own = ServiceSettings::Get().playerPassword;
+    EXPECT_NE(SignInAs(game, "0123456789"), "");
+    EXPECT_TRUE(store.LogIn("0123456789", own, {}, {}));
+    EXPECT_EQ(store.FindUser("0123456789").size(), 1u) << "friends find it";
+
+    ASSERT_TRUE(store.SignUp("9876543210", "someone else's", true, {}, {}));
+    EXPECT_EQ(SignInAs(game, "9876543210"), "");
+    EXPECT_TRUE(store.LogIn("9876543210", "someone else's", {}, {})) << "still theirs";
+    EXPECT_EQ(SignInAs(game, "0123456789"), "") << "not tried again this run";
+}
+
+TEST(Backend, AnEndedSessionIsForgottenAndThePlayerSignedInAgain) {
+    Driver game({.settings = {.scene = "Main/Online"}});
+    server::Store& store = StoreOf(game);
+    const std::string user = SignInAs(game, "0123456789");
+    ASSERT_NE(user, "");
+    ASSERT_TRUE(store.SetPassword(user, ServiceSettings::Get().playerPassword, ""));
+
+    game.Run("pause\nresume\nwait 2");
+    EXPECT_FALSE(MyMobileBackEnd::isServerTimeGet()) << "refused with the ended session";
+    EXPECT_EQ(Backend::SignedInUser(), user);
+    Backend::Result saved;
+    Backend::Save({.className = "Toy"}, [&saved](const Backend::Result& result) { saved = result; });
+    game.Wait(2);
+    EXPECT_TRUE(saved.isOk()) << saved.error;
+    EXPECT_EQ(store.Find("Toy", Json::object(), user).size(), 1u) << "the player's own";
+}
+
 TEST(Backend, AFindKeepsItsFirstHundredRecordsAndCutsTheirTexts) {
     Driver game({.settings = {.scene = "Main/Online"}});
     std::string results;

@@ -27,6 +27,8 @@ REGISTER_COMPONENT(MyMobileBackEnd);
 
 void MyMobileBackEnd::OnStart() {
     s_isToldNoFriends = false;
+    s_isSignInRefused = false;
+    s_hasSignedInAgain = false;
     AppicationLimitGet();
     i_ServerTimeGet();
 }
@@ -44,7 +46,11 @@ void MyMobileBackEnd::OnQuit() {
 
 void MyMobileBackEnd::i_ServerTimeGet() {
     m_isServerTimeGet = false;
-    Backend::Save({.className = "EVENT"}, [](const Backend::Result& result) {
+    const bool wasSignedIn = !Backend::SignedInUser().empty();
+    Backend::Save({.className = "EVENT"}, [wasSignedIn](const Backend::Result& result) {
+        // The server has ended the session, which the backend has forgotten: the player is signed in afresh, once a
+        // run, so that the next writes are theirs again.
+        if (result.status == 401 && wasSignedIn && !std::exchange(s_hasSignedInAgain, true)) SignIn();
         if (!result.isOk() || result.records.empty()) return;
         const DateTime stamp = result.records.front().createDate;
         const DateTime wholeSeconds = stamp.Date() + TimeSpan(stamp.Hour(), stamp.Minute(), stamp.Second());
@@ -112,8 +118,8 @@ void MyMobileBackEnd::TellNoFriends() {
 }
 
 void MyMobileBackEnd::SignIn(std::function<void()> then) {
-    if (!isOwnPasswordKept()) {
-        TellNoFriends();
+    if (!isOwnPasswordKept() || s_isSignInRefused) {
+        if (!isOwnPasswordKept()) TellNoFriends();
         if (then) then();
         return;
     }
@@ -122,11 +128,22 @@ void MyMobileBackEnd::SignIn(std::function<void()> then) {
         if (!result.isOk()) Log::Line("サインインに失敗: {}", result.error);
         if (then) then();
     };
-    const auto moveOn = [id, done](const Backend::Result& result) {
-        if (result.isOk() || OwnPassword() == ServiceSettings::Get().userPassword) return done(result);
+    // A server that has no account of this name, such as a shared one after the one inside the game, is given it. A
+    // name that is taken there is someone else's, or no longer has this game's password: it is not tried again this
+    // run.
+    const auto signUp = [id, done](const Backend::Result& result) {
+        if (result.status != 401) return done(result);
+        Backend::SignUp({.name = id, .password = OwnPassword(), .isPublic = true}, [done](const Backend::Result& made) {
+            if (made.status == 409) s_isSignInRefused = true;
+            done(made);
+        });
+    };
+    const auto moveOn = [signUp, done, id](const Backend::Result& result) {
+        if (result.isOk()) return done(result);
+        if (OwnPassword() == ServiceSettings::Get().userPassword) return signUp(result);
         Backend::LogIn({.name = id, .password = ServiceSettings::Get().userPassword},
-                       [done](const Backend::Result& shared) {
-                           if (!shared.isOk()) return done(shared);
+                       [signUp, done](const Backend::Result& shared) {
+                           if (!shared.isOk()) return signUp(shared);
                            Backend::ChangePassword(OwnPassword(), done);
                        });
     };

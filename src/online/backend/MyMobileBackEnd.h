@@ -20,7 +20,8 @@ public:
     /// Signs up under a new friend ID, which on success becomes the player's.
     static void TryFriendIDRegister();
     /// Signs in under the player's friend ID, with the game's own password; an account that still has the password
-    /// that all games once shared is given the game's own. Then, whether that worked or not, runs `then`.
+    /// that all games once shared is given the game's own, and a server that has no such account is given one. Then,
+    /// whether that worked or not, runs `then`.
     static void SignIn(std::function<void()> then = {});
     /// False where the data folder cannot keep the game's own password. Then the game neither signs up nor in, since
     /// the only other password is the shared one, with which anyone could take the account; the player is told once.
@@ -67,6 +68,9 @@ private:
     static inline TimeSpan m_TimeLag;
     static inline bool m_isServerTimeGet = false;
     static inline bool s_isToldNoFriends = false;
+    /// The server has the player's name under another password; signing in is not tried again this run.
+    static inline bool s_isSignInRefused = false;
+    static inline bool s_hasSignedInAgain = false;
 };
 
 }  // namespace fluffin

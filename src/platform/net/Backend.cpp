@@ -60,7 +60,7 @@ bool isToken(const std::string& token) {
            std::ranges::all_of(token, [](char letter) { return letter > ' ' && letter < 0x7f; });
 }
 
-Answer ReadAnswer(const Http::Response& response, const std::string& className) try {
+Answer ReadBody(const Http::Response& response, const std::string& className) try {
     if (!response.isOk())
         return {.result = {.error = response.error + " " + Strings::Printable(response.body, kMostErrorUnits)}};
     // Records past those kept are dropped as they are read, so that the answer never holds a large tree: making
@@ -89,6 +89,12 @@ Answer ReadAnswer(const Http::Response& response, const std::string& className) 
     return {.result = {.error = "The backend's answer cannot be read"}};
 }
 
+Answer ReadAnswer(const Http::Response& response, const std::string& className) {
+    Answer read = ReadBody(response, className);
+    read.result.status = response.status;
+    return read;
+}
+
 // A sign-up's or sign-in's session always wins; the anonymous one that a record's answer offers is only kept before
 // any sign-in, as that answer may come after a sign-in that went out later.
 void TakeSession(const Answer& answer, const std::string& className) {
@@ -102,17 +108,23 @@ void Call(Http::Method method, const std::string& path, std::string body, const 
     Http::Request request{.method = method, .url = settings.server + "/api/" + path, .body = std::move(body)};
     request.headers = {"X-Application-Key: " + settings.applicationKey, "X-Client-Key: " + settings.clientKey,
                        "Content-Type: application/json"};
-    if (!g_SessionToken.empty()) request.headers.push_back("X-Session-Token: " + g_SessionToken);
+    const std::string sentToken = g_SessionToken;
+    if (!sentToken.empty()) request.headers.push_back("X-Session-Token: " + sentToken);
+    // A sign-in's 401 is about the password; any other request's says that the session it named has ended.
+    const bool isSigningIn = method == Http::Method::ePost && (path == "login" || path == "users");
     // An answer may be as large as the network takes, so it is read where no frame waits for it.
     request.prepare = [className](Http::Response& response) {
         response.prepared = ReadAnswer(response, className);
         response.body.clear();
         response.body.shrink_to_fit();
     };
-    Http::Send(std::move(request), [className, completion](const Http::Response& response) {
+    Http::Send(std::move(request), [className, completion, sentToken, isSigningIn](const Http::Response& response) {
         const auto* answer = std::any_cast<Answer>(&response.prepared);
         const Answer unread = answer ? Answer{} : ReadAnswer(response, className);
         if (!answer) answer = &unread;
+        // Kept, the ended token would be refused on every write for the rest of the run. A newer one stays.
+        if (answer->result.status == 401 && !isSigningIn && !sentToken.empty() && sentToken == g_SessionToken)
+            Forget();
         TakeSession(*answer, className);
         if (completion) completion(answer->result);
     });

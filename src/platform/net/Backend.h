@@ -38,6 +38,8 @@ struct Result {
     bool isOk() const { return error.empty(); }
 
     std::string error;
+    /// The answer's HTTP status, or 0 when none came.
+    int status = 0;
     /// What was found; after a save or a sign-up that succeeded, the id and date of that one record.
     std::vector<Record> records;
 };
