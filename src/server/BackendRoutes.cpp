@@ -209,7 +209,7 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
     };
     auto hashing = std::make_shared<std::atomic<size_t>>(0);
     const size_t mostHashing = options.limits.hashingAtOnce > 0 ? options.limits.hashingAtOnce
-                                                                 : std::max<size_t>(1, Connections::Workers() / 2);
+                                                                : std::max<size_t>(1, Connections::Workers() / 2);
     const auto signUp = [&, spendWrite, hashing, mostHashing](const Caller& caller) {
         const HashingTurn turn(*hashing, mostHashing, caller);
         spendWrite(caller);

@@ -145,8 +145,9 @@ TEST_F(Downloads, AMessageOrTitleOverItsCapIsCutToItsStartWithALogLineAndNoContr
     const std::string wide(3000, 'w');
     const std::string period = "2026_1_1,2026_12_31,,,,,";
     const std::string longTitle = "\x1b[2J" + std::string(2'000'000, 'T');
-    const std::string file = fmt::format("h,3,{},{},{},\u202eWi\x7f\u0085de\tone\u200b\u2066\ufeff,{},{},Short,{},{}", longTitle, lines, period,
-                                         wide, period, "\x07\x07" + std::string(999, 'w'), period);
+    const std::string file =
+        fmt::format("h,3,{},{},{},\u202eWi\x7f\u0085de\tone\u200b\u2066\ufeff,{},{},Short,{},{}", longTitle, lines,
+                    period, wide, period, "\x07\x07" + std::string(999, 'w'), period);
     Start({{kNotices + "Information.txt", file},
            {kNotices + "Banner0.png", kPicture},
            {kNotices + "Banner1.png", kPicture},

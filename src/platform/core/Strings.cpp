@@ -163,7 +163,8 @@ std::string Printable(std::string_view text, int units) {
     while (!text.empty() && units > 0) {
         char32_t character = TakeCharacter(text);
         if (character == '\t') character = ' ';
-        if ((character < 0x20 && character != '\n') || (character >= 0x7f && character < 0xa0) || isInvisible(character))
+        if ((character < 0x20 && character != '\n') || (character >= 0x7f && character < 0xa0) ||
+            isInvisible(character))
             continue;
         units -= Utf16Units(character);
         if (units < 0) break;

@@ -123,8 +123,7 @@ void Call(Http::Method method, const std::string& path, std::string body, const 
         const Answer unread = answer ? Answer{} : ReadAnswer(response, className);
         if (!answer) answer = &unread;
         // Kept, the ended token would be refused on every write for the rest of the run. A newer one stays.
-        if (answer->result.status == 401 && !isSigningIn && !sentToken.empty() && sentToken == g_SessionToken)
-            Forget();
+        if (answer->result.status == 401 && !isSigningIn && !sentToken.empty() && sentToken == g_SessionToken) Forget();
         TakeSession(*answer, className);
         if (completion) completion(answer->result);
     });
