@@ -44,6 +44,7 @@ void OpenDataFolder(const std::filesystem::path& chosen) {
 // Made once for each data folder, and kept where only the player reads it, beside the other settings.
 std::string PlayerPassword() {
     const SettingsFile::Password password = SettingsFile::BackendPassword();
+    ServiceSettings::Get().isPlayerPasswordLost = password.state == SettingsFile::Password::State::eLost;
     return password.isKept() ? password.value : "";
 }
 

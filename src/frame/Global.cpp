@@ -1,5 +1,7 @@
 #include "frame/Global.h"
 
+#include <algorithm>
+
 #include "frame/TimeManager.h"
 #include "frame/save/Save.h"
 #include "pet/data/CommonPetData.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kUnsetYear = 1900;
 constexpr int kTimedStrokeLeadsOnFirstDay = 12;
+/// A friend ID is this many digits.
+constexpr size_t kFriendIDLength = 10;
 
 /// Passes the host's callbacks on to the player's state, which is a plain object.
 class GlobalLifeCycle : public Component {
@@ -100,6 +104,15 @@ void Global::FirstGameInit() {
     m_StrokeLimitTimerCount = kTimedStrokeLeadsOnFirstDay;
 
     i_VersionTwoInitialize();
+}
+
+void Global::ResetAfterDamage() {
+    // The player's account on the server, with their friends, goes by this ID.
+    std::string friendID = std::move(m_FriendID);
+    FirstGameInit();
+    const bool isSane = friendID.size() == kFriendIDLength &&
+                        std::ranges::all_of(friendID, [](char letter) { return letter >= '0' && letter <= '9'; });
+    if (isSane) m_FriendID = std::move(friendID);
 }
 
 std::string Global::GetPlayStartDate() const {

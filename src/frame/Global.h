@@ -49,6 +49,8 @@ public:
     void i_SaveGlobalData();
 
     void FirstGameInit() override;
+    /// A new game, but for the friend ID where the damaged file still gives a sane one.
+    void ResetAfterDamage() override;
     /// For a new record beside a pet that is still there: the adoption is over, and the player holds what the first
     /// day gives, less the pet's price. The pet outranks a lost record.
     void RebuildAroundPet(int petPrice);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
+
 #include "drive/Driver.h"
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
@@ -171,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, WithoutOwnPassword, testing::Values("en", "j
 TEST_P(WithoutOwnPassword, TheGameMakesNoAccountNorUsesTheSharedOneAndSaysSoOnce) {
     Driver::Options options{.settings{.language = GetParam()}};
     options.settings.dataFolder = Driver::ScratchFolder();
-    // Where the password would be kept.
-    std::filesystem::create_directories(options.settings.dataFolder / "Settings.txt");
+    // Where the password would be written first, so that it cannot be kept.
+    std::filesystem::create_directories(options.settings.dataFolder / "Settings.txt.new" / "in the way");
     Driver game(options);
     ASSERT_EQ(ServiceSettings::Get().playerPassword, "");
     server::Store& store = StoreOf(game);
@@ -194,6 +196,22 @@ TEST_P(WithoutOwnPassword, TheGameMakesNoAccountNorUsesTheSharedOneAndSaysSoOnce
     EXPECT_EQ(Backend::SignedInUser(), "") << "not with the shared password";
     EXPECT_TRUE(store.LogIn("0123456789", ServiceSettings::Get().userPassword, {}, {})) << "nor changed";
     EXPECT_FALSE(game.FindText(Text(TID_FRIEND_029))) << "once a run";
+}
+
+TEST_P(WithoutOwnPassword, ADamagedOneIsToldAsLostAndNoAccountIsMadeInItsPlace) {
+    Driver::Options options{.settings{.language = GetParam()}};
+    options.settings.dataFolder = Driver::ScratchFolder();
+    std::filesystem::create_directories(options.settings.dataFolder);
+    std::ofstream(options.settings.dataFolder / "Settings.txt") << "backend-password=abc\nchecksum=00000000\n";
+    Driver game(options);
+    ASSERT_EQ(ServiceSettings::Get().playerPassword, "");
+    game.Run("until text START\nwait 30");
+    EXPECT_TRUE(game.FindText(Text(TID_FRIEND_030)));
+    EXPECT_FALSE(game.FindText(Text(TID_FRIEND_029)));
+    game.TourShot("lost-own-password");
+    MyMobileBackEnd::TryFriendIDRegister();
+    game.Wait(30);
+    EXPECT_EQ(Global::GetInstance().m_FriendID, "") << "no account in its place";
 }
 
 TEST(Backend, TheSummaryIsUpdatedAndNotDoubled) {

@@ -210,6 +210,7 @@ TEST_F(SaveFaults, WithBothGenerationsDamagedBothAreKeptAsideAndWhatIsSaneStays)
     player.Ruby = 77;
     player.m_StrokeLimitTimer = {2026, 5, 1, 8, 0, 0};
     player.isTodayInfomationNoPrintArray_Two[3] = true;
+    player.m_FriendID = "0123456789";
     PetRecord pet;
     pet.FirstGameInit();
     pet.PetID = kShiba;
@@ -236,8 +237,8 @@ TEST_F(SaveFaults, WithBothGenerationsDamagedBothAreKeptAsideAndWhatIsSaneStays)
         if (path == std::string(kGlobalPath)) {
             EXPECT_EQ(readPlayer.Coin, 1) << "a new game's purse";
             EXPECT_EQ(std::tuple(readPlayer.Ruby, readPlayer.m_StrokeLimitTimer,
-                                 readPlayer.isTodayInfomationNoPrintArray_Two[3]),
-                      std::tuple(77, player.m_StrokeLimitTimer, true));
+                                 readPlayer.isTodayInfomationNoPrintArray_Two[3], readPlayer.m_FriendID),
+                      std::tuple(77, player.m_StrokeLimitTimer, true, "0123456789"));
         } else {
             EXPECT_EQ(std::tuple(readPet.GetID(), readPet.GetPetName()), std::tuple(kShiba, "Hana"));
         }
@@ -258,6 +259,59 @@ TEST_F(SaveFaults, WithBothGenerationsDamagedBothAreKeptAsideAndWhatIsSaneStays)
         Save().WritePetModel(pet);
         Save().WriteGlobal(player);
         Save().WritePetModel(pet);
+    }
+}
+
+TEST_F(SaveFaults, ADamagedLastGenerationIsSetAsideBeforeASaveTakesItsPlace) {
+    // Each is given the sound bytes of the file's own last generation.
+    const auto write = [](const fs::path& last, std::string_view bytes) {
+        File::WriteSynced(last, bytes, File::IfExists::eReplace);
+    };
+    const auto spoilers = std::map<std::string, std::function<void(const fs::path&, std::string)>>{
+        {"a folder", [](const fs::path& last, const std::string&) { fs::create_directory(last); }},
+        {"a pipe", [](const fs::path& last, const std::string&) { mkfifo(last.c_str(), 0600); }},
+        {"flipped",
+         [&](const fs::path& last, std::string bytes) {
+             bytes[bytes.size() / 2] ^= 1;
+             write(last, bytes);
+         }},
+        {"cut", [&](const fs::path& last, const std::string& bytes) { write(last, bytes.substr(0, 20)); }},
+        {"empty", [&](const fs::path& last, const std::string&) { write(last, ""); }},
+        {"40 GB",
+         [&](const fs::path& last, const std::string&) {
+             write(last, "");
+             fs::resize_file(last, 40ull << 30);
+         }},
+    };
+    for (const char* path : {kGlobalPath, kPetPath}) {
+        for (const auto& [name, spoil] : spoilers) {
+            SCOPED_TRACE(fmt::format("{}.last {}", path, name));
+            const std::string last = Storage::LastGenerationOf(path), aside = last + ".damaged";
+            for (const std::string& file : {last, aside}) fs::remove(Storage::PathOf(file));
+            Restore(path, Saved(path));
+            fs::remove(Storage::PathOf(last));
+            spoil(Storage::PathOf(last), Saved(last));
+            const auto status = fs::symlink_status(Storage::PathOf(last));
+            int error = 0;
+            const std::optional<std::string> damaged = Storage::Read(last, error, Save::kMostBytes);
+            Save save;
+            PetRecord pet;
+            pet.FirstGameInit();
+            pet.SetPetName("Later");
+            player.Coin = 333;
+            for (int write = 0; write < 2; ++write) {
+                path == std::string(kGlobalPath) ? save.WriteGlobal(player) : save.WritePetModel(pet);
+            }
+            EXPECT_TRUE(save.isSaved(fs::path(path).filename().string()));
+            EXPECT_EQ(path == std::string(kGlobalPath) ? std::to_string(LoadedCoins(save)) : LoadedName(save),
+                      path == std::string(kGlobalPath) ? "333" : "Later");
+            EXPECT_EQ(fs::symlink_status(Storage::PathOf(aside)).type(), status.type());
+            if (damaged) {
+                EXPECT_EQ(Storage::Read(aside), damaged);
+            }
+            EXPECT_THAT(save.TakeNotices(), IsEmpty());
+            fs::remove(Storage::PathOf(aside));
+        }
     }
 }
 
@@ -328,16 +382,22 @@ TEST_F(SaveFaults, TheSettingsAreKeptAsTheSaveIs) {
     ASSERT_EQ(first.state, State::eKept);
     ASSERT_TRUE(SettingsFile::Set("window", "10,20,480,800,0"));
     const std::string current = Storage::Read(kSettings).value(), last = Storage::Read("Settings.txt.last").value();
-    const auto flip = [](std::string bytes) {
-        bytes[bytes.find("window=1") + 7] ^= 1;
+    const auto flip = [](std::string bytes, std::string_view at = "window=1", char bit = 1) {
+        bytes[bytes.find(at) + at.size() - 1] ^= bit;
         return bytes;
     };
+    // Its first letter in the other case: still a sane password, but not the player's.
+    const std::string password =
+        "backend-password=" + first.value.substr(0, first.value.find_first_not_of("0123456789") + 1);
+    const auto flipPassword = [&](const std::string& bytes) { return flip(bytes, password, 0x20); };
     struct Case {
         const char* name;
         std::function<void()> spoil;
         State state;
         /// Whether the file is left exactly as it was.
         bool isLeftAlone;
+        /// The files that are kept aside.
+        std::vector<std::string> setAside = {};
     };
     const std::vector<Case> cases = {
         {"a read that fails three times", [] { File::Faults::Fail(Faults::eRead, 1, EIO, 3); }, State::eKept, true},
@@ -349,23 +409,57 @@ TEST_F(SaveFaults, TheSettingsAreKeptAsTheSaveIs) {
              File::Faults::Fail(Faults::eRead, 1, EACCES, 1);
          },
          State::eLost, true},
-        {"damaged", [&] { Storage::Write(kSettings, flip(current)); }, State::eRestored, false},
+        {"damaged",
+         [&] { Storage::Write(kSettings, flip(current)); },
+         State::eRestored,
+         false,
+         {"Settings.txt.damaged"}},
+        // What is left of a damaged file may look sane, but a password is taken only from a sound one.
         {"damaged, and no copy",
          [&] {
              Storage::Write(kSettings, flip(current));
              Storage::Remove("Settings.txt.last");
          },
-         State::eRestored, false},
+         State::eLost,
+         false,
+         {"Settings.txt.damaged"}},
+        {"its password damaged in both",
+         [&] {
+             Storage::Write(kSettings, flipPassword(current));
+             Storage::Write("Settings.txt.last", flipPassword(last));
+         },
+         State::eLost,
+         false,
+         {"Settings.txt.damaged", "Settings.txt.last.damaged"}},
+        {"its copy damaged",
+         [&] { Storage::Write("Settings.txt.last", flipPassword(last)); },
+         State::eKept,
+         false,
+         {"Settings.txt.last.damaged"}},
+        {"its copy a folder",
+         [&] { Storage::Remove("Settings.txt.last"), fs::create_directory(Storage::PathOf("Settings.txt.last")); },
+         State::eKept,
+         false,
+         {"Settings.txt.last.damaged"}},
         {"cut, and its copy damaged",
          [&] {
              Storage::Write(kSettings, current.substr(0, current.find("window")));
              Storage::Write("Settings.txt.last", flip(last + "window=1\n"));
          },
-         State::eKept, false},
+         State::eKept,
+         false,
+         {"Settings.txt.last.damaged"}},
         {"lost", [] { Storage::Remove(kSettings); }, State::eRestored, false},
-        {"40 GB", [&] { fs::resize_file(Storage::PathOf(kSettings), 40ull << 30); }, State::eRestored, false},
-        {"a pipe", [&] { Storage::Remove(kSettings), mkfifo(Storage::PathOf(kSettings).c_str(), 0600); },
-         State::eRestored, false},
+        {"40 GB",
+         [&] { fs::resize_file(Storage::PathOf(kSettings), 40ull << 30); },
+         State::eRestored,
+         false,
+         {"Settings.txt.damaged"}},
+        {"a pipe",
+         [&] { Storage::Remove(kSettings), mkfifo(Storage::PathOf(kSettings).c_str(), 0600); },
+         State::eRestored,
+         false,
+         {"Settings.txt.damaged"}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -383,11 +477,18 @@ TEST_F(SaveFaults, TheSettingsAreKeptAsTheSaveIs) {
             File::Faults::Fail(Faults::eRead, 1, EACCES, 1);
             EXPECT_FALSE(SettingsFile::Set("window", "0,0,480,800,0"));
             EXPECT_EQ(File::Read(Storage::PathOf(kSettings)), current) << "nothing is written over it";
+        } else if (test.state == State::eLost) {
+            // Nor is one made at the next start, or a setting's write, while the damaged files lie aside.
+            ASSERT_TRUE(SettingsFile::Set("window", "0,0,480,800,0"));
+            EXPECT_EQ(SettingsFile::BackendPassword().state, State::eLost);
+            EXPECT_EQ(SettingsFile::Get("backend-password"), std::nullopt);
         } else {
             // The file is whole again, with the password, and the damaged one lies beside it.
             EXPECT_EQ(SettingsFile::BackendPassword().state, State::eKept);
             EXPECT_EQ(SettingsFile::Get("backend-password"), first.value);
         }
+        for (const std::string& file : test.setAside) EXPECT_TRUE(Storage::Exists(file)) << file;
+        EXPECT_EQ(Storage::Exists("Settings.txt.damaged2"), false);
     }
 }
 

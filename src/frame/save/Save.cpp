@@ -138,6 +138,24 @@ std::string Save::i_SetAside(const std::string& path) {
     return setAside;
 }
 
+void Save::i_SetAsideDamagedLast(const std::string& path, bool isSealRequired) {
+    const std::string last = Storage::LastGenerationOf(path);
+    if (m_CheckedLasts.contains(last)) return;
+    int error = 0;
+    const std::optional<std::string> bytes = Storage::Read(last, error, kMostBytes);
+    // A bad moment of the disk is looked at again by the next write.
+    if (!bytes && File::isPassing(error)) return;
+    std::string_view contents;
+    const Seal::State state = bytes ? Seal::Open(*bytes, contents) : Seal::State::eSound;
+    const bool isDamaged = bytes ? state == Seal::State::eDamaged || (state == Seal::State::eUnsealed && isSealRequired)
+                                 : error == EFBIG || error == File::kNotAFile;
+    if (isDamaged) {
+        Log::Warning(fmt::format("{} is damaged; it is set aside before the save takes its place", last));
+        if (!Storage::SetAside(last)) throw std::runtime_error(last + " is damaged and cannot be set aside");
+    }
+    m_CheckedLasts.insert(last);
+}
+
 void Save::i_Reset(std::string_view name, IBinarySaveAble& record, bool isCurrentDamaged, bool isLastDamaged) {
     const std::string path = SaveFolder::PathOf(name);
     const std::string last = Storage::LastGenerationOf(path);
@@ -185,7 +203,9 @@ bool Save::i_WritePending(const std::string& path) {
             m_FilesToSetAside.erase(file);
             pending.isKeepingLast = false;
         }
-        if (!isSealedFolder()) SealFolder();
+        const bool isSealedBefore = isSealedFolder();
+        if (pending.isKeepingLast) i_SetAsideDamagedLast(path, isSealedBefore);
+        if (!isSealedBefore) SealFolder();
         Storage::Write(path, pending.bytes,
                        pending.isKeepingLast ? Storage::Keep::eLastGeneration : Storage::Keep::eNothing);
         m_Pending.erase(path);

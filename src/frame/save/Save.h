@@ -103,6 +103,9 @@ private:
     /// Moves a damaged file out of the way, or keeps anything from being written over it until it can be. Gives
     /// its new name, or nothing.
     std::string i_SetAside(const std::string& path);
+    /// Sets aside the last generation of the file when it would not read back as sound, before a write takes its
+    /// name: once a run, by its trailer alone. Throws when it cannot be moved.
+    void i_SetAsideDamagedLast(const std::string& path, bool isSealRequired);
     /// Starts the record anew, but for what a damaged generation still holds; both damaged generations are set aside.
     void i_Reset(std::string_view name, IBinarySaveAble& record, bool isCurrentDamaged, bool isLastDamaged);
 
@@ -116,6 +119,8 @@ private:
     /// Files that the disk failed to give; they are not written in this run.
     std::set<std::string> m_UnreadableFiles;
     std::set<std::string> m_ResetFiles;
+    /// Last generations found sound, or set aside, in this run.
+    std::set<std::string> m_CheckedLasts;
     /// Writes that the disk refused, by path, with the bytes of the newest one.
     std::map<std::string, Pending> m_Pending;
     std::vector<Notice> m_Notices;

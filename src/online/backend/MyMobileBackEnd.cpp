@@ -114,7 +114,8 @@ const std::string& MyMobileBackEnd::OwnPassword() {
 void MyMobileBackEnd::TellNoFriends() {
     Log::Line("No friend ID without a password of the game's own");
     if (std::exchange(s_isToldNoFriends, true)) return;
-    SaveNoticeWindow::Tell(TID_FRIEND_028, TID_FRIEND_029);
+    SaveNoticeWindow::Tell(TID_FRIEND_028,
+                           ServiceSettings::Get().isPlayerPasswordLost ? TID_FRIEND_030 : TID_FRIEND_029);
 }
 
 void MyMobileBackEnd::SignIn(std::function<void()> then) {

@@ -22,6 +22,8 @@ namespace {
 constexpr std::string_view kFile = "Settings.txt";
 constexpr std::string_view kChecksumKey = "checksum";
 constexpr std::string_view kPasswordKey = "backend-password";
+/// Where a file lies that held the password when it was damaged; while it is set, no password is made anew.
+constexpr std::string_view kPasswordLostKey = "backend-password-lost";
 /// The real file holds a few lines.
 constexpr uint64_t kMostBytes = 1 << 20;
 constexpr size_t kPasswordLength = 24;
@@ -61,10 +63,6 @@ Lines Salvage(std::string_view text) {
     return lines;
 }
 
-bool isSanePassword(std::string_view password) {
-    return password.size() == kPasswordLength && password.find_first_not_of(kPasswordLetters) == password.npos;
-}
-
 /// What the file gives now.
 struct Reading {
     Lines lines;
@@ -80,6 +78,9 @@ bool isDamage(int error) {
     return error == EFBIG || error == File::kNotAFile;
 }
 
+std::optional<std::string> Find(const Lines& lines, std::string_view key);
+bool Write(const Lines& lines);
+
 Reading Read() {
     Reading reading;
     if (Storage::Folder().empty()) return reading;
@@ -88,6 +89,11 @@ Reading Read() {
     const std::optional<std::string> bytes = Storage::Read(kFile, error, kMostBytes);
     const std::optional<std::string> lastBytes = Storage::Read(last, lastError, kMostBytes);
     const std::optional<Lines> lastLines = lastBytes ? Parse(*lastBytes, true) : std::nullopt;
+    // A damaged copy is never written over by the next write's copy.
+    if ((lastBytes && !lastLines) || (!lastBytes && isDamage(lastError))) {
+        Log::Warning(fmt::format("{} is damaged; it is set aside", last));
+        if (!Storage::SetAside(last)) reading.isUnreadable = true;
+    }
     // Older games wrote no checksum, but once a copy has one, a file without it has been cut.
     if (const std::optional<Lines> lines = bytes ? Parse(*bytes, lastLines.has_value()) : std::nullopt) {
         reading.lines = *lines;
@@ -112,12 +118,17 @@ Reading Read() {
     if (!Storage::SetAside(kFile, &setAside)) reading.isUnreadable = true;
     reading.isRestored = true;
     reading.lines = lastLines.value_or(Lines());
-    // A line that the copy lacks, such as a password made after it, is taken from the damaged file if it is sane.
+    // A line that the copy lacks is taken from the damaged file, but for the password: a flipped letter of it would
+    // look as sane as the others, and fail every sign-in from then on.
     for (const std::string& line : bytes ? Salvage(*bytes) : Lines()) {
         const std::string key = line.substr(0, line.find('='));
         const bool isKnown = std::ranges::any_of(reading.lines, [&](const auto& kept) { return isLineOf(kept, key); });
-        if (!isKnown && (key != kPasswordKey || isSanePassword(line.substr(key.size() + 1))))
-            reading.lines.push_back(line);
+        if (!isKnown && key != kPasswordKey) reading.lines.push_back(line);
+    }
+    // So that every later read, in this run or the next, finds the password lost rather than never made.
+    if (!Find(reading.lines, kPasswordKey) && !Find(reading.lines, kPasswordLostKey)) {
+        reading.lines.push_back(fmt::format("{}={}", kPasswordLostKey, setAside));
+        if (!reading.isUnreadable) Write(reading.lines);
     }
     return reading;
 }
@@ -189,8 +200,10 @@ Password BackendPassword() {
         if (reading.isRestored && !reading.isUnreadable) Write(reading.lines);
         return {*kept, reading.isRestored ? eRestored : eKept};
     }
-    if (reading.mayHaveLost) {
-        Log::Warning("The game's own backend password is lost; none is made in its place");
+    if (const std::optional<std::string> lostIn = Find(reading.lines, kPasswordLostKey);
+        lostIn || reading.mayHaveLost) {
+        Log::Warning(fmt::format("The game's own backend password is lost{}; none is made in its place",
+                                 lostIn ? " with " + *lostIn : ""));
         return {"", eLost};
     }
     std::string made = NewPassword();

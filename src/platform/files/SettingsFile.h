@@ -10,8 +10,9 @@
 /// checksum, as older games wrote it, is read as it stands.
 ///
 /// It is kept as carefully as the save: each write keeps the one before as "Settings.txt.last"; a file that is
-/// damaged, larger than 1 MB or no plain file is set aside and that copy read instead; a read that fails is tried
-/// a few times, and then nothing is written over the file until the next start.
+/// damaged, larger than 1 MB or no plain file is set aside and that copy read instead, and a damaged copy is set
+/// aside before it would be written over; a read that fails is tried a few times, and then nothing is written over
+/// the file until the next start.
 namespace fluffin::SettingsFile {
 
 /// None when the key is not set, or when the storage is closed.
@@ -25,13 +26,14 @@ struct Password {
     enum class State {
         /// Read from the file, or made now and written there.
         eKept,
-        /// The file was lost or damaged, and its last copy, or a sane line of what is left of it, gave the password
-        /// back. The file is written again with it.
+        /// The file was lost or damaged, and its last copy gave the password back. The file is written again with
+        /// it.
         eRestored,
         /// Made now, but the file cannot be written: it is lost at the quit, so no account should be made with it.
         eNotKept,
-        /// The file holds one, perhaps, but cannot be read now, or was damaged with no copy that holds it. None is
-        /// made in its place; `value` is empty.
+        /// The file holds one, perhaps, but cannot be read now, or was damaged with no sound copy that holds it.
+        /// None is made in its place, at this start or any later one, for what is left of a damaged file is never
+        /// taken for it; `value` is empty.
         eLost,
     };
     std::string value;

@@ -90,13 +90,19 @@ void Write(std::string_view name, std::string_view bytes, Keep keep) {
     const fs::path temporary = path.string() + ".new";
     File::WriteSynced(temporary, bytes, File::IfExists::eReplace);
     std::error_code error, missing;
+    // The failure names the file that refused the rename.
+    fs::path failed = path;
     if (keep == Keep::eLastGeneration && fs::is_regular_file(fs::symlink_status(path, missing))) {
-        fs::rename(path, LastGenerationOf(path.string()), error);
+        failed = LastGenerationOf(path.string());
+        fs::rename(path, failed, error);
     }
-    if (!error) fs::rename(temporary, path, error);
+    if (!error) {
+        failed = path;
+        fs::rename(temporary, path, error);
+    }
     if (error) {
         fs::remove(temporary);
-        throw std::system_error(error, path.string());
+        throw std::system_error(error, failed.string());
     }
     File::SyncFolder(path.parent_path());
 }

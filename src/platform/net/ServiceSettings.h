@@ -37,6 +37,8 @@ struct ServiceSettings {
     std::string userPassword = "FLUFFPAW";
     /// This game's own password, made at its first start and kept with its settings; empty where it cannot be kept.
     std::string playerPassword;
+    /// The settings held one, but it was damaged: the player is told so rather than that it cannot be kept.
+    bool isPlayerPasswordLost = false;
     std::string trackingId = "FLUFFIN-1";
 
     std::string adApplicationId = "fluffin";
