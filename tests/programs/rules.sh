@@ -23,6 +23,12 @@ write src/frame/ui/Up.h '#include "walk/states/StateMove.h"'
 write src/platform/Game.cpp '#include <SDL.h>' '#include "frame/Global.h"'
 write src/minigames/memory/Other.cpp '#include "minigames/match/Board.h"'
 write src/actiongames/snake/Other.h '#include "actiongames/gems/Gem.h"'
+# However an include is written, it is the header's place that counts.
+write src/home/Hud.h '#pragma once'
+write src/pet/Beside.cpp '#include "Beside.h"' '#include "../home/Hud.h"' '#include "Version.h"'
+write src/pet/Beside.h '#pragma once'
+write src/frame/ui/Angle.h '#include <home/Hud.h>'
+write src/talk/Hidden.cpp '#define HUD "home/Hud.h"' '#include HUD'
 write src/shops/Cheat.cpp 'void Cheat(Global& player) {' '    player.Coin += 100;  // no save, no record' '}'
 write src/frame/player/Fine.cpp 'void Global::Fine() { Coin += 1; }'
 
@@ -35,6 +41,9 @@ expected=(
     "src/platform/Game.cpp:2: layering: platform/ may not include frame/Global.h"
     "src/walk/Physics.cpp:1: libraries: <box2d/box2d.h> is a third-party header"
     "src/shops/Cheat.cpp:2: one payment: coins and leads change only through Global::Pay"
+    "src/pet/Beside.cpp:2: layering: pet/ may not include home/Hud.h"
+    "src/frame/ui/Angle.h:1: layering: frame/ may not include home/Hud.h"
+    "src/talk/Hidden.cpp:2: layering: an include by a macro cannot be checked"
 )
 for line in "${expected[@]}"; do
     grep -qF "$line" <<<"$said" || fail "expected '$line' in: $said"
