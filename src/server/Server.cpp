@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <deque>
 
+#include "Version.h"
 #include "server/Routes.h"
 #include "server/Store.h"
 
@@ -20,7 +21,7 @@ using Verdict = httplib::Server::HandlerResponse;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr const char* kGameVersion = "3.0.48";
+constexpr const char* kGameVersion = FLUFFIN_VERSION;
 constexpr auto kFarLimit = std::chrono::year(2099) / 12 / 31;
 constexpr size_t kLargestBody = 16 << 10;
 /// A request, headers and body, must have arrived this soon after its connection was taken, and be no larger.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "Version.h"
+
 #include "drive/Driver.h"
 #include "frame/Global.h"
 #include "frame/save/Save.h"
@@ -196,7 +198,7 @@ TEST_F(Ads, TheTrackingRecordCompletesAShortList) {
     using enum Consts::eADS_REWORD_TYPE;
     Start();
     BinaryWriter file;
-    file.WriteString("3.0.48");
+    file.WriteString(FLUFFIN_VERSION);
     for (const int number : {1, 2, 3, 4, /*entries*/ 1, 5, 6, 7, 8, /*time*/ 0, 0}) file.WriteInt32(number);
     Storage::Write("SaveData/VideoAdsTrackingRecordData.bin", file.Bytes());
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "../frame/PlayerFixture.h"
+#include "Version.h"
 #include "frame/save/Save.h"
 #include "pet/record/PetRecord.h"
 #include "platform/files/File.h"
@@ -101,8 +102,7 @@ TEST_F(SaveFaults, WithNoGoodGenerationTheFileIsSetAsideAndThePlayerTold) {
     const std::string cut = Saved(kGlobalPath).substr(0, 40);
     Restore(kGlobalPath, cut);
     Storage::Write(Storage::LastGenerationOf(kGlobalPath),
-                   "\x06"
-                   "3.0.48");
+                   static_cast<char>(sizeof FLUFFIN_VERSION - 1) + std::string(FLUFFIN_VERSION));
     Save save;
     EXPECT_EQ(LoadedCoins(save), 1);
     EXPECT_TRUE(save.isReset("Global.bin"));

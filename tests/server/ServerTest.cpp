@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "Version.h"
+
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -214,7 +216,7 @@ TEST_F(ServerTest, UsersAreUniqueAndTheirPasswordsStaySecret) {
 TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
     Start();
     const std::string limit = "/api/classes/ApplicationLimit";
-    const std::string limitId = Find("ApplicationLimit", "BundleID", "3.0.48").records.at(0).id;
+    const std::string limitId = Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.at(0).id;
     const struct {
         Http::Method method;
         std::string path, body;
@@ -312,7 +314,7 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
     const auto milliseconds = [&start] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     };
-    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", "3.0.48").isOk());
+    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).isOk());
     EXPECT_LT(milliseconds(), 1000);
 
     // Unanswered, each would wait for ever.
@@ -325,7 +327,7 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
 TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
     const auto saveAndDie = [this] {
         Start();
-        server->Data().SetLimit("3.0.48", 2027y / 1 / 31, {});
+        server->Data().SetLimit(FLUFFIN_VERSION, 2027y / 1 / 31, {});
         if (SignUp({"0123456789", "secret", true}).isOk() && Save({"Pet", {{"name", "Mochi"}}}).isOk()) raise(SIGKILL);
     };
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
@@ -333,7 +335,7 @@ TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
     EXPECT_TRUE(Find("Pet", "name", "Mochi").records.empty()) << "only for its owner";
     ASSERT_TRUE(LogIn({"0123456789", "secret"}).isOk());
     EXPECT_EQ(Find("Pet", "name", "Mochi").records.size(), 1u);
-    EXPECT_EQ(Find("ApplicationLimit", "BundleID", "3.0.48").records.back().Integer("LimitYear"), 2027);
+    EXPECT_EQ(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.back().Integer("LimitYear"), 2027);
 }
 
 TEST_F(ServerTest, AStoreFromBeforeOwnersKeepsItsRecordsToItself) {
@@ -343,11 +345,12 @@ TEST_F(ServerTest, AStoreFromBeforeOwnersKeepsItsRecordsToItself) {
         older.Run(
             "CREATE TABLE objects (number INTEGER PRIMARY KEY, id TEXT UNIQUE, class TEXT, created TEXT, fields TEXT)");
         older.Run(
-            R"(INSERT INTO objects (id, class, created, fields) VALUES ('limit', 'ApplicationLimit', '2026-01-01T00:00:00.000Z', '{"BundleID":"3.0.48","LimitYear":2027,"LimitMonth":1,"LimitDay":31}'), ('summary', 'Infomation', '2026-01-01T00:00:00.000Z', '{"UniqueID":"guid"}'))");
+            R"(INSERT INTO objects (id, class, created, fields) VALUES ('limit', 'ApplicationLimit', '2026-01-01T00:00:00.000Z', '{"BundleID":")" FLUFFIN_VERSION
+            R"(","LimitYear":2027,"LimitMonth":1,"LimitDay":31}'), ('summary', 'Infomation', '2026-01-01T00:00:00.000Z', '{"UniqueID":"guid"}'))");
     }
     fs::permissions(folder, fs::perms::all);
     Start();
-    EXPECT_EQ(Find("ApplicationLimit", "BundleID", "3.0.48").records.at(0).Integer("LimitYear"), 2027);
+    EXPECT_EQ(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.at(0).Integer("LimitYear"), 2027);
     EXPECT_TRUE(Find("Infomation", "UniqueID", "guid").records.empty());
     EXPECT_EQ(Send(ePut, "/api/classes/Infomation/summary", R"({"UniqueID":"mine"})").status, 404);
     EXPECT_EQ(server->Data().Find("Infomation", {{"UniqueID", "guid"}}).size(), 1u) << "nothing was lost";
