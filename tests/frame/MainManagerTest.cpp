@@ -15,6 +15,7 @@
 #include "platform/graphics/Texture.h"
 #include "platform/net/Http.h"
 #include "support/PreparedGame.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -7,6 +7,7 @@
 #include "server/Store.h"
 #include "support/PreparedGame.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "talk/TalkTable.h"
 #include "talk/TextBody.h"
+#include "texts/TextKey.h"
 #include "texts/TextLoaderTID.h"
 
 namespace fluffin {

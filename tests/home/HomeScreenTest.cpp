@@ -12,6 +12,7 @@
 #include "support/PreparedGame.h"
 #include "support/Resident.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

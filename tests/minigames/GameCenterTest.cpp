@@ -12,6 +12,7 @@
 #include "pet/PetModelManager.h"
 #include "platform/core/Strings.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -7,6 +7,7 @@
 #include "pet/data/CommonPetData.h"
 #include "platform/files/Seal.h"
 #include "platform/time/Clock.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

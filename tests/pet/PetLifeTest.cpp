@@ -10,6 +10,7 @@
 #include "pet/ui/CommnadListWindow.h"
 #include "platform/models/MeshRenderer.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -8,6 +8,7 @@
 #include "talk/SpecialEventManager.h"
 #include "talk/SpecialItemInfomationWindow.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "frame/Global.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 #include "texts/help/GameHint.h"
 #include "texts/help/GreatGuideWindow.h"
 #include "texts/help/HelpTipsManager.h"

@@ -12,6 +12,7 @@
 #include "support/Resident.h"
 #include "support/Walker.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 #include "walk/field/ItemEffectSP.h"
 #include "walk/field/LabyrinthManager.h"
 #include "walk/field/MapItemManager.h"

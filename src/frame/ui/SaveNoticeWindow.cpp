@@ -6,6 +6,7 @@
 #include "frame/MainResourceManager.h"
 #include "frame/ui/WindowSteps.h"
 #include "platform/files/Storage.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -4,6 +4,7 @@
 #include "home/PlayerUI.h"
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "pet/PetModelManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

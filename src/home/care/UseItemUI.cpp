@@ -2,6 +2,7 @@
 
 #include "frame/Controls.h"
 #include "home/GaugeLook.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

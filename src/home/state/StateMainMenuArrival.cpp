@@ -5,6 +5,7 @@
 #include "online/ads/AdsManager.h"
 #include "online/notices/InfomationWindow.h"
 #include "pet/PetModelManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -5,6 +5,7 @@
 #include "home/state/StrokeHand.h"
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "pet/PetModelManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -3,6 +3,7 @@
 #include "home/MainMenuWindow.h"
 #include "home/window/GrowGaugeParts.h"
 #include "pet/record/PetRecord.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -11,6 +11,7 @@
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/core/Strings.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

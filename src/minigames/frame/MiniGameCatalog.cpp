@@ -3,6 +3,7 @@
 #include <array>
 
 #include "pet/data/CommonPetData.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

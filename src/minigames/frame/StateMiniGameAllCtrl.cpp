@@ -14,6 +14,7 @@
 #include "pet/PetModelManager.h"
 #include "pet/data/games/ItemMiniGame.h"
 #include "platform/graphics/Camera.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -15,6 +15,7 @@
 #include "minigames/selection/TutoialGameCenterWindow.h"
 #include "pet/PetModelManager.h"
 #include "pet/data/CommonPetData.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

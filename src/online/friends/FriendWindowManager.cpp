@@ -7,6 +7,7 @@
 #include "platform/core/Strings.h"
 #include "platform/input/Keyboard.h"
 #include "platform/net/Http.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,7 @@
 #include "frame/Controls.h"
 #include "pet/PetModelManager.h"
 #include "platform/core/Strings.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

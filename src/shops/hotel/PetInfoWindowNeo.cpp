@@ -4,6 +4,7 @@
 #include "pet/data/CommonPetData.h"
 #include "pet/record/PutInPetInfo.h"
 #include "shops/pets/PetInfomationThreeD.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

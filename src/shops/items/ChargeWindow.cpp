@@ -11,6 +11,7 @@
 #include "pet/data/rewards/VideoAdsDataChunk.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

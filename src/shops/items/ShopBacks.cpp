@@ -10,6 +10,7 @@
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/graphics/Camera.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

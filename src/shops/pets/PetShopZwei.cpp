@@ -13,6 +13,7 @@
 #include "shops/pets/PetShopCommonWindow.h"
 #include "shops/pets/PetShopWindowCtrl.h"
 #include "shops/pets/ShopHotelWindow.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -14,6 +14,7 @@
 #include "shops/room/GachaWindowManager.h"
 #include "shops/room/GachaponMachine.h"
 #include "shops/room/RoomLayoutWindow.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

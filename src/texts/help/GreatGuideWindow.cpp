@@ -1,6 +1,7 @@
 #include "texts/help/GreatGuideWindow.h"
 
 #include "frame/Controls.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -12,6 +12,7 @@
 #include "pet/PetModelManager.h"
 #include "pet/data/ItemInfo.h"
 #include "shops/prizes/FishingGame.h"
+#include "texts/TextKey.h"
 #include "walk/field/WallManager.h"
 #include "walk/windows/MazeMenu.h"
 #include "walk/windows/ResultWindowComponent.h"

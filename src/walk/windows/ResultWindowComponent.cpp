@@ -3,6 +3,7 @@
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
 #include "pet/data/ItemInfo.h"
+#include "texts/TextKey.h"
 #include "walk/rules/Haul.h"
 
 namespace fluffin {

@@ -5,6 +5,7 @@
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/ResultGoldPresent.h"
 #include "online/ads/AdsManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -9,6 +9,7 @@
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/data/games/ItemMiniGame.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "frame/Global.h"
 #include "pet/data/CommonPetData.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {
