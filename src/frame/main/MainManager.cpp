@@ -93,6 +93,7 @@ void MainManager::CreatePet() {
     Pet().Intialize();
     Pet().SetCamerTransform(m_ModelCamera, m_MainCamera);
     AnalyticsManager::GetInstance().Initialize(Pet());
+    Pet().m_OnEndSession = [] { PostAnalytics(ePostMessageType::ePET_END_STATUS); };
 }
 
 void MainManager::CreateFirstMaze() {

@@ -1,6 +1,5 @@
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
-#include "online/backend/MyMobileBackEnd.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"
 
@@ -40,7 +39,7 @@ DateTime Global::NextTimedStrokeLead() const {
 }
 
 bool Global::isStrokeLeadDue() const {
-    if (!MyMobileBackEnd::isServerTimeGet() && !m_isStrokeLesson) return false;
+    if (!TimeManager::isServerTimeGet() && !m_isStrokeLesson) return false;
     return m_StrokeLimitCount > 0 || (m_StrokeLimitTimerCount > 0 && ServerNow() >= NextTimedStrokeLead());
 }
 

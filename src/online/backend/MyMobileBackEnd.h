@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "frame/TimeManager.h"
 #include "platform/scene/Component.h"
 #include "platform/time/DateTime.h"
 
@@ -55,8 +56,9 @@ private:
     static std::string MakeID();
     static const std::string& OwnPassword();
 
-    static inline TimeSpan m_TimeLag;
-    static inline bool m_isServerTimeGet = false;
+    // Kept with the time, which the game below the backend reads.
+    static inline TimeSpan& m_TimeLag = TimeManager::m_ServerTimeLag;
+    static inline bool& m_isServerTimeGet = TimeManager::m_isServerTimeGet;
 };
 
 }  // namespace fluffin

@@ -1,4 +1,4 @@
-#include "shops/prizes/PetActionCapsel.h"
+#include "pet/actions/PetActionCapsel.h"
 
 #include "platform/graphics/Texture.h"
 #include "platform/models/Animation.h"

@@ -8,7 +8,6 @@
 #include "frame/Consts.h"
 #include "frame/ConvenienceVliable.h"
 #include "frame/TimeManager.h"
-#include "online/backend/MyMobileBackEnd.h"
 #include "platform/time/Clock.h"
 
 namespace fluffin {
@@ -81,12 +80,12 @@ const std::vector<std::string>& FurnitureDate::SerieasNames() const {
 
 bool FurnitureDate::CheckPublicRelease(int index) const {
     const DateTime release = m_Furintures.at(index).m_Releasedate;
-    if (MyMobileBackEnd::isServerTimeGet()) return TimeManager::GetInstance().GetLagMixTime() >= release;
+    if (TimeManager::isServerTimeGet()) return TimeManager::GetInstance().GetLagMixTime() >= release;
     return release < DateTime(BuildDate::year, BuildDate::month, BuildDate::day);
 }
 
 int FurnitureDate::CheckSpecialRelease() const {
-    if (!MyMobileBackEnd::isServerTimeGet()) return -1;
+    if (!TimeManager::isServerTimeGet()) return -1;
     const DateTime now = TimeManager::GetInstance().GetLagMixTime();
     for (int index = 0; index < GetFunitureCount(); ++index) {
         const FurnitureInfo& piece = m_Furintures[index];
