@@ -1,6 +1,8 @@
 #include "frame/Global.h"
 
 #include "frame/TimeManager.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
 #include "frame/save/Save.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/Host.h"

@@ -5,7 +5,8 @@
 #include <array>
 #include <stdexcept>
 
-#include "frame/Consts.h"
+#include "frame/consts/ToInt.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 namespace {

@@ -2,13 +2,16 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "frame/Consts.h"
 #include "frame/IState.h"
 #include "frame/StartupAd.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 namespace fluffin {
@@ -42,8 +45,12 @@ public:
     MainManager();
     ~MainManager() override;
 
-    /// Throws in a scene without one.
-    static MainManager& GetInstance() { return *m_Instance; }
+    /// Throws in a scene without one, as a dead `Ref` does; without naming the class's type, whose description
+    /// comes with its code.
+    static MainManager& GetInstance() {
+        if (MainManager* main = m_Instance.Get()) return *main;
+        throw std::logic_error("used a MainManager that is not there");
+    }
 
     /// Runs the old state's `Exit` and the new one's `Enter` at once, even when they are the same state.
     virtual void i_ChangeState(eGameState state);

@@ -4,8 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Consts.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "platform/Host.h"
+#include "platform/core/Math.h"
 #include "talk/PetTalk.h"
 
 namespace fluffin {

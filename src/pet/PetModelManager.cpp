@@ -3,6 +3,8 @@
 #include "frame/AudioManager.h"
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
+#include "frame/consts/Player.h"
+#include "frame/consts/ToInt.h"
 #include "pet/model/CameraAdvance.h"
 #include "pet/model/SubPetManager.h"
 #include "platform/time/Clock.h"

@@ -3,6 +3,7 @@
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Screen.h"
 #include "frame/ui/CommonWindow.h"
 #include "frame/ui/ScroolBar.h"
 #include "frame/ui/YesNoJudgeWindow.h"

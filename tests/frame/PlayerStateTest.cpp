@@ -4,6 +4,10 @@
 #include "PlayerFixture.h"
 #include "frame/ConvenienceVliable.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 #include "frame/save/Save.h"
 #include "pet/data/CommonPetData.h"
 

@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Screen.h"
 #include "frame/editing/EditerPolygonEdit.h"
 #include "frame/editing/EditorPolygonCreator.h"
 #include "frame/labels/SpriteDynamicFont.h"

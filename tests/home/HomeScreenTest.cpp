@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/TimeManager.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "home/DogTouchInterface.h"
 #include "home/MainMenuWindow.h"
 #include "home/PlayerUI.h"

@@ -1,6 +1,7 @@
 
 #include "../frame/PlayerFixture.h"
 #include "frame/NativePlugin.h"
+#include "frame/consts/ToInt.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/ResultBonus.h"
 #include "minigames/selection/GameAvailability.h"

@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "frame/Global.h"
+#include "frame/consts/Player.h"
 #include "frame/save/Save.h"
 #include "online/ads/AdsManager.h"
 #include "online/ads/VideoAdsTrackingRecord.h"

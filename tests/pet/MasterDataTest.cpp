@@ -7,6 +7,11 @@
 #include <set>
 #include <span>
 
+#include "frame/consts/Items.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/Player.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/core/Resources.h"
 #include "platform/files/Storage.h"

@@ -4,6 +4,8 @@
 #include "drive/Driver.h"
 #include "frame/Global.h"
 #include "frame/MainManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/SubPetManager.h"
 #include "pet/model/SubPetModel.h"

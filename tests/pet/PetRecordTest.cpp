@@ -2,6 +2,9 @@
 
 #include "Version.h"
 #include "frame/PlayerFixture.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 #include "pet/record/WishLottery.h"
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/Seal.h"

@@ -2,6 +2,9 @@
 
 #include "frame/MainManager.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "frame/save/Save.h"
 #include "online/ads/AdsManager.h"
 #include "pet/data/CommonPetData.h"

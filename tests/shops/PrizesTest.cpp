@@ -6,6 +6,8 @@
 
 #include "frame/MainResourceManager.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 #include "frame/save/FileHeader.h"
 #include "online/notices/InfomationWindow.h"
 #include "pet/data/CommonPetData.h"

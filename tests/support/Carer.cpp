@@ -1,6 +1,7 @@
 #include "support/Carer.h"
 
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
 #include "pet/data/ItemInfo.h"
 
 namespace fluffin {

@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "pet/record/PetRecord.h"
 #include "talk/CalenderEvent.h"

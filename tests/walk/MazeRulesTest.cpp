@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "frame/PlayerFixture.h"
+#include "frame/consts/Maze.h"
 #include "online/notices/InfomationWindow.h"
 #include "pet/data/CommonPetData.h"
 #include "walk/rules/ChipsReader.h"

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "frame/SceneManager.h"
+#include "frame/consts/Maze.h"
 #include "frame/save/Save.h"
 #include "home/effects/Effect.h"
 #include "pet/PetModelManager.h"

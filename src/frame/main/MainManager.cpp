@@ -6,6 +6,7 @@
 #include "frame/ParticleManager.h"
 #include "frame/SceneManager.h"
 #include "frame/audio/SoundRegistry.h"
+#include "frame/consts/Maze.h"
 #include "frame/ui/SaveNoticeWindow.h"
 #include "home/OptionWindowComp.h"
 #include "home/PlayerUI.h"

@@ -3,6 +3,7 @@
 #include "frame/MainManager.h"
 #include "frame/NativePlugin.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Player.h"
 #include "home/OptionWindowComp.h"
 #include "home/PlayerUI.h"
 #include "home/StateMainMenu.h"

@@ -3,6 +3,7 @@
 #include "frame/Controls.h"
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
+#include "frame/consts/Pets.h"
 #include "home/PlayerUI.h"
 #include "home/StateGotoBed.h"
 #include "home/effects/MagicStarBox.h"

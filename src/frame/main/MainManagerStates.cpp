@@ -1,6 +1,7 @@
 #include <stdexcept>
 
 #include "frame/MainManager.h"
+#include "frame/consts/ToInt.h"
 
 namespace fluffin {
 

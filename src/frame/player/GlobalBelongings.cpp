@@ -1,5 +1,7 @@
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"
 

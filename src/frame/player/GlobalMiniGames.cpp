@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "frame/Global.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -2,6 +2,7 @@
 
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Pets.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"

@@ -6,6 +6,8 @@
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/Player.h"
 #include "home/PlayerUI.h"
 #include "home/UserInterface.h"
 #include "online/AplicationUpdateWindow.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
 #include "pet/data/CommonPetData.h"
 
 namespace fluffin {

@@ -1,4 +1,5 @@
 #include "frame/Controls.h"
+#include "frame/consts/ToInt.h"
 #include "home/MainMenuWindow.h"
 #include "home/PlayerUI.h"
 #include "home/StateMainMenu.h"

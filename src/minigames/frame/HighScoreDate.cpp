@@ -1,6 +1,7 @@
 #include "minigames/frame/HighScoreDate.h"
 
 #include "frame/TimeManager.h"
+#include "frame/consts/ToInt.h"
 #include "frame/save/Save.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/CommonPetData.h"
 #include "texts/TextKey.h"
 

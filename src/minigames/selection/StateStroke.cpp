@@ -7,6 +7,7 @@
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Pets.h"
 #include "home/PlayerUI.h"
 #include "home/effects/CoinThorwer.h"
 #include "minigames/frame/Refusals.h"

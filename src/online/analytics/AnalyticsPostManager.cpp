@@ -2,6 +2,7 @@
 
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Analytics.h"
 #include "online/analytics/CAnalyticsClient.h"
 #include "pet/PetModelManager.h"
 #include "pet/data/CommonPetData.h"

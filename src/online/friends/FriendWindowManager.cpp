@@ -2,6 +2,9 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "online/friends/FriendHelpManager.h"
 #include "platform/core/Strings.h"

@@ -1,4 +1,6 @@
 #include "pet/data/CommonPetData.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 
 namespace fluffin {
 

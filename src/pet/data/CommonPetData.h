@@ -1,6 +1,8 @@
 #pragma once
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/FurnitureDate.h"
 #include "pet/data/ItemBedData.h"
 #include "pet/data/ItemTable.h"
@@ -14,6 +16,7 @@
 #include "pet/data/rewards/GachaDate.h"
 #include "pet/data/rewards/PlayerBeginDate.h"
 #include "pet/data/rewards/VideoAdsDataChunk.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <chrono>
 
-#include "frame/Consts.h"
 #include "frame/ConvenienceVliable.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/BuildDate.h"
+#include "platform/core/Math.h"
 #include "platform/time/Clock.h"
 
 namespace fluffin {

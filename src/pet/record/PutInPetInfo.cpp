@@ -1,5 +1,6 @@
 #include "pet/record/PutInPetInfo.h"
 
+#include "frame/consts/Pets.h"
 #include "frame/save/IBinarySaveAble.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"

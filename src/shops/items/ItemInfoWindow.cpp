@@ -4,6 +4,8 @@
 
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
 #include "pet/data/ItemInfo.h"
 
 namespace fluffin {

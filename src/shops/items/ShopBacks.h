@@ -3,6 +3,7 @@
 #include <list>
 #include <vector>
 
+#include "frame/consts/Items.h"
 #include "frame/ui/Scroller.h"
 #include "shops/items/ItemInfoWindow.h"
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/Host.h"
 

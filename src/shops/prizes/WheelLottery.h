@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

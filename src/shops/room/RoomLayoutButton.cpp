@@ -1,6 +1,7 @@
 #include "shops/room/RoomLayoutButton.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Screen.h"
 #include "pet/data/FurnitureDate.h"
 
 namespace fluffin {

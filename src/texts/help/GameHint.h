@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frame/ui/WindowAttachment.h"
-#include "texts/TextKey.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "frame/Global.h"
+#include "frame/consts/Maze.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "walk/rules/ItemStages.h"

@@ -1,6 +1,7 @@
 #include "walk/rules/ItemStages.h"
 
 #include "frame/Global.h"
+#include "frame/consts/ToInt.h"
 #include "online/notices/InfomationWindow.h"
 #include "pet/data/games/MazeDetail.h"
 #include "platform/core/Log.h"

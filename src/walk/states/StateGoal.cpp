@@ -4,6 +4,8 @@
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 #include "frame/ui/CommonWindow.h"
 #include "home/PlayerUI.h"
 #include "home/tutorial/TutorialArrowWindow.h"

@@ -2,6 +2,8 @@
 
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/ItemInfo.h"
 #include "texts/TextKey.h"
 #include "walk/rules/Haul.h"

@@ -2,6 +2,7 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/consts/MiniGames.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/ResultGoldPresent.h"
 #include "online/ads/AdsManager.h"

@@ -1,6 +1,8 @@
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/MiniGameTotal.h"
 #include "minigames/frame/windows/OrangeFlash.h"

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 #include "pet/data/DataTable.h"
 #include "pet/data/pets/PriorityChart.h"
 

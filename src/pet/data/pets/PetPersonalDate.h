@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Pets.h"
 #include "pet/data/DataTable.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

@@ -1,4 +1,5 @@
 #include "pet/data/pets/PriorityChart.h"
+#include "frame/consts/Items.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "pet/data/rewards/VideoAdsDataChunk.h"
+#include "frame/consts/Player.h"
 
 #include <algorithm>
 

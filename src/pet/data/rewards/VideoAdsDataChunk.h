@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Player.h"
 #include "pet/data/DataTable.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 
