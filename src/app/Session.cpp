@@ -1,15 +1,14 @@
 #include "app/Session.h"
 
 #include <filesystem>
-#include <random>
 
 #include "platform/core/Application.h"
 #include "platform/core/Locale.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/StartError.h"
-#include "platform/core/Strings.h"
 #include "platform/files/Gallery.h"
+#include "platform/files/SettingsFile.h"
 #include "platform/files/Storage.h"
 #include "platform/host/Window.h"
 #include "platform/net/Backend.h"
@@ -42,35 +41,10 @@ void OpenDataFolder(const std::filesystem::path& chosen) {
     if (!chosen.empty()) Gallery::SetFolder(folder / "Gallery");
 }
 
-constexpr const char* kSettingsFile = "Settings.txt";
-constexpr std::string_view kPasswordKey = "backend-password=";
-constexpr int kPasswordLength = 24;
-
 // Made once for each data folder, and kept where only the player reads it, beside the other settings.
 std::string PlayerPassword() {
-    std::string settings = Storage::Read(kSettingsFile).value_or("");
-    for (const std::string& line : Strings::Split(settings, '\n')) {
-        if (line.starts_with(kPasswordKey) && line.size() > kPasswordKey.size())
-            return line.substr(kPasswordKey.size());
-    }
-    if (!Storage::isWritable()) return "";
-
-    static constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device source;
-    std::uniform_int_distribution<size_t> letter(0, kLetters.size() - 1);
-    std::string password;
-    for (int i = 0; i < kPasswordLength; ++i) password += kLetters[letter(source)];
-    if (!settings.empty() && !settings.ends_with('\n')) settings += '\n';
-    settings += std::string(kPasswordKey) + password + '\n';
-    try {
-        Storage::Write(kSettingsFile, settings);
-        std::filesystem::permissions(Storage::PathOf(kSettingsFile),
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    } catch (const std::exception& error) {
-        Log::Warning(fmt::format("The game's own backend password cannot be kept: {}", error.what()));
-        return "";
-    }
-    return password;
+    const SettingsFile::Password password = SettingsFile::BackendPassword();
+    return password.isKept() ? password.value : "";
 }
 
 std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
@@ -80,7 +54,7 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
     options.applicationKey = ServiceSettings::Get().applicationKey;
     options.clientKey = ServiceSettings::Get().clientKey;
     // Only this game reaches it.
-    options.hitBurst = 0;
+    options.limits = server::Limits::None();
     options.clock = [lead] {
         const int64_t ticks = (Clock::UtcNow() + lead).UnixTime().Ticks();
         return server::UtcTime(std::chrono::milliseconds(ticks / (TimeSpan::kTicksPerSecond / 1000)));

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <span>
 
 #include "platform/core/Strings.h"
 #include "platform/net/Http.h"
@@ -12,6 +14,10 @@ namespace fluffin {
 namespace {
 
 constexpr int kSmallestSide = 120;
+/// Flags for servers, ad networks and scripts, which `--help` leaves to `--help-all`.
+constexpr const char* kServiceGroup = "Online services";
+constexpr const char* kScriptGroup = "Scripts";
+constexpr std::string_view kHelpAllFlag = "--help-all";
 constexpr int kLargestSide = 4096;
 
 /// The variable of "--store-page" is FLUFFIN_STORE_PAGE.
@@ -39,7 +45,7 @@ std::string CheckAddress(std::string& address) {
 void AddServiceFlags(CLI::App& app) {
     ServiceSettings& services = ServiceSettings::Get();
     const auto add = [&](const char* flag, auto& setting, const char* help) {
-        return WithVariable(app.add_option(flag, setting, help))->group("Online services");
+        return WithVariable(app.add_option(flag, setting, help))->group(kServiceGroup);
     };
     const CLI::Validator address(CheckAddress, "URL");
     add("--web-host", services.webHost, "Where notices come from (default: the server)")->transform(address);
@@ -67,7 +73,7 @@ void AddServiceFlags(CLI::App& app) {
         for (const std::string& name : names) services.adFailures.insert(failures.at(name));
     };
     WithVariable(app.add_option_function<std::vector<std::string>>("--fail-ads", fail, "Stand-in ads that are to fail"))
-        ->group("Online services")
+        ->group(kServiceGroup)
         ->delimiter(',')
         ->allow_extra_args(false)
         ->check(CLI::IsMember(failures));
@@ -87,11 +93,25 @@ void AddFlags(CLI::App& app, Settings& settings) {
         ->type_name("WxH");
     WithVariable(app.add_option("--scene", settings.scene, "A scene or template other than the game's own"));
     WithVariable(app.add_flag("--verbose", settings.isVerbose, "Print the debug log"));
-    WithVariable(app.add_flag("--no-error-box", settings.isErrorBoxless, "Tell a failed start on stderr alone"));
+    WithVariable(app.add_flag("--no-error-box", settings.isErrorBoxless, "Tell a failed start on stderr alone"))
+        ->group(kScriptGroup);
     AddServiceFlags(app);
+    // Read before the rest, in ParseOrExit; here so that the help lists it.
+    app.add_flag_callback(
+        std::string(kHelpAllFlag), [] {}, "Print this help message with every option and exit");
 }
 
 void ParseOrExit(CLI::App& app, int argc, char** argv) {
+    const std::span<char*> words(argv + 1, argc > 0 ? argc - 1 : 0);
+    if (std::ranges::any_of(words, [](const char* word) { return word == kHelpAllFlag; })) {
+        fmt::print("{}", app.help());
+        std::exit(EXIT_SUCCESS);
+    }
+    // A player's help: what the others do is for those who run servers or scripts.
+    for (CLI::Option* option : app.get_options()) {
+        if (option->get_group() == kServiceGroup || option->get_group() == kScriptGroup) option->group("");
+    }
+    app.footer(fmt::format("{} also lists the options for servers, ad networks and scripts.", kHelpAllFlag));
     app.failure_message([](const CLI::App* failed, const CLI::Error& error) {
         return fmt::format("{}: {}\n", failed->get_name(), error.what());
     });

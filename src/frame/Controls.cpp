@@ -12,6 +12,20 @@ Color TintOf(Ref<Sprite> button) {
 
 const Object* modalWindow = nullptr;
 
+/// As the desktop counts a double click, with some room for a slow hand.
+constexpr int kDoubleClickFrames = 48;
+constexpr float kDoubleClickReach = 32;
+/// The frame of the latest tap that opened another screen.
+int screenChangeFrame = -1;
+
+/// The latest press is the second of a double click whose first opened another screen.
+bool isDoubleClickTail() {
+    const Input::Taps& taps = Input::LatestTaps();
+    return taps.releaseBeforeFrame >= 0 && screenChangeFrame >= taps.releaseBeforeFrame &&
+           taps.pressFrame - taps.releaseBeforeFrame <= kDoubleClickFrames &&
+           glm::distance(taps.pressPosition, taps.releaseBeforePosition) <= kDoubleClickReach;
+}
+
 bool isWithin(const Object& object, const Object& window) {
     for (const Object* at = &object; at != nullptr; at = at->Parent().Get()) {
         if (at == &window) return true;
@@ -37,8 +51,12 @@ bool isPointerOver(Ref<Sprite> sprite) {
     return sprite->Contains(Input::Position());
 }
 
+void NoteScreenChange() {
+    screenChangeFrame = Input::Frame();
+}
+
 bool isPressedOver(Ref<Sprite> sprite) {
-    return Input::isPressed() && isPointerOver(sprite);
+    return Input::isPressed() && !isDoubleClickTail() && isPointerOver(sprite);
 }
 
 bool isHeldOver(Ref<Sprite> sprite) {
@@ -46,7 +64,7 @@ bool isHeldOver(Ref<Sprite> sprite) {
 }
 
 bool isReleasedOver(Ref<Sprite> sprite) {
-    return Input::isReleased() && isPointerOver(sprite);
+    return Input::isReleased() && !isDoubleClickTail() && isPointerOver(sprite);
 }
 
 bool TintButton(Ref<Sprite> button, std::string_view sound) {

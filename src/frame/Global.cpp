@@ -49,10 +49,27 @@ void Global::FirstGameInit() {
     const CommonPetData& tables = CommonPetData::getInstance();
     const DateTime now = Clock::Now();
 
-    // What is not named below starts as in a fresh record.
-    const bool wasLoaded = isFirstInit;
+    // What is not named below starts as in a fresh record; a new game keeps these, and what is not saved.
+    Global kept = std::move(*this);
     *this = Global();
-    isFirstInit = wasLoaded;
+    isFirstInit = kept.isFirstInit;
+    Ruby = kept.Ruby;
+    isNoonStroke = kept.isNoonStroke;
+    isAfterNoonStroke = kept.isAfterNoonStroke;
+    m_StrokeLimitTimer = kept.m_StrokeLimitTimer;
+    isTodayInfomationNoPrintArray = kept.isTodayInfomationNoPrintArray;
+    isTodayInfomationNoPrintArray_Two = kept.isTodayInfomationNoPrintArray_Two;
+    m_TakeOverID = std::move(kept.m_TakeOverID);
+    m_EightGamesIDs = std::move(kept.m_EightGamesIDs);
+    m_isStrokeLesson = kept.m_isStrokeLesson;
+    m_isStepUpNow = kept.m_isStepUpNow;
+    m_LOtteryFunitureHistory = kept.m_LOtteryFunitureHistory;
+    m_NowFunitureCampainSeriaesIndex = kept.m_NowFunitureCampainSeriaesIndex;
+    m_NowFunitureCampainPriorityEmissionsNum = kept.m_NowFunitureCampainPriorityEmissionsNum;
+    m_NowFunitureCampainSeriaesCode = std::move(kept.m_NowFunitureCampainSeriaesCode);
+    m_MiniGameHighScoreGet = kept.m_MiniGameHighScoreGet;
+    m_LoginSpan = kept.m_LoginSpan;
+    isTodayFirstLogIn = kept.isTodayFirstLogIn;
 
     Life = 1;
     Coin = 1;

@@ -215,8 +215,10 @@ public:
     std::string m_CarenderEventMemory;
     std::string m_MonthbyMonthLoginMemory;
     std::vector<DateTime> m_CampainWheelGameRecordTime;
-    /// The day whose streak coins have been paid. The streak keeps its days in a file of its own, written after.
+    /// The day whose streak coins have been paid, and the length of the streak on that day. This record holds the
+    /// truth of the streak: its own file is written after, and books at its next load what it lacks of these.
     DateTime m_StreakPaidDay;
+    int m_StreakPaidRun = 0;
     int m_DairyTextIndex = 0;
     int m_SpecialItemWindowPrintCount = 0;
     bool m_isSpecialEventItemGet = false;

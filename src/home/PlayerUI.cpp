@@ -18,8 +18,6 @@ constexpr float NAMEACTION_SPEED = 8;  // degrees per tick
 constexpr float kNameSwapDegrees = 270;
 constexpr float kNameSpinDegrees = 360;
 
-constexpr float kGreyedAlpha = 0.4f;
-
 constexpr Vec2 kHideOffset{0, 100};
 constexpr Vec2 kThreeParamPosition{0, 468};
 
@@ -27,10 +25,8 @@ enum { kShopFrame = 21, kShopHeldFrame, kExchangeFrame, kExchangeHeldFrame };
 /// Each care button has its resting and its held frame, in the buttons' order.
 constexpr int kFramesPerCategory = 2;
 
-/// The grey tint alone would leave a black blot on the pale bar, so the button's untinted twin shows through.
 void SetGreyed(Ref<Sprite> button, bool isGreyed) {
     SetButtonTint(button, isGreyed ? Consts::DONT_TOUCH_COLOR : Consts::DEFAULT_COLOR);
-    button->SetAlphaWithChildren(isGreyed ? kGreyedAlpha : 1);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
+#include <fmt/format.h>
 #include <httplib.h>
 #include <sodium.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+
+#include "server/Allowances.h"
 #include "server/Routes.h"
 #include "server/Store.h"
 
@@ -31,10 +35,13 @@ Json ParseFields(const std::string& text) {
     return fields;
 }
 
-// Without a condition a query would list other players' records.
-Json ParseConditions(const Request& request) {
+// Without a condition a query would list other players' records; with many, it would take long.
+Json ParseConditions(const Request& request, const Limits& limits) {
     Json conditions = ParseFields(request.get_param_value("where"));
     if (conditions.empty()) throw Refusal(400, "a query needs a condition");
+    if (conditions.size() > limits.mostConditions) {
+        throw Refusal(400, fmt::format("a query has at most {} conditions", limits.mostConditions));
+    }
     return conditions;
 }
 
@@ -59,9 +66,40 @@ std::string WritableClassOf(const Request& request) {
 // Who asks, by the session that the request names.
 struct Caller {
     const Request& request;
+    httplib::Response& response;
     std::string token;
     Store::Owner owner;
 };
+
+// A session that has ended, or that never was, no longer stands for anyone.
+void RefuseEndedSession(const Caller& caller) {
+    if (!caller.token.empty() && caller.owner.empty()) throw Refusal(401, "the session has ended; sign in again");
+}
+
+using Claims = std::vector<Allowances::Claim>;
+
+void Spend(Allowances& allowances, const Claims& claims, const Caller& caller, const std::string& reason) {
+    const Allowances::Seconds wait = allowances.Take(claims);
+    if (wait.count() <= 0) return;
+    caller.response.set_header("Retry-After", std::to_string(static_cast<int64_t>(std::ceil(wait.count()))));
+    throw Refusal(429, reason);
+}
+
+Claims Writes(const Limits& limits, const Caller& caller) {
+    const std::string& address = caller.request.remote_addr;
+    Claims claims = {{limits.writesPerAddress, "writes from " + address},
+                     {limits.writesPerNetwork, "writes from " + NetworkOf(address)}};
+    if (!caller.owner.empty()) claims.push_back({limits.writesPerSession, "writes of " + caller.owner});
+    return claims;
+}
+
+// By the name asked for, whether anyone has it or not, so that the limit tells no one which names are taken.
+Claims FailedSignIns(const Limits& limits, const Caller& caller, const std::string& name) {
+    const std::string& address = caller.request.remote_addr;
+    return {{limits.failedSignInsPerName, "failed sign-ins as " + name},
+            {limits.failedSignInsPerAddress, "failed sign-ins from " + address},
+            {limits.failedSignInsPerNetwork, "failed sign-ins from " + NetworkOf(address)}};
+}
 
 Json SignUp(Store& store, const Caller& caller, UtcTime now) {
     const Json fields = ParseFields(caller.request.body);
@@ -73,11 +111,17 @@ Json SignUp(Store& store, const Caller& caller, UtcTime now) {
     return *user;
 }
 
-Json LogIn(Store& store, const Caller& caller, UtcTime now) {
+// Each try counts as a failure until it has succeeded.
+Json LogIn(Store& store, Allowances& allowances, const Limits& limits, const Caller& caller, UtcTime now) {
     const Json fields = ParseFields(caller.request.body);
-    const auto user =
-        store.LogIn(RequiredText(fields, "userName"), RequiredText(fields, "password"), caller.owner, now);
+    const std::string name = RequiredText(fields, "userName");
+    if (!isName(name)) throw Refusal(400, "bad user name");
+    const std::string password = RequiredText(fields, "password");
+    const Claims failures = FailedSignIns(limits, caller, name);
+    Spend(allowances, failures, caller, "too many failed sign-ins; wait before trying again");
+    const auto user = store.LogIn(name, password, caller.owner, now);
     if (!user) throw Refusal(401, "wrong user name or password");
+    allowances.GiveBack(failures);
     return *user;
 }
 
@@ -98,13 +142,28 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
         return [&, status, answer](const Request& request, httplib::Response& response) {
             RefuseWrongKeys(request, options);
             const std::string token = request.get_header_value("X-Session-Token");
-            response.set_content(answer({request, token, store.OwnerOf(token)}).dump(), "application/json");
+            try {
+                const Caller caller{request, response, token, store.OwnerOf(token, options.clock())};
+                response.set_content(answer(caller).dump(), "application/json");
+            } catch (const Database::Full&) {
+                // The operator hears of it, as of any other failure of the store.
+                fmt::print(stderr, "server: the store is full\n");
+                throw Refusal(507, "the store is full");
+            } catch (const Database::TooLong&) {
+                throw Refusal(503, "the query took too long; ask for less");
+            }
             response.status = status;
         };
     };
+    auto allowances = std::make_shared<Allowances>();
+    const auto spendWrite = [&, allowances](const Caller& caller) {
+        Spend(*allowances, Writes(options.limits, caller), caller, "too many writes; send fewer");
+    };
 
     // A client that writes before it has signed in is given a session, which owns what it wrote.
-    const auto create = [&](const Caller& caller) {
+    const auto create = [&, spendWrite](const Caller& caller) {
+        RefuseEndedSession(caller);
+        spendWrite(caller);
         const std::string className = WritableClassOf(caller.request);
         const Json fields = ParseFields(caller.request.body);
         if (!caller.owner.empty()) return store.Create(className, fields, caller.owner, options.clock());
@@ -113,22 +172,38 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
         object["sessionToken"] = session.token;
         return object;
     };
-    const auto update = [&](const Caller& caller) {
+    const auto update = [&, spendWrite](const Caller& caller) {
+        RefuseEndedSession(caller);
+        spendWrite(caller);
         const std::string className = WritableClassOf(caller.request);
         const auto object =
             store.Update(className, caller.request.matches[2], ParseFields(caller.request.body), caller.owner);
         if (!object) throw Refusal(404, "you have no such object");
         return *object;
     };
+    // A session that has ended reads as no one does.
     const auto find = [&](const Caller& caller) {
-        return Json{{"results", store.Find(ClassOf(caller.request), ParseConditions(caller.request), caller.owner)}};
+        const Json conditions = ParseConditions(caller.request, options.limits);
+        return Json{
+            {"results", store.Find(ClassOf(caller.request), conditions, caller.owner, options.limits.findTime)}};
     };
-    const auto signUp = [&](const Caller& caller) { return SignUp(store, caller, options.clock()); };
-    const auto logIn = [&](const Caller& caller) { return LogIn(store, caller, options.clock()); };
+    const auto signUp = [&, spendWrite](const Caller& caller) {
+        spendWrite(caller);
+        return SignUp(store, caller, options.clock());
+    };
+    const auto logIn = [&, spendWrite, allowances](const Caller& caller) {
+        spendWrite(caller);
+        return LogIn(store, *allowances, options.limits, caller, options.clock());
+    };
     const auto findUser = [&](const Caller& caller) {
-        return Json{{"results", store.FindUser(RequiredText(ParseConditions(caller.request), "userName"))}};
+        const Json conditions = ParseConditions(caller.request, options.limits);
+        return Json{{"results", store.FindUser(RequiredText(conditions, "userName"))}};
     };
-    const auto changeUser = [&](const Caller& caller) { return ChangeUser(store, caller); };
+    const auto changeUser = [&, spendWrite](const Caller& caller) {
+        RefuseEndedSession(caller);
+        spendWrite(caller);
+        return ChangeUser(store, caller);
+    };
 
     http.Post("/api/classes/([^/]+)", route(201, create));
     http.Put("/api/classes/([^/]+)/([^/]+)", route(200, update));

@@ -21,13 +21,38 @@ Database::Row ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+using Clock = std::chrono::steady_clock;
+
+/// How many steps a statement takes between looks at the clock.
+constexpr int kStepsBetweenLooks = 1000;
+
+int IsPast(void* deadline) {
+    return Clock::now() > *static_cast<const Clock::time_point*>(deadline) ? 1 : 0;
+}
+
 std::vector<Database::Row> Execute(sqlite3* connection, const std::string& sql,
-                                   const std::vector<std::string>& parameters) {
+                                   const std::vector<std::string>& parameters,
+                                   std::chrono::milliseconds timeLimit = {}) {
     const auto failure = [connection] {
-        return std::runtime_error(std::string("store: ") + sqlite3_errmsg(connection));
+        const std::string message = std::string("store: ") + sqlite3_errmsg(connection);
+        switch (sqlite3_errcode(connection) & 0xff) {
+        case SQLITE_FULL:
+            throw Database::Full(message);
+        case SQLITE_INTERRUPT:
+            throw Database::TooLong(message);
+        default:
+            throw std::runtime_error(message);
+        }
     };
+    // The connection serves other statements later.
+    struct Watch {
+        sqlite3* watched;
+        ~Watch() { sqlite3_progress_handler(watched, 0, nullptr, nullptr); }
+    } watch{connection};
+    Clock::time_point deadline = Clock::now() + timeLimit;
+    if (timeLimit.count() > 0) sqlite3_progress_handler(connection, kStepsBetweenLooks, &IsPast, &deadline);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) throw failure();
+    if (sqlite3_prepare_v2(connection, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) failure();
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, &sqlite3_finalize);
     int position = 0;
     for (const std::string& value : parameters) {
@@ -37,7 +62,7 @@ std::vector<Database::Row> Execute(sqlite3* connection, const std::string& sql,
     std::vector<Database::Row> rows;
     int result = 0;
     while ((result = sqlite3_step(statement)) == SQLITE_ROW) rows.push_back(ReadRow(statement));
-    if (result != SQLITE_DONE) throw failure();
+    if (result != SQLITE_DONE) failure();
     return rows;
 }
 
@@ -65,12 +90,16 @@ std::vector<Database::Row> Database::Run(const std::string& sql, const std::vect
     return Execute(m_Writer, sql, parameters);
 }
 
-std::vector<Database::Row> Database::Read(const std::string& sql, const std::vector<std::string>& parameters) {
+std::vector<Database::Row> Database::Read(const std::string& sql, const std::vector<std::string>& parameters,
+                                          std::chrono::milliseconds timeLimit) {
     // Each connection to memory would have a database of its own.
-    if (m_File == ":memory:") return Run(sql, parameters);
+    if (m_File == ":memory:") {
+        const std::scoped_lock lock(m_WriteMutex);
+        return Execute(m_Writer, sql, parameters, timeLimit);
+    }
     sqlite3* reader = TakeReader();
     try {
-        auto rows = Execute(reader, sql, parameters);
+        auto rows = Execute(reader, sql, parameters, timeLimit);
         GiveBack(reader);
         return rows;
     } catch (...) {
@@ -85,10 +114,16 @@ void Database::Together(const std::function<void()>& work) {
     try {
         work();
     } catch (...) {
-        Execute(m_Writer, "ROLLBACK", {});
+        // Some failures, a full disk among them, have rolled it back already.
+        if (!sqlite3_get_autocommit(m_Writer)) Execute(m_Writer, "ROLLBACK", {});
         throw;
     }
     Execute(m_Writer, "COMMIT", {});
+}
+
+void Database::SetLargest(size_t bytes) {
+    const size_t pageSize = std::stoul(Run("PRAGMA page_size").at(0).at(0));
+    Run("PRAGMA max_page_count = " + std::to_string(std::max<size_t>(1, bytes / pageSize)));
 }
 
 sqlite3* Database::TakeReader() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,14 @@ namespace fluffin::server {
 class Database {
 public:
     using Row = std::vector<std::string>;
+    /// Thrown when the database may grow no further, at its bound or on a full disk.
+    struct Full : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+    /// Thrown when a statement runs past its time.
+    struct TooLong : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     /// ":memory:" gives a database that is never written out. Throws when the file cannot be opened.
     explicit Database(const std::string& file);
@@ -23,10 +33,13 @@ public:
 
     /// Runs one statement to its end, which commits it unless it is inside `Together`. Throws when it fails.
     std::vector<Row> Run(const std::string& sql, const std::vector<std::string>& parameters = {});
-    /// The same for a statement that changes nothing.
-    std::vector<Row> Read(const std::string& sql, const std::vector<std::string>& parameters = {});
+    /// The same for a statement that changes nothing, which a time limit above zero cuts off.
+    std::vector<Row> Read(const std::string& sql, const std::vector<std::string>& parameters = {},
+                          std::chrono::milliseconds timeLimit = {});
     /// Runs the writes that `work` makes in one transaction, which a throw rolls back.
     void Together(const std::function<void()>& work);
+    /// Keeps the database from growing past that size, or past its size now if that is larger.
+    void SetLargest(size_t bytes);
 
 private:
     sqlite3* Open() const;

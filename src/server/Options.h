@@ -10,6 +10,35 @@ namespace fluffin::server {
 
 using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
 
+/// How much a client may do: a burst at once, then a steady rate. A burst of zero sets no limit.
+struct Rate {
+    double burst = 0;
+    double perSecond = 0;
+};
+
+/// What one client may ask of a shared server. A network is an IPv4 /24 or an IPv6 /64.
+struct Limits {
+    /// Records created or changed, sign-ups and sign-ins.
+    Rate writesPerSession{60, 0.1};
+    Rate writesPerAddress{120, 1};
+    Rate writesPerNetwork{600, 5};
+    Rate hitsPerAddress{120, 1};
+    Rate hitsPerNetwork{600, 5};
+    /// Sign-ins with a wrong name or password, counted by the name asked for, whether it exists or not.
+    Rate failedSignInsPerName{10, 1.0 / 60};
+    Rate failedSignInsPerAddress{30, 0.1};
+    Rate failedSignInsPerNetwork{100, 0.5};
+    /// The most conditions in a query, and how long one may take.
+    size_t mostConditions = 8;
+    std::chrono::milliseconds findTime{1000};
+
+    /// For a server that only its own game reaches.
+    static Limits None() {
+        const Rate none;
+        return {none, none, none, none, none, none, none, none};
+    }
+};
+
 struct Options {
     std::string host = "127.0.0.1";
     /// 0 takes any free port.
@@ -25,8 +54,9 @@ struct Options {
     std::string clientKey = "fluffin-client";
     /// The newest analytics hits that the store keeps.
     size_t mostHits = 1'000'000;
-    /// How many hits a client address may send at once; after those, one a second. Zero for no limit.
-    int hitBurst = 120;
+    /// The largest that the store may grow, in megabytes; zero for no bound but the disk's.
+    size_t mostMegabytes = 4096;
+    Limits limits;
     /// Called from the server's threads.
     std::function<UtcTime()> clock = [] {
         return std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());

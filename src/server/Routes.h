@@ -13,7 +13,7 @@ namespace fluffin::server {
 
 class Store;
 
-/// Thrown by a route to answer with a 4xx status.
+/// Thrown by a route to answer with a status of refusal.
 struct Refusal : std::runtime_error {
     Refusal(int status, const std::string& reason) : std::runtime_error(reason), status(status) {}
 

@@ -193,7 +193,7 @@ void AnswerException(const httplib::Request&, httplib::Response& response, std::
 
 Server::Server(Options options)
     : m_Options(std::move(options)),
-      m_Store(std::make_unique<Store>(m_Options.dataFolder, m_Options.mostHits)),
+      m_Store(std::make_unique<Store>(m_Options.dataFolder, m_Options.mostHits, m_Options.mostMegabytes)),
       m_Http(std::make_unique<Listener>()) {
     if (!m_Store->hasLimit(kGameVersion)) m_Store->SetLimit(kGameVersion, kFarLimit, m_Options.clock());
 

@@ -42,9 +42,12 @@ constexpr const char* kIndexes[] = {
 // A player who signs in at every start leaves these many sessions that still work.
 constexpr int kSessionsPerOwner = 8;
 constexpr size_t kTokenBytes = 32;
-// A game keeps an anonymous session only while it runs, so one that is a month old can go, as each new one comes.
+// A game keeps an anonymous session only while it runs, so one ends when it is a month old; ended ones are deleted a
+// few at a time, as each new one comes.
 constexpr auto kAnonymousLife = std::chrono::days(30);
 constexpr int kEndedWithEachNew = 10;
+// A full store makes room for a new hit by dropping the oldest hits, a hundredth of those that it may hold.
+constexpr size_t kDroppedPart = 100;
 
 // Argon2id, at a cost that a server inside the game can afford, and only a few at once, for the memory.
 constexpr int kHashPasses = 3;
@@ -115,6 +118,22 @@ bool isPasswordOf(const std::string& hash, const std::string& password) {
     return result == 0;
 }
 
+// Reads the whole database before anything writes to it.
+void RefuseDamaged(Database& database, const std::string& file) {
+    std::string problem;
+    try {
+        const auto rows = database.Run("PRAGMA quick_check");
+        if (!rows.empty() && rows.front().at(0) == "ok") return;
+        problem = rows.empty() ? "it gives no answer" : rows.front().at(0);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    throw std::runtime_error(fmt::format(
+        "the store {} is damaged ({}), and it is left as it is: restore it from a copy, or move it away to begin an "
+        "empty one",
+        file, problem));
+}
+
 // From a row that begins with the id and the creation time.
 Json Identify(const Database::Row& row, Json fields = Json::object()) {
     fields["objectId"] = row[0];
@@ -124,8 +143,10 @@ Json Identify(const Database::Row& row, Json fields = Json::object()) {
 
 }  // namespace
 
-Store::Store(const fs::path& folder, size_t mostHits) : m_Database(DatabaseFile(folder)), m_MostHits(mostHits) {
+Store::Store(const fs::path& folder, size_t mostHits, size_t mostMegabytes)
+    : m_Database(DatabaseFile(folder)), m_MostHits(mostHits) {
     if (sodium_init() < 0) throw std::runtime_error("no source of random numbers");
+    if (!folder.empty()) RefuseDamaged(m_Database, (folder / "server.db").string());
     for (const char* statement : kSetUp) m_Database.Run(statement);
     if (m_Database.Read("SELECT 1 FROM pragma_table_info('objects') WHERE name = 'owner'").empty()) {
         m_Database.Together([this] {
@@ -136,6 +157,8 @@ Store::Store(const fs::path& folder, size_t mostHits) : m_Database(DatabaseFile(
         m_Database.Run(kAddAnonymousSessions);
     }
     for (const char* statement : kIndexes) m_Database.Run(statement);
+    if (mostMegabytes > 0) m_Database.SetLargest(mostMegabytes << 20);
+    m_NoOnesHash = HashOf(NewToken());
 }
 
 Json Store::Create(const std::string& className, const Json& fields, const Owner& owner, UtcTime now) {
@@ -158,7 +181,8 @@ std::optional<Json> Store::Update(const std::string& className, const std::strin
     return Identify(rows.front());
 }
 
-Json Store::Find(const std::string& className, const Json& conditions, const std::optional<Owner>& reader) {
+Json Store::Find(const std::string& className, const Json& conditions, const std::optional<Owner>& reader,
+                 std::chrono::milliseconds timeLimit) {
     static const std::string kMatches =
         " AND NOT EXISTS (SELECT 1 FROM json_each(?3) AS wanted"
         " WHERE json_extract(fields, '$.' || wanted.key) IS NOT wanted.value)";
@@ -170,15 +194,17 @@ Json Store::Find(const std::string& className, const Json& conditions, const std
         " UNION ALL SELECT id, created, fields, number FROM objects WHERE is_public AND class = ?2" + kMatches +
         " ORDER BY number LIMIT 100";
     const auto rows =
-        m_Database.Read(reader ? kFind : kOperatorFind, {reader.value_or(""), className, conditions.dump()});
+        m_Database.Read(reader ? kFind : kOperatorFind, {reader.value_or(""), className, conditions.dump()}, timeLimit);
     Json results = Json::array();
     for (const auto& row : rows) results.push_back(Identify(row, Json::parse(row[2])));
     return results;
 }
 
-Store::Owner Store::OwnerOf(const std::string& token) {
+Store::Owner Store::OwnerOf(const std::string& token, UtcTime now) {
     if (token.empty()) return {};
-    const auto rows = m_Database.Read("SELECT owner FROM sessions WHERE token_hash = ?", {TokenHash(token)});
+    const auto rows =
+        m_Database.Read("SELECT owner FROM sessions WHERE token_hash = ? AND NOT (is_anonymous AND created < ?)",
+                        {TokenHash(token), IsoText(now - kAnonymousLife)});
     return rows.empty() ? Owner() : rows.front()[0];
 }
 
@@ -228,7 +254,9 @@ std::optional<Json> Store::SignUp(const std::string& name, const std::string& pa
 std::optional<Json> Store::LogIn(const std::string& name, const std::string& password, const Owner& earlier,
                                  UtcTime now) {
     const auto rows = m_Database.Read("SELECT id, created, password_hash FROM users WHERE name = ?", {name});
-    if (rows.empty() || !isPasswordOf(rows.front()[2], password)) return {};
+    // A name that no one has is checked as long, so that the time tells no one which names are taken.
+    const bool isRight = isPasswordOf(rows.empty() ? m_NoOnesHash : rows.front()[2], password);
+    if (rows.empty() || !isRight) return {};
     Json user = Identify(rows.front(), {{"userName", name}});
     m_Database.Together([&] { user["sessionToken"] = NewSession(rows.front()[0], earlier, now).token; });
     return user;
@@ -276,11 +304,23 @@ bool Store::hasLimit(const std::string& version) {
 
 void Store::AddHit(const Json& fields, UtcTime now) {
     const std::string text = fields.dump(-1, ' ', false, Json::error_handler_t::replace);
-    m_Database.Together([&] {
-        const auto rows =
-            m_Database.Run("INSERT INTO hits (received, fields) VALUES (?, ?) RETURNING number", {IsoText(now), text});
-        m_Database.Run("DELETE FROM hits WHERE number <= ? - ?", {rows.front()[0], std::to_string(m_MostHits)});
-    });
+    const auto add = [&] {
+        m_Database.Together([&] {
+            const auto rows = m_Database.Run("INSERT INTO hits (received, fields) VALUES (?, ?) RETURNING number",
+                                             {IsoText(now), text});
+            m_Database.Run("DELETE FROM hits WHERE number <= ? - ?", {rows.front()[0], std::to_string(m_MostHits)});
+        });
+    };
+    try {
+        add();
+    } catch (const Database::Full&) {
+        const std::string dropped = std::to_string(std::max<size_t>(1, m_MostHits / kDroppedPart));
+        const auto rows = m_Database.Run(
+            "DELETE FROM hits WHERE number IN (SELECT number FROM hits ORDER BY number LIMIT ?) RETURNING 1",
+            {dropped});
+        if (rows.empty()) throw;
+        add();
+    }
 }
 
 Json Store::Hits() {

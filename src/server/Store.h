@@ -30,8 +30,10 @@ public:
         Owner owner;
     };
 
-    /// An empty path keeps everything in memory. Throws when the folder or its database cannot be used.
-    explicit Store(const std::filesystem::path& folder, size_t mostHits = 1'000'000);
+    /// An empty path keeps everything in memory. Throws when the folder or its database cannot be used, and leaves a
+    /// damaged database as it is. Beyond `mostMegabytes`, unless it is zero, writes that would grow it throw
+    /// `Database::Full`.
+    explicit Store(const std::filesystem::path& folder, size_t mostHits = 1'000'000, size_t mostMegabytes = 0);
 
     /// Gives the object's "objectId" and "createDate". An empty owner makes it the operator's.
     Json Create(const std::string& className, const Json& fields, const Owner& owner, UtcTime now);
@@ -40,11 +42,13 @@ public:
     std::optional<Json> Update(const std::string& className, const std::string& id, const Json& fields,
                                const Owner& owner);
     /// The first 100 objects that `reader`, or without one the operator, can read whose fields equal all of
-    /// `conditions`, oldest first. The operator reads every object.
-    Json Find(const std::string& className, const Json& conditions, const std::optional<Owner>& reader = {});
+    /// `conditions`, oldest first. The operator reads every object. A search that takes longer than a time limit above
+    /// zero throws `Database::TooLong`.
+    Json Find(const std::string& className, const Json& conditions, const std::optional<Owner>& reader = {},
+              std::chrono::milliseconds timeLimit = {});
 
-    /// The owner that the token stands for, or empty.
-    Owner OwnerOf(const std::string& token);
+    /// The owner that the token stands for while its session lasts, or empty.
+    Owner OwnerOf(const std::string& token, UtcTime now);
     /// A session of its own for a client that writes before it has signed in.
     Session NewAnonymousSession(UtcTime now);
 
@@ -52,7 +56,8 @@ public:
     /// `earlier` had made becomes the user's.
     std::optional<Json> SignUp(const std::string& name, const std::string& password, bool isPublic,
                                const Owner& earlier, UtcTime now);
-    /// The same as `SignUp` with the user's name, or none when the name or the password is wrong.
+    /// The same as `SignUp` with the user's name, or none when the name or the password is wrong. It takes as long for
+    /// a name that no one has as for a wrong password.
     std::optional<Json> LogIn(const std::string& name, const std::string& password, const Owner& earlier, UtcTime now);
     /// Ends the user's other sessions. Gives what `SignUp` gave but the token, or none when there is no such user.
     std::optional<Json> SetPassword(const std::string& userId, const std::string& password,
@@ -64,7 +69,7 @@ public:
     void SetLimit(const std::string& version, std::chrono::year_month_day day, UtcTime now);
     bool hasLimit(const std::string& version);
 
-    /// Keeps only the newest hits, as many as the store was made to hold.
+    /// Keeps only the newest hits, as many as the store was made to hold; in a full store, older hits make room.
     void AddHit(const Json& fields, UtcTime now);
     /// Every hit's fields and its "received" time, in the order of arrival.
     Json Hits();
@@ -76,6 +81,8 @@ private:
 
     Database m_Database;
     const size_t m_MostHits;
+    /// What a sign-in with a name that no one has checks its password against.
+    std::string m_NoOnesHash;
 };
 
 }  // namespace fluffin::server

@@ -77,6 +77,9 @@ int Run(int argc, char** argv) {
         ->envname("FLUFFIN_PUBLIC_URL");
     app.add_option("--most-hits", options.mostHits, "The newest analytics hits that are kept")
         ->envname("FLUFFIN_MOST_HITS");
+    app.add_option("--most-megabytes", options.mostMegabytes,
+                   "The largest that the store may grow; past it, what would grow it is refused")
+        ->envname("FLUFFIN_MOST_MEGABYTES");
     app.add_option("--application-key", options.applicationKey)->envname("FLUFFIN_APPLICATION_KEY");
     app.add_option("--client-key", options.clientKey)->envname("FLUFFIN_CLIENT_KEY");
     app.add_option("--limit", limitTexts, "VERSION=YYYY-MM-DD: the day from which a version must be updated")

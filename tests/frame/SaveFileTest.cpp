@@ -84,7 +84,7 @@ std::vector<std::string> Groups() {
             Flags(tables.m_FurnitureData.GetFunitureCount()) + Word("event,") + Flags(3) + Ints({11, 6}) +
             Word("month,") + Word("days,") + Int(16) + January(9) + Int(17) + January(10) + January(11) + Word("18,") +
             January(12) + Int(19) + kYes + std::string(299, '\0') + kYes + Int(1) + January(13) + kNo + kYes +
-            Word("0123456789") + Int(2) + Word("ann") + Word("bob") + Int(20) + January(14),
+            Word("0123456789") + Int(2) + Word("ann") + Word("bob") + Int(20) + January(14) + Int(21),
     };
 }
 
@@ -106,7 +106,8 @@ Global Read(const std::string& bytes, const std::string& version = FLUFFIN_VERSI
 
 void ExpectPlayable(const Global& player) {
     EXPECT_NO_THROW(player.GetPrevGetCarePresent(0));
-    EXPECT_EQ(std::ssize(player.FoodItems), CommonPetData::getInstance().Items(eFOOD).Count());
+    // A longer stock keeps the counts of rows that the table lacks.
+    EXPECT_GE(std::ssize(player.FoodItems), CommonPetData::getInstance().Items(eFOOD).Count());
     EXPECT_EQ(player.m_CarePointList.size(), 10u);
     EXPECT_EQ(player.m_SettingFunitureID.size(), 6u);
     EXPECT_EQ(player.m_EightGamesIDs.size(), 8u);
@@ -139,8 +140,9 @@ TEST_F(SaveFile, EveryFieldHasItsPlaceAndIsWrittenBackByteForByte) {
                            read.m_PetFreeTicket,
                            read.GetMinigameWeeklyScore({}),
                            read.m_SpecialItemWindowPrintCount,
-                           read.m_DairyTextIndex}),
-              (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+                           read.m_DairyTextIndex,
+                           read.m_StreakPaidRun}),
+              (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
     int day = 0;
     for (const DateTime date :
          {read.m_LastLogInTime, read.m_VideoAdsRecoveryTime, read.m_PlayStartDate, read.m_StrokeLimitTimer,

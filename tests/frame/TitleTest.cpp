@@ -76,10 +76,10 @@ TEST_P(TitleIn, AnOutdatedVersionLeadsToTheStore) {
     EXPECT_EQ(Global::GetInstance().m_FriendID, "");
 }
 
-TEST(Title, ASilentBackendIsWaitedForAndThenLeftOut) {
-    // A limit in this year reads as no answer.
+TEST(Title, ALimitInTheYear2000IsALimitLikeAnyOther) {
     Driver game(WithLimit(2000y / 1 / 1));
-    game.Run("wait 6900\nexpect text Loading\nexpect no text START\nuntil text START 60\nexpect no text Loading");
+    game.Run("wait 200\nexpect no text START");
+    EXPECT_TRUE(game.FindText(Text(TID_TITLE_002)));
     EXPECT_EQ(Global::GetInstance().m_FriendID, "");
 }
 

@@ -47,7 +47,8 @@ public:
 
     void Try(std::string_view input) override {
         if (m_RequestCount++ % kRequestsPerServer == 0) {
-            m_Server.emplace(server::Options{.webFolders = {Resources::WebFolder()}});
+            // Without limits, so that every input reaches the routes and the store.
+            m_Server.emplace(server::Options{.webFolders = {Resources::WebFolder()}, .limits = server::Limits::None()});
         }
         const std::string url = m_Server->Url();
         Socket connection;

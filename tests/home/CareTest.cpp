@@ -117,6 +117,17 @@ TEST(Care, AWishIsTakenAtOnceAndTheLastOfAnItemMakesWayForTheNext) {
     EXPECT_FALSE(game.FindObject("RightArrow"));
 }
 
+TEST(Care, TheWheelTurnsTheTrayAsTheArrowsDoAndOnlyWhereTheyLead) {
+    CareGame game(eGameState::eMeal, Owning(eFOOD, {1, 4}));
+    // Wheel notches, as from a mouse or in a touchpad's fractions, and the item shown after each.
+    const std::pair<const char*, int> turns[] = {{"wheel -1", 1},   {"wheel 1", 4},    {"wheel 1", 4},
+                                                 {"wheel -0.5", 4}, {"wheel -0.5", 1}, {"wheel 0 1", 4}};
+    for (const auto& [turn, shown] : turns) {
+        game.Run(fmt::format("{}\nwait 2", turn));
+        EXPECT_EQ(game.Icon()->Frame(), shown) << turn;
+    }
+}
+
 TEST(Care, ThePetShopIsGreyedUntilHomeAndTheExchangeOpensNothing) {
     CareGame game(eGameState::eCure, Owning(eDRUG, {1}));
     const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };

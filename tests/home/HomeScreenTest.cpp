@@ -561,10 +561,23 @@ TEST(HiddenSequences, GrantOnlyAfterTenRightPressesInARow) {
         for (const auto tag : tags) last = memory.Push(tag);
         return last;
     };
-    EXPECT_EQ(press({eO, eO, eS, eS, eFuniture, eO, eS, eO, eS, eFuniture}), eLeads);
-    EXPECT_EQ(press(std::vector(9, eFriend)), eNone);
-    EXPECT_EQ(press({eO, eFriend}), eNone);
-    EXPECT_EQ(press(std::vector(9, eFriend)), eCoins);
+    const std::vector<HiddenSequences::eCHEAT_TAG> firstNine = {eO, eO, eS, eS, eFuniture, eO, eS, eO, eS};
+    const auto then = [&](HiddenSequences::eCHEAT_TAG last) {
+        std::vector tags = firstNine;
+        tags.push_back(last);
+        return tags;
+    };
+    EXPECT_EQ(press(then(eFuniture)), eLeads);
+    EXPECT_EQ(press(then(eFriend)), eCoins);
+    // Opening and closing one window over and over is no secret.
+    EXPECT_EQ(press(std::vector(10, eFriend)), eNone);
+    EXPECT_EQ(press(std::vector(10, eO)), eNone);
+    // A wrong press is forgotten with all before it, whichever sequence it was checked against.
+    EXPECT_EQ(press({eO, eO, eFriend}), eNone);
+    EXPECT_EQ(press(then(eFriend)), eCoins);
+    EXPECT_EQ(press({eO, eO, eS, eFriend, eS, eFuniture, eO, eS, eO, eS, eFuniture}), eNone);
+    EXPECT_EQ(press(then(eS)), eNone);
+    EXPECT_EQ(press(then(eFuniture)), eLeads);
 }
 
 TEST(HiddenSequences, PayOutOnTheHomeScreen) {
@@ -575,18 +588,24 @@ TEST(HiddenSequences, PayOutOnTheHomeScreen) {
         game.Answer(wayBack);
         game.UntilIdle();
     };
+    const std::string coins = game.ShownCoins();
     for (int press = 0; press < 10; ++press) visit("Friends", "FriendBack");
-    EXPECT_EQ(game.ShownCoins(), "2000");
+    EXPECT_EQ(game.ShownCoins(), coins);
 
-    for (const char press : std::string_view("mmssrmsmsr")) {
+    // m the sub-menu, s the coin shop, r the room's layout, f the friends.
+    for (const char press : std::string_view("mmssrmsmsr"
+                                             "mmssrmsmsf")) {
         if (press == 'm') visit("SubMenu", "CloseMenu");
         if (press == 's') visit("CoinShop", "Close");
+        if (press == 'f') visit("Friends", "FriendBack");
         if (press != 'r') continue;
         game.TapObject("Layout");
         game.UntilState(eGameState::eLayoutChange);
         game.GoHome();
     }
     EXPECT_EQ(game.Player().TotalLife(), 11);
+    EXPECT_EQ(game.ShownCoins(), std::to_string(std::stoi(coins) + 1000));
+    EXPECT_EQ(game.Player().Coin, std::stoi(coins) + 1000) << "paid and saved before it is counted up";
 }
 
 TEST(HomeButtons, AChangeOfPetFlipsTheCareButtonsAndSpinsTheName) {
@@ -605,6 +624,26 @@ TEST(HomeButtons, AChangeOfPetFlipsTheCareButtonsAndSpinsTheName) {
     EXPECT_NEAR(game.FindObject("Food/Gauge")->rect.y, before.y, 0.01);
     EXPECT_NEAR(game.FindObject("Food/Gauge")->rect.height, before.height, 0.01);
     EXPECT_EQ(window->Owner().GetAllBelow<Sprite>().size(), sprites);
+}
+
+/// Where the Game Arcade button lies under the arcade's close button, and the Room button under the layout's first tab.
+TEST(HomeButtons, ADoubleClickOpensTheArcadeOrTheRoomAndUndoesNothing) {
+    using enum eGameState;
+    const std::tuple<const char*, eGameState, const char*> doors[] = {{"200 250", eStroke, "CloseGameCenter"},
+                                                                      {"70 250", eLayoutChange, "WonTab"}};
+    HomeGame game;
+    for (const auto& [spot, screen, under] : doors) {
+        for (const int gap : {1, 20, 45}) {
+            game.GoHome();
+            game.Run(fmt::format("down {0}\nup\nwait {1}\ndown {0}\nup\nwait 200", spot, gap));
+            EXPECT_EQ(game.Main().m_eGameState, screen) << spot << ", " << gap << " frames apart";
+            EXPECT_TRUE(game.FindObject(under)) << spot;
+        }
+    }
+    // A press that comes later is the player's own.
+    game.GoHome();
+    game.Run("tap 200 250\nwait 60\ntap 200 250");
+    game.UntilState(eMainManu, 60);
 }
 
 class ComingHome : public testing::TestWithParam<float> {};

@@ -7,6 +7,8 @@
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "home/tutorial/TutorialLayoutWindow.h"
 #include "pet/PetModelManager.h"
+#include "platform/graphics/Screen.h"
+#include "platform/graphics/Texture.h"
 #include "support/PreparedGame.h"
 
 namespace fluffin {
@@ -75,6 +77,14 @@ TEST(Tutorial, TheStatusBarGreysItsShopsAndAnswersNothing) {
     const auto tintOf = [&](const char* button) { return game.FindObject(button).value().sprite->Tint(); };
     EXPECT_EQ(tintOf("Top/CoinShop"), Consts::DONT_TOUCH_COLOR);
     EXPECT_EQ(tintOf("Top/Exchange"), Consts::DEFAULT_COLOR);
+    // The white cross of each shop button is drawn in that grey, with nothing lighter showing through.
+    const Image shot = Image::Decode(Screen::CapturePng());
+    for (const char* button : {"Top/LeadShop", "Top/CoinShop"}) {
+        const Vec2 centre = game.FindObject(button).value().sprite->Position();
+        const auto x = static_cast<size_t>(centre.x + 240);
+        const auto y = static_cast<size_t>(400 - centre.y);
+        EXPECT_NEAR(shot.pixels.at((y * 480 + x) * 4), 100, 4) << button;
+    }
     game.Run("tap @Top/Exchange\nwait 5\nexpect no object Frame/6/Button\nexpect state eTutorial");
     game.Run("tap @Top/CoinShop\nwait 5\nexpect state eTutorial");
     EXPECT_EQ(MainManager::GetInstance().m_eGameModeState, eMODE_STATE::eMAINGAME_MODE);
@@ -100,9 +110,11 @@ TEST(Tutorial, RenamingKeepsWholeCharactersAndNeedsAName) {
     };
     EXPECT_TRUE(rename("abcdefg🐶", "Yes"));
     EXPECT_EQ(game.Pet().GetPetName(), "abcdefg");
+    EXPECT_TRUE(rename("Mo🐶chi♡\tご", "Yes")) << "letters that the fonts cannot draw are left out as they are typed";
+    EXPECT_EQ(game.Pet().GetPetName(), "Mochiご");
     EXPECT_TRUE(rename("Rex", "No"));
-    EXPECT_FALSE(rename("", "Yes"));
-    EXPECT_EQ(game.Pet().GetPetName(), "abcdefg");
+    EXPECT_FALSE(rename("🐶", "Yes")) << "which may leave no name";
+    EXPECT_EQ(game.Pet().GetPetName(), "Mochiご");
 }
 
 TEST(Tutorial, ABalloonFitsItsTextPointsInwardsAndFadesAway) {

@@ -71,8 +71,8 @@ void Print(int number, const Day& day) {
     fmt::print("day {:2}: woke at {:2}%, presents {:3}, walks {:3}, games {:3}, care {:3} ({:2} items); ", number,
                day.front().lowestGauge, sum(&VisitNotes::presentCoins), sum(&VisitNotes::walkCoins),
                sum(&VisitNotes::gameCoins), sum(&VisitNotes::careCoins), sum(&VisitNotes::itemsUsed));
-    fmt::print("coins {:4}, leads {:2}, step {:2}, stage {}, pets {}, furniture {}\n", night.coins, night.leads,
-               night.steps, night.stage, night.pets, night.furniture);
+    fmt::print("coins {:4}, leads {:2}, step {:2}, stage {} ({:3.0f}), pets {}, furniture {}\n", night.coins,
+               night.leads, night.steps, night.stage, night.growth, night.pets, night.furniture);
 }
 
 Day LiveDay(Household& household, int number) {
@@ -123,8 +123,8 @@ TEST(AMonthOfPlay, KeepsThePaceAndTwoDaysOfNeglectCanBeMadeGood) {
     EXPECT_LT(comeback.lowestGauge, PetRecord::kIllBelow);
     EXPECT_EQ(comeback.gamesRefused, 1);
     EXPECT_EQ(comeback.gamesPlayed, 1);
-    fmt::print("after two days away: woke at {}%, care {} ({} items)\n", comeback.lowestGauge, comeback.careCoins,
-               comeback.itemsUsed);
+    fmt::print("after two days away: woke at {}%, care {} ({} items), growth {} of {}\n", comeback.lowestGauge,
+               comeback.careCoins, comeback.itemsUsed, comeback.growth, days.back().back().growth);
 }
 
 }  // namespace

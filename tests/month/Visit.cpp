@@ -188,6 +188,7 @@ VisitNotes Visit::Quit() {
     m_Notes.leads = Player().TotalLife();
     m_Notes.steps = Player().NowCarePointUpCount();
     m_Notes.stage = Pet().GetGlow() + 1;
+    m_Notes.growth = Pet().GetNowGrowPoint();
     m_Notes.pets = 1 + std::ssize(Pet().m_PutinPetInfo);
     m_Notes.furniture = Player().GetFunitureOwnerNum();
     m_Driver.Quit();

@@ -25,7 +25,8 @@ struct VisitNotes {
     int coins = 0;  ///< On leaving, like the rest.
     int leads = 0;
     int steps = 0;
-    int stage = 0;  ///< From 1.
+    int stage = 0;     ///< From 1.
+    float growth = 0;  ///< The points towards the next stage.
     int pets = 0;
     int furniture = 0;
 };

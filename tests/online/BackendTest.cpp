@@ -14,6 +14,8 @@
 #include "platform/time/Clock.h"
 #include "server/Server.h"
 #include "server/Store.h"
+#include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {
@@ -102,6 +104,56 @@ TEST(Backend, EachGameSignsUpWithItsOwnPasswordAndGivesOneToAnAccountThatHadTheS
     game.Until([&isSignedIn] { return isSignedIn; }, 10);
     EXPECT_FALSE(store.LogIn("0123456789", settings.userPassword, {}, {})) << "no longer the shared password";
     EXPECT_TRUE(store.LogIn("0123456789", own, {}, {}));
+}
+
+TEST(Backend, AFindKeepsItsFirstHundredRecordsAndCutsTheirTexts) {
+    Driver game({.settings = {.scene = "Main/Online"}});
+    std::string results;
+    for (int i = 0; i < 150; ++i) {
+        results += fmt::format(R"({}{{"objectId":"{}","createDate":"2026-05-04T09:00:00Z","Name":"{}"}})", i ? "," : "",
+                               i, i ? "x" : "\\u0007" + std::string(5000, 'n'));
+    }
+    Http::AnswerWith([&](const Http::Request&) {
+        return Http::Response{.status = 200, .body = R"({"results":[)" + results + "]}"};
+    });
+    Backend::Result found;
+    Backend::Find("Infomation", "UniqueID", "guid", [&found](const Backend::Result& result) { found = result; });
+    game.Wait(2);
+    Http::AnswerWith({});
+    ASSERT_EQ(found.records.size(), 100u);
+    EXPECT_EQ(found.records.back().id, "99");
+    EXPECT_EQ(found.records.front().Text("Name"), std::string(4096, 'n'));
+}
+
+class WithoutOwnPassword : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Languages, WithoutOwnPassword, testing::Values("en", "ja"));
+
+TEST_P(WithoutOwnPassword, TheGameMakesNoAccountNorUsesTheSharedOneAndSaysSoOnce) {
+    Driver::Options options{.settings{.language = GetParam()}};
+    options.settings.dataFolder = Driver::ScratchFolder();
+    // Where the password would be kept.
+    std::filesystem::create_directories(options.settings.dataFolder / "Settings.txt");
+    Driver game(options);
+    ASSERT_EQ(ServiceSettings::Get().playerPassword, "");
+    server::Store& store = StoreOf(game);
+    ASSERT_TRUE(store.SignUp("0123456789", ServiceSettings::Get().userPassword, true, {}, {}));
+
+    game.Run("until text START\nwait 30");
+    EXPECT_EQ(Global::GetInstance().m_FriendID, "");
+    EXPECT_TRUE(game.FindText(Text(TID_FRIEND_029)));
+    game.TourShot("no-own-password");
+    game.Run("tap @Ok\nwait 30");
+    EXPECT_FALSE(game.FindText(Text(TID_FRIEND_029)));
+
+    Global::GetInstance().m_FriendID = "0123456789";
+    bool isDone = false;
+    MyMobileBackEnd::SignIn([&isDone] { isDone = true; });
+    MyMobileBackEnd::TryFriendIDRegister();
+    game.Wait(30);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(Backend::SignedInUser(), "") << "not with the shared password";
+    EXPECT_TRUE(store.LogIn("0123456789", ServiceSettings::Get().userPassword, {}, {})) << "nor changed";
+    EXPECT_FALSE(game.FindText(Text(TID_FRIEND_029))) << "once a run";
 }
 
 TEST(Backend, TheSummaryIsUpdatedAndNotDoubled) {

@@ -6,6 +6,7 @@
 #include "online/ads/LoadAdsManager.h"
 #include "online/notices/InfomationDownloader.h"
 #include "online/notices/InfomationWindow.h"
+#include "platform/core/Strings.h"
 #include "platform/files/File.h"
 #include "platform/graphics/Texture.h"
 #include "platform/net/ServiceSettings.h"
@@ -138,13 +139,14 @@ TEST_F(Downloads, APictureOverItsCapIsDroppedUndecodedWithALogLine) {
     EXPECT_THAT(Log::Recent(), Contains(HasSubstr("8192 x 8192 pixels is too large a picture")));
 }
 
-TEST_F(Downloads, AMessageOverItsCapIsCutToItsStartWithALogLine) {
+TEST_F(Downloads, AMessageOrTitleOverItsCapIsCutToItsStartWithALogLineAndNoControlCharacters) {
     std::string lines = "一行目";
     for (int line = 2; line <= 200'000; ++line) lines += fmt::format("\\n{}", line);
     const std::string wide(3000, 'w');
     const std::string period = "2026_1_1,2026_12_31,,,,,";
-    const std::string file = fmt::format("h,3,Long,{},{},Wide,{},{},Short,{},{}", lines, period, wide, period,
-                                         std::string(999, 'w'), period);
+    const std::string longTitle = "\x1b[2J" + std::string(2'000'000, 'T');
+    const std::string file = fmt::format("h,3,{},{},{},Wi\x7f\u0085de\tone,{},{},Short,{},{}", longTitle, lines, period,
+                                         wide, period, "\x07\x07" + std::string(999, 'w'), period);
     Start({{kNotices + "Information.txt", file},
            {kNotices + "Banner0.png", kPicture},
            {kNotices + "Banner1.png", kPicture},
@@ -156,15 +158,23 @@ TEST_F(Downloads, AMessageOverItsCapIsCutToItsStartWithALogLine) {
     EXPECT_EQ(notices[1].m_InfomationText, wide.substr(0, 1000));
     EXPECT_EQ(notices[2].m_InfomationText.size(), 999u);
     EXPECT_THAT(Log::Recent(), Contains(HasSubstr(fmt::format("message of {} bytes", lines.size()))));
+    EXPECT_EQ(notices[0].m_InfomationTitle, "[2J" + std::string(97, 'T'));
+    EXPECT_EQ(notices[1].m_InfomationTitle, "Wide one");
+    EXPECT_THAT(Log::Recent(), Contains(HasSubstr(fmt::format("title of {} bytes", longTitle.size()))));
 }
 
 TEST_F(Downloads, TalkFilesReplaceLinesAndAnUnreadableNoticeCountIsNoNotices) {
+    std::string endless;
+    for (int i = 0; i < 250'000; ++i) endless += i % 4 ? "ね" : "\x01";
     Start({{kTalk + "Normal.txt", "h,one\\ntwo,,three"},
-           {kTalk + "Month5.txt", "h,first"},
+           {kTalk + "Month5.txt", "h,first\x1b,\x7f" + endless},
            {kNotices + "Information.txt", "<html>"}});
     PetTalkLiblary& talk = PetTalkLiblary::GetInstance();
     EXPECT_EQ(talk.Normal().m_Text(), (TalkTable::Lines{"one\ntwo", "", "three"}));
     EXPECT_EQ(talk.Month(5).GetLine(0, 0), "first");
+    EXPECT_EQ(talk.Month(5).GetLine(0, 1),
+              Strings::ReplaceAll(endless.substr(0, 200 * 4), "\x01", "").substr(0, 200 * 3))
+        << "cut to 200 letters";
     EXPECT_GT(talk.Soliloquy().GetRowCount(), 0);
     EXPECT_TRUE(Notices::m_isLoad);
     EXPECT_FALSE(Notices::CheckNowCampaignDuring());

@@ -114,8 +114,13 @@ TEST_F(MasterData, EveryGaugeFallsAtAPaceAndStartsBelowGrowing) {
         EXPECT_LT(Data().GetPetsGrows(gauge).FirstNum, Data().m_PetGlowData.GrowUpNeedPoint);
     }
     EXPECT_EQ(Data().m_PetGlowData.GrowUpPoint, 5);
-    EXPECT_EQ(Data().GetPetsGrows(eGROW).FirstNum, 40);
-    EXPECT_EQ(Data().GetPetsGrows(eGROW).DownNum, 0);
+    constexpr float kMinutesPerDay = 24 * 60;
+    const PetGrows& growth = Data().GetPetsGrows(eGROW);
+    EXPECT_EQ(growth.FirstNum, 40);
+    // Time away is taken off in whole steps, so that the timer then lies ahead of the clock and play adds nothing
+    // back at once; and a day without a step costs less than one step brings.
+    EXPECT_EQ(growth.DownNum, 1);
+    EXPECT_LT(growth.DownNum * kMinutesPerDay / growth.DownMinute, Data().m_PetGlowData.GrowUpPoint);
 }
 
 TEST_F(MasterData, ANewPlayerCanFinishTheTutorialWithAnyBreed) {

@@ -346,12 +346,12 @@ TEST_F(PetRecordTest, NumbersOutsideTheTablesAreBroughtInside) {
     EXPECT_EQ(damaged.fHappyPoint + damaged.fGrowPoint, 0);
 }
 
-TEST_F(PetRecordTest, AFileCutShortStartsANewPetOfTheSameName) {
+TEST_F(PetRecordTest, AFileCutShortStartsANewPetOfTheSameNameAndBreed) {
     const std::string bytes = HandWrittenFile(FLUFFIN_VERSION);
     Storage::Write(kFile, bytes.substr(0, bytes.find("Tama")));
     const PetRecord loaded = Load();
     EXPECT_EQ(loaded.GetPetName(), "ポチ");
-    EXPECT_EQ(loaded.PetID, 3);
+    EXPECT_EQ(loaded.PetID, 5);
     EXPECT_EQ(loaded.GetParametwerInfomation(), "◆満腹度_30.0◆幸福度_30.0◆清潔度_100.0◆健康度_100.0");
     EXPECT_EQ(SecondsUntil(loaded.m_InvalidGrowTime), 86400);
     EXPECT_FALSE(loaded.isPetViewOK());

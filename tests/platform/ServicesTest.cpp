@@ -7,6 +7,7 @@
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/File.h"
 #include "platform/files/Gallery.h"
+#include "platform/files/Seal.h"
 #include "platform/files/SettingsFile.h"
 #include "platform/files/Storage.h"
 #include "platform/net/Http.h"
@@ -144,6 +145,9 @@ protected:
 TEST_F(Files, ASecondGameIsTurnedAwayAndAFailedWriteKeepsTheOldBytes) {
     ASSERT_EQ(Storage::Open(folder), Storage::Access::eWritable);
     EXPECT_EXIT(_exit(Storage::Open(folder) == Storage::Access::eInUse), testing::ExitedWithCode(1), "");
+    // Nothing that another game could delete, or put a pipe in place of, holds the lock.
+    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+    EXPECT_EXIT(_exit(Storage::Open(folder) == Storage::Access::eInUse), testing::ExitedWithCode(1), "");
 
     Storage::Write("Save/a.bin", "old");
     fs::create_directory(folder / "Save/a.bin.new");
@@ -177,8 +181,8 @@ TEST_F(Files, ASettingReplacesItsOwnLineAloneAndTheFileStaysPrivate) {
     EXPECT_TRUE(SettingsFile::Set("window", "10,20,480,800,0"));
     EXPECT_TRUE(SettingsFile::Set("windowed", "1"));
     EXPECT_EQ(SettingsFile::Get("window"), "10,20,480,800,0");
-    EXPECT_EQ(Storage::Read("Settings.txt"),
-              "backend-password=secret\nnot a setting\nwindow=10,20,480,800,0\nwindowed=1\n");
+    const std::string lines = "backend-password=secret\nnot a setting\nwindow=10,20,480,800,0\nwindowed=1\n";
+    EXPECT_EQ(Storage::Read("Settings.txt"), lines + fmt::format("checksum={:08x}\n", Seal::Crc32c(lines)));
     EXPECT_EQ(fs::status(folder / "Settings.txt").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_THROW(SettingsFile::Set("a=b", "c"), std::invalid_argument);

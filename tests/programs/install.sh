@@ -36,5 +36,10 @@ done
 cd /
 [[ $("$prefix/bin/fluffin" --version) == "fluffin $version" ]] || fail "fluffin --version"
 [[ $("$prefix/bin/fluffin-server" --version) == "fluffin-server $version" ]] || fail "fluffin-server --version"
+# A player's help leaves the flags of servers, ad networks and scripts to --help-all.
+"$prefix/bin/fluffin" --help >"$scratch/help"
+! grep -qE -- '--(user-password|fail-ads|ad-banner-unit|no-error-box)' "$scratch/help" || fail "--help lists internal flags"
+grep -q -- '--help-all' "$scratch/help" || fail "--help does not name --help-all"
+"$prefix/bin/fluffin" --help-all | grep -q -- '--user-password' || fail "--help-all lacks the internal flags"
 cp "$bin/fluffin-drive" "$prefix/bin/"
 "$prefix/bin/fluffin-drive" --data "$scratch/data" --lang en <<<'until object TouchStart'

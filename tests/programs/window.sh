@@ -30,6 +30,40 @@ print(time.time_ns())
 END
 }
 
+# maximise WINDOW 1|0: maximises it or gives it its size back, as the title bar's button does.
+maximise() {
+    python3 - "$1" "$2" <<'END'
+import ctypes, sys
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+x.XOpenDisplay.restype = ctypes.c_void_p
+x.XInternAtom.restype = ctypes.c_ulong
+x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x.XDefaultRootWindow.restype = ctypes.c_ulong
+x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
+x.XFlush.argtypes = [ctypes.c_void_p]
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
+
+display = x.XOpenDisplay(None)
+message = ClientMessage(type=33, display=display, window=int(sys.argv[1], 0), format=32,
+                        message_type=x.XInternAtom(display, b"_NET_WM_STATE", 0))
+message.data[0] = int(sys.argv[2])
+message.data[1] = x.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_VERT", 0)
+message.data[2] = x.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_HORZ", 0)
+# To the window manager, through the root window's substructure redirect and notify.
+x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 20) | (1 << 19), ctypes.byref(message))
+x.XFlush(display)
+END
+}
+
+maximised() {
+    xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
+}
+
 # start_game [FLAG...]: sets `game` and `window`.
 start_game() {
     "$bin/fluffin" --data "$scratch/data" --lang en "$@" 2>"$scratch/log" &
@@ -135,8 +169,56 @@ press F11 "$placed"
 kill -TERM $game
 wait $game || fail "it ended badly: $(cat "$scratch/log")"
 
+# After a game's first run, played by the driver, the window closes from the morning's first notice as fast, with the
+# saves done.
+played=$scratch/played
+TZ=UTC "$bin/fluffin-drive" --data "$played" --lang en --clock "$(TZ=UTC date +%Y-%m-%dT%H:%M:%S)" --seed 1 \
+    --failure-shot "$scratch/failure.png" "$(dirname "$0")/../play/first-run.play" >/dev/null
+TZ=UTC "$bin/fluffin" --data "$played" --lang en 2>"$scratch/log" &
+game=$!
+eventually xdotool search --name '^Fluffin$' >"$scratch/window"
+window=$(head -n 1 "$scratch/window")
+# START, and then the morning's first notice.
+for ((clicks = 0; clicks < 3; ++clicks)); do
+    xdotool windowsize "$window" 480 800 mousemove --window "$window" 240 698 click 1
+    sleep 2
+done
+rm -f "$played/SaveData/Global.bin"
+asked=$(close "$window")
+wait $game || fail "it ended badly when closed after play: $(cat "$scratch/log")"
+took=$((($(date +%s%N) - asked) / 1000000))
+echo "closing the window after play ended the game in $took ms"
+((took < 600)) || fail "closing the window after play took $took ms"
+[[ -s $played/SaveData/Global.bin ]] || fail "it did not save when closed after play"
+
+# A maximised window comes back maximised, and is given its place back when it is no longer. It shrinks no further
+# than the game can be read at.
+start_game
+eventually [ "$(geometry)" == "$placed" ]
+maximise "$window" 1
+eventually maximised
+kill -TERM $game
+wait $game || fail "it ended badly when maximised: $(cat "$scratch/log")"
+start_game
+eventually maximised
+maximise "$window" 0
+eventually [ "$(geometry)" == "$placed" ]
+xdotool windowsize "$window" 50 50
+smallest() {
+    geometry | grep -q 'Geometry: 240x400 '
+}
+eventually smallest
+kill -TERM $game
+wait $game || fail "it ended badly: $(cat "$scratch/log")"
+
 kill $manager
 wait $manager || true
+
+# Each problem is told in one line of the game's own, as a missing sound device is, and a missing display.
+! grep -qv '^fluffin: ' "$scratch/log" || fail "stderr has lines not of the game's own: $(cat "$scratch/log")"
+if said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$bin/fluffin" --data "$scratch/data" --lang ja \
+    --no-error-box 2>&1); then fail "it started without a display"; fi
+[[ $said == "fluffin: ウィンドウを開けるディスプレイがありません。" ]] || fail "without a display it said: $said"
 
 # A failed start is told in a message box too, which the player closes.
 "$bin/fluffin" --data "$scratch/data" --scene Nowhere --lang en 2>/dev/null &

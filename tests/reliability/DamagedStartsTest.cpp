@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -82,6 +83,19 @@ TEST_F(DamagedStarts, ALostPlayersRecordNeverPutsThePetUpForAdoption) {
         GetHome(game);
         EXPECT_GT(Global::GetInstance().Coin, 0);
     });
+}
+
+TEST_F(DamagedStarts, APipeInPlaceOfAFileIsSetAsideAndTheStartGoesOn) {
+    for (const char* name : {"SaveData/Global.bin", "SaveData/PetModel.bin", "Settings.txt"}) {
+        SCOPED_TRACE(name);
+        Spoil("", "");
+        const fs::path path = options.settings.dataFolder / name;
+        fs::remove(path);
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        ExpectNothingLost();
+        EXPECT_TRUE(fs::is_fifo(path.string() + ".damaged"));
+        fs::remove(path.string() + ".damaged");
+    }
 }
 
 TEST_F(DamagedStarts, TheTitleWaitsWhileTheNoticeIsOpen) {

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 
 #include <csignal>
+#include <fstream>
 
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/oddoneout/SpotTheDiff.h"
+#include "platform/files/Storage.h"
 #include "reliability/Ordeal.h"
 #include "support/Gamer.h"
 #include "support/Walker.h"
@@ -58,7 +62,7 @@ struct RewardPath {
     std::function<void(PreparedGame&)> play;
 };
 
-void WakeUp(PreparedGame& game) {
+void WakeUp(Driver& game) {
     game.Run("tap @TouchStart\nuntil object HouseAdClose\nwait 40\ntap @HouseAdClose");
     game.Run("wait 60\ntap 0 -40\ntap 0 -40\nuntil object Skip\nwait 40\ntap @Skip");
 }
@@ -245,16 +249,93 @@ INSTANTIATE_TEST_SUITE_P(, RewardKills, testing::ValuesIn(Paths()), [](const aut
     return name;
 });
 
-TEST(StreakKill, BetweenItsTwoFilesPaysNoSecondTime) {
-    // A kill after the player's record took the coins and their day, before the streak's own file took the day.
+/// The player's record holds the truth of the streak; its own file lacks what a kill, a failed write or a bad disk
+/// kept from it.
+struct StreakCase {
+    const char* name;
+    /// The day that the player's record last paid, the streak's length then, and what became of the streak's file.
+    DateTime paidDay;
+    int paidRun;
+    std::function<void(const fs::path& file)> spoil;
+    int coins;
+};
+
+class StreakKill : public testing::TestWithParam<StreakCase> {};
+
+TEST_P(StreakKill, PaysTheDayThatThePlayersRecordGivesAndNoSecondTime) {
     SavedGame save{.coins = 1000};
     save.options.clock = {2026, 5, 11, 9, 0, 0};
-    save.adjust = [](Global& player, auto&) { player.m_StreakPaidDay = DateTime(2026, 5, 11); };
+    save.adjust = [](Global& player, auto&) {
+        player.m_StreakPaidDay = GetParam().paidDay;
+        player.m_StreakPaidRun = GetParam().paidRun;
+    };
     PreparedGame game(save);
+    const fs::path file = Storage::PathOf("SaveData/ConnectLogin.bin");
+    if (GetParam().spoil) GetParam().spoil(file);
     WakeUp(game);
     game.Run(
-        "until object Frame/Today 4000\nwait 10\ntap 0 0\nuntil no object Frame/Today 10\nwait 60\nexpect coins 1000");
+        fmt::format("until object Frame/Today 4000\nexpect coins {}\nwait 10\ntap 0 0\nuntil no object "
+                    "Frame/Today 10\nwait 60\nexpect coins {}",
+                    GetParam().coins, GetParam().coins));
 }
+
+TEST(StreakSave, AStreakWhosePaymentTheDiskRefusedIsOfferedAgain) {
+    SavedGame save{.coins = 1000};
+    save.options.clock = {2026, 5, 11, 9, 0, 0};
+    save.options.settings.dataFolder = Driver::ScratchFolder();
+    save.adjust = [](Global& player, auto&) {
+        player.m_StreakPaidDay = DateTime(2026, 5, 10);
+        player.m_StreakPaidRun = 3;
+    };
+    // A folder where the player's record puts its new bytes: that file alone cannot be saved, up to the quit.
+    const fs::path blocked = save.options.settings.dataFolder / "SaveData/Global.bin.new";
+    Driver::InOwnProcess([&] {
+        PreparedGame game(save);
+        fs::create_directory(blocked);
+        WakeUp(game);
+        game.Run("until object Frame/Today 4000\nexpect coins 1040");
+    });
+    fs::remove(blocked);
+    Driver::Options options = save.options;
+    options.clock = options.clock.AddMinutes(5);
+    Driver game(options);
+    game.Run("until object TouchStart\nwait 2");
+    WakeUp(game);
+    game.Run("until object Frame/Today 4000\nexpect coins 1040");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StreakKill,
+    testing::Values(
+        // A kill after the player's record took the coins and their day, before the streak's own file took the day.
+        StreakCase{"a kill between its two files", {2026, 5, 11}, 1, {}, 1000},
+        // Three days paid, none of them in its file: the fourth day pays 40.
+        StreakCase{"its file never saved", {2026, 5, 10}, 3, {}, 1040},
+        StreakCase{"its file no plain file",
+                   {2026, 5, 10},
+                   3,
+                   [](const fs::path& file) {
+                       fs::create_directory(file);
+                       fs::create_directory(file.string() + ".last");
+                   },
+                   1040},
+        StreakCase{"its file unreadable",
+                   {2026, 5, 10},
+                   3,
+                   [](const fs::path& file) {
+                       std::ofstream(file) << "";
+                       fs::permissions(file, fs::perms::none);
+                       // Without its capabilities even root obeys the permissions.
+                       __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
+                       __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+                       syscall(SYS_capset, &header, none);
+                   },
+                   1040}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace fluffin

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <functional>
+
 #include <fstream>
 
 #include "../frame/PlayerFixture.h"
@@ -9,6 +11,7 @@
 #include "pet/record/PetRecord.h"
 #include "platform/files/File.h"
 #include "platform/files/Seal.h"
+#include "platform/files/SettingsFile.h"
 #include "reliability/Ordeal.h"
 
 namespace fluffin {
@@ -115,10 +118,16 @@ TEST_F(SaveFaults, WithNoGoodGenerationTheFileIsSetAsideAndThePlayerTold) {
 }
 
 TEST_F(SaveFaults, AFileFromBeforeTrailersIsReadOnceAsItStands) {
+    // A folder from before trailers has none anywhere.
+    for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) {
+        std::string_view record;
+        const std::string bytes = File::Read(file).value();
+        if (Seal::Open(bytes, record) == Seal::State::eSound) File::WriteSynced(file, record, File::IfExists::eReplace);
+        if (file.path().extension() == ".last" || file.path().filename() == "Sealed") fs::remove(file);
+    }
     std::string_view record;
-    ASSERT_EQ(Seal::Open(Saved(kGlobalPath), record), Seal::State::eSound);
+    Seal::Open(Saved(kGlobalPath), record);
     const std::string old(record);
-    for (const std::string name : {kGlobalPath, "SaveData/Global.bin.last", "SaveData/Sealed"}) Storage::Remove(name);
     Storage::Write(kGlobalPath, old + "left over");
     Save save;
     EXPECT_EQ(LoadedCoins(save), kNewCoins);
@@ -129,6 +138,23 @@ TEST_F(SaveFaults, AFileFromBeforeTrailersIsReadOnceAsItStands) {
     // From now on a file without its trailer has been cut, and the one before it is read.
     Storage::Write(kGlobalPath, Storage::Read(kGlobalPath)->substr(0, 100));
     EXPECT_EQ(LoadedCoins(save), kNewCoins);
+}
+
+TEST_F(SaveFaults, WithTheMarkLostATrailerAnywhereTellsACutFile) {
+    Storage::Remove("SaveData/Sealed");
+    Restore(kGlobalPath, Saved(kGlobalPath).substr(0, 100));
+    Save save;
+    EXPECT_EQ(LoadedCoins(save), kOldCoins);
+    EXPECT_EQ(Storage::Read("SaveData/Global.bin.last"), Saved("SaveData/Global.bin.last")) << "not written over";
+
+    // A newer version than any that wrote files without trailers has been cut too, even in an old folder.
+    for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) fs::remove(file);
+    Storage::Write(kGlobalPath,
+                   "\x06"
+                   "3.0.49" +
+                       std::string(100, '\0'));
+    EXPECT_EQ(LoadedCoins(save), 1);
+    EXPECT_TRUE(save.isReset("Global.bin"));
 }
 
 TEST_F(SaveFaults, AReadThatFailsOnceIsTriedAgain) {
@@ -176,6 +202,192 @@ TEST_F(SaveFaults, AFailedWriteIsToldOnceAndHarmsNothing) {
         EXPECT_EQ(LoadedCoins(save), 999);
         EXPECT_THAT(save.TakeNotices(), IsEmpty());
         Restore(kGlobalPath, Saved(kGlobalPath));
+    }
+}
+
+TEST_F(SaveFaults, WithBothGenerationsDamagedBothAreKeptAsideAndWhatIsSaneStays) {
+    constexpr int kShiba = 5;
+    player.Ruby = 77;
+    player.m_StrokeLimitTimer = {2026, 5, 1, 8, 0, 0};
+    player.isTodayInfomationNoPrintArray_Two[3] = true;
+    PetRecord pet;
+    pet.FirstGameInit();
+    pet.PetID = kShiba;
+    pet.SetPetName("Hana");
+    for (int save = 0; save < 2; ++save) {
+        Save().WriteGlobal(player);
+        Save().WritePetModel(pet);
+    }
+    for (const char* path : {kGlobalPath, kPetPath}) {
+        SCOPED_TRACE(path);
+        // Only a checksum byte is flipped, so that every field can still be read.
+        std::map<std::string, std::string> damaged;
+        for (const std::string& file : {std::string(path), Storage::LastGenerationOf(path)}) {
+            damaged[file] = Storage::Read(file).value();
+            damaged[file].back() ^= 1;
+            Storage::Write(file, damaged[file]);
+        }
+        Save save;
+        Global readPlayer;
+        readPlayer.Ruby = -1;
+        save.LoadGlobal(readPlayer);
+        PetRecord readPet;
+        save.LoadPetModel(readPet);
+        if (path == std::string(kGlobalPath)) {
+            EXPECT_EQ(readPlayer.Coin, 1) << "a new game's purse";
+            EXPECT_EQ(std::tuple(readPlayer.Ruby, readPlayer.m_StrokeLimitTimer,
+                                 readPlayer.isTodayInfomationNoPrintArray_Two[3]),
+                      std::tuple(77, player.m_StrokeLimitTimer, true));
+        } else {
+            EXPECT_EQ(std::tuple(readPet.GetID(), readPet.GetPetName()), std::tuple(kShiba, "Hana"));
+        }
+        EXPECT_EQ(Storage::Read(fmt::format("{}.damaged", path)), damaged[path]);
+        EXPECT_EQ(Storage::Read(fmt::format("{}.last.damaged", path)), damaged[Storage::LastGenerationOf(path)]);
+        // Later saves write over neither, and the next damage takes new names.
+        save.WriteGlobal(readPlayer);
+        save.WritePetModel(readPet);
+        save.WriteGlobal(readPlayer);
+        save.WritePetModel(readPet);
+        EXPECT_EQ(Storage::Read(fmt::format("{}.last.damaged", path)), damaged[Storage::LastGenerationOf(path)]);
+        for (const std::string& file : {std::string(path), Storage::LastGenerationOf(path)}) Storage::Write(file, "x");
+        Save().LoadGlobal(readPlayer);
+        Save().LoadPetModel(readPet);
+        EXPECT_EQ(Storage::Read(fmt::format("{}.damaged2", path)), "x");
+        EXPECT_EQ(Storage::Read(fmt::format("{}.last.damaged2", path)), "x");
+        Save().WriteGlobal(player);
+        Save().WritePetModel(pet);
+        Save().WriteGlobal(player);
+        Save().WritePetModel(pet);
+    }
+}
+
+TEST_F(SaveFaults, AFailedWriteIsMadeGoodByTheNextSaveOfAnyFileOrTheQuit) {
+    struct Case {
+        const char* path;
+        int error;
+        /// What comes after the failed write.
+        std::function<void(Save&)> then;
+    };
+    PetRecord pet;
+    pet.FirstGameInit();
+    pet.SetPetName("Later");
+    const std::vector<Case> cases = {
+        {kGlobalPath, ENOSPC, [&](Save& save) { save.WritePetModel(pet); }},
+        {kGlobalPath, EIO, [](Save& save) { save.Flush(); }},
+        {kPetPath, EROFS, [&](Save& save) { save.WriteGlobal(player); }},
+        {kPetPath, EDQUOT, [](Save& save) { save.Flush(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", test.path, std::strerror(test.error)));
+        Restore(kGlobalPath, Saved(kGlobalPath));
+        Save save;
+        const std::string name = fs::path(test.path).filename();
+        player.Coin = 555;
+        File::Faults::Fail(Faults::eWrite, 1, test.error, 1);
+        test.path == std::string(kGlobalPath) ? save.WriteGlobal(player) : save.WritePetModel(pet);
+        EXPECT_EQ(Storage::Read(test.path), Saved(test.path));
+        EXPECT_FALSE(save.isSaved(name));
+        test.then(save);
+        EXPECT_TRUE(save.isSaved(name));
+        const bool isPet = test.path == std::string(kPetPath);
+        EXPECT_EQ(isPet ? LoadedName(save) : std::to_string(LoadedCoins(save)), isPet ? "Later" : "555");
+        EXPECT_THAT(save.TakeNotices(), ElementsAre(Field(&Save::Notice::error, test.error)));
+    }
+}
+
+TEST_F(SaveFaults, APipeInPlaceOfAFileIsSetAsideAndNeverWaitedFor) {
+    for (const char* path : {kGlobalPath, kPetPath}) {
+        SCOPED_TRACE(path);
+        Restore(path, "");
+        fs::remove(Storage::PathOf(path));
+        ASSERT_EQ(mkfifo(Storage::PathOf(path).c_str(), 0600), 0);
+        Save save;
+        const bool isPet = path == std::string(kPetPath);
+        EXPECT_EQ(std::pair(LoadedCoins(save), LoadedName(save)),
+                  std::pair(isPet ? kNewCoins : kOldCoins, std::string(isPet ? "Old" : "New")));
+        EXPECT_TRUE(fs::is_fifo(Storage::PathOf(fmt::format("{}.damaged", path))));
+        fs::remove(Storage::PathOf(fmt::format("{}.damaged", path)));
+    }
+}
+
+TEST_F(SaveFaults, ACountForARowThatTheTableLacksIsKept) {
+    const size_t rows = player.FoodItems.size();
+    player.FoodItems.resize(rows + 2);
+    player.FoodItems[rows + 1] = 7;
+    Save save;
+    save.WriteGlobal(player);
+    Global read;
+    save.LoadGlobal(read);
+    EXPECT_EQ(read.FoodItems, player.FoodItems);
+}
+
+TEST_F(SaveFaults, TheSettingsAreKeptAsTheSaveIs) {
+    using State = SettingsFile::Password::State;
+    constexpr const char* kSettings = "Settings.txt";
+    const SettingsFile::Password first = SettingsFile::BackendPassword();
+    ASSERT_EQ(first.state, State::eKept);
+    ASSERT_TRUE(SettingsFile::Set("window", "10,20,480,800,0"));
+    const std::string current = Storage::Read(kSettings).value(), last = Storage::Read("Settings.txt.last").value();
+    const auto flip = [](std::string bytes) {
+        bytes[bytes.find("window=1") + 7] ^= 1;
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> spoil;
+        State state;
+        /// Whether the file is left exactly as it was.
+        bool isLeftAlone;
+    };
+    const std::vector<Case> cases = {
+        {"a read that fails three times", [] { File::Faults::Fail(Faults::eRead, 1, EIO, 3); }, State::eKept, true},
+        {"EIO four times", [] { File::Faults::Fail(Faults::eRead, 1, EIO, 4); }, State::eRestored, true},
+        {"no permission", [] { File::Faults::Fail(Faults::eRead, 1, EACCES, 1); }, State::eRestored, true},
+        {"no permission, and no copy",
+         [] {
+             Storage::Remove("Settings.txt.last");
+             File::Faults::Fail(Faults::eRead, 1, EACCES, 1);
+         },
+         State::eLost, true},
+        {"damaged", [&] { Storage::Write(kSettings, flip(current)); }, State::eRestored, false},
+        {"damaged, and no copy",
+         [&] {
+             Storage::Write(kSettings, flip(current));
+             Storage::Remove("Settings.txt.last");
+         },
+         State::eRestored, false},
+        {"cut, and its copy damaged",
+         [&] {
+             Storage::Write(kSettings, current.substr(0, current.find("window")));
+             Storage::Write("Settings.txt.last", flip(last + "window=1\n"));
+         },
+         State::eKept, false},
+        {"lost", [] { Storage::Remove(kSettings); }, State::eRestored, false},
+        {"40 GB", [&] { fs::resize_file(Storage::PathOf(kSettings), 40ull << 30); }, State::eRestored, false},
+        {"a pipe", [&] { Storage::Remove(kSettings), mkfifo(Storage::PathOf(kSettings).c_str(), 0600); },
+         State::eRestored, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& entry : fs::directory_iterator(Storage::Folder())) {
+            if (entry.path().filename().string().starts_with(kSettings)) fs::remove(entry);
+        }
+        Storage::Write(kSettings, current);
+        Storage::Write("Settings.txt.last", last);
+        test.spoil();
+        const SettingsFile::Password password = SettingsFile::BackendPassword();
+        EXPECT_EQ(password.state, test.state);
+        EXPECT_EQ(password.value, test.state == State::eLost ? "" : first.value);
+        File::Faults::Clear();
+        if (test.isLeftAlone) {
+            File::Faults::Fail(Faults::eRead, 1, EACCES, 1);
+            EXPECT_FALSE(SettingsFile::Set("window", "0,0,480,800,0"));
+            EXPECT_EQ(File::Read(Storage::PathOf(kSettings)), current) << "nothing is written over it";
+        } else {
+            // The file is whole again, with the password, and the damaged one lies beside it.
+            EXPECT_EQ(SettingsFile::BackendPassword().state, State::eKept);
+            EXPECT_EQ(SettingsFile::Get("backend-password"), first.value);
+        }
     }
 }
 

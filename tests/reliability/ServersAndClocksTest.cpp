@@ -25,7 +25,16 @@ struct Misconduct {
     const char* name;
     /// Its answer to every request; it then keeps the connection open. None for a server that is down.
     std::optional<std::string> answer;
+    /// Each request fails at once, so the title has nothing to wait for.
+    bool isFailing = false;
 };
+
+/// As much as the game takes: small records, as many as fit.
+std::string Flood() {
+    std::string records = R"({"results":[)";
+    while (records.size() < 16'000'000) records += R"({"objectId":"a","createDate":"2026-05-04T00:00:00Z","n":1},)";
+    return Answer(200, records + R"({"objectId":"a","createDate":"2026-05-04T00:00:00Z"}]})");
+}
 
 void PrintTo(const Misconduct& misconduct, std::ostream* out) {
     *out << misconduct.name;
@@ -72,7 +81,15 @@ TEST_P(BadServer, StallsNoFrameAndCostsNothing) {
         options.settings.server = server.Url();
         Driver game(options);
         game.Wait(30);
-        RunTimedFrames(kTitlePatience);
+        int waited = 0;
+        for (; waited < kTitlePatience && !game.FindObject("TouchStart"); ++waited) {
+            RunTimedFrames(1);
+            // Time for the network, which takes real time while the frames do not.
+            if (GetParam().isFailing) std::this_thread::sleep_for(1ms);
+        }
+        if (GetParam().isFailing) {
+            EXPECT_LT(waited, 600) << "the title waited for a request that had failed";
+        }
         game.Run("expect object TouchStart\ntap @TouchStart\npause\nresume");
         RunTimedFrames(600);
         game.Run("expect no state eTitle\nmonkey 60");
@@ -85,13 +102,18 @@ TEST_P(BadServer, StallsNoFrameAndCostsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     , BadServer,
-    testing::Values(Misconduct{"Down"}, Misconduct{"Silent", ""},
-                    Misconduct{"Slow", "HTTP/1.1 200 -\r\nContent-Length: 99\r\n\r\n{\"objectId\":"},
-                    Misconduct{"NotHttp", "\x16\x03\xff\r\n\r\n"}, Misconduct{"Failing", Answer(500, "\xff{}")},
-                    Misconduct{"LoginPage", Answer(200, "<html>Welcome, 2, guests, \xe3\x81</html>")},
-                    Misconduct{"WrongTypes", Answer(200, R"({"results":[{"objectId":1,"createDate":[]}]})")},
-                    Misconduct{"LastDay", Answer(200, R"({"objectId":"","createDate":"9999-12-31T23:59:59Z"})")},
-                    Misconduct{"FirstDay", Answer(200, R"({"objectId":"","createDate":"0001-01-01T00:00:00Z"})")}),
+    testing::Values(
+        Misconduct{"Down", {}, true}, Misconduct{"Silent", ""},
+        Misconduct{"Slow", "HTTP/1.1 200 -\r\nContent-Length: 99\r\n\r\n{\"objectId\":"},
+        Misconduct{"NotHttp", "\x16\x03\xff\r\n\r\n", true},
+        Misconduct{"Failing", Answer(500, "\xff{}" + std::string(1'000'000, '\x07')), true},
+        Misconduct{"LoginPage", Answer(200, "<html>Welcome, 2, guests, \xe3\x81</html>"), true},
+        Misconduct{"WrongTypes", Answer(200, R"({"results":[{"objectId":1,"createDate":[]}]})"), true},
+        Misconduct{"Flood", Flood()},
+        Misconduct{"Texts", Answer(200, "h,1," + std::string(2'000'000, '\x01') + ",\x1b[2J,2015_1_1,2099_12_31,,,,,"),
+                   true},
+        Misconduct{"LastDay", Answer(200, R"({"objectId":"","createDate":"9999-12-31T23:59:59Z"})")},
+        Misconduct{"FirstDay", Answer(200, R"({"objectId":"","createDate":"0001-01-01T00:00:00Z"})")}),
     testing::PrintToStringParamName());
 
 struct Journey {

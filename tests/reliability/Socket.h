@@ -18,7 +18,13 @@ public:
     Socket(const Socket&) = delete;
     ~Socket() { close(m_Descriptor); }
 
-    void Connect(int port) {
+    /// From another loopback address, such as 127.0.0.2, when one is given.
+    void Connect(int port, const std::string& from = {}) {
+        if (!from.empty()) {
+            sockaddr_in own = Loopback(0);
+            inet_pton(AF_INET, from.c_str(), &own.sin_addr);
+            Check(bind(m_Descriptor, Generic(own), sizeof own));
+        }
         sockaddr_in address = Loopback(port);
         Check(TEMP_FAILURE_RETRY(connect(m_Descriptor, Generic(address), sizeof address)));
     }

@@ -17,6 +17,7 @@
 #include "platform/net/Http.h"
 #include "platform/net/ServiceSettings.h"
 #include "reliability/Socket.h"
+#include "server/Allowances.h"
 #include "server/Database.h"
 #include "server/Store.h"
 
@@ -81,6 +82,22 @@ protected:
         return Await<Backend::Result>([&](auto done) { Backend::LogIn(user, done); });
     }
     int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
+    /// Sends a request from another loopback address, as another machine would, and gives the answer's status.
+    int SendFrom(const std::string& from, Http::Method method, const std::string& path, const std::string& body,
+                 const std::vector<std::string>& headers) {
+        static const std::map<Http::Method, std::string> kMethods = {{eGet, "GET"}, {ePost, "POST"}, {ePut, "PUT"}};
+        std::string request = kMethods.at(method) + " " + path +
+                              " HTTP/1.1\r\nX-Application-Key: fluffin-application\r\nX-Client-Key: fluffin-client\r\n"
+                              "Content-Length: " +
+                              std::to_string(body.size()) + "\r\n";
+        for (const std::string& header : headers) request += header + "\r\n";
+        Socket client;
+        client.Connect(Port(), from);
+        client.Send(request + "\r\n" + body);
+        std::string answer;
+        for (std::string part; !(part = client.Receive()).empty();) answer += part;
+        return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    }
 
     const fs::path folder = fs::temp_directory_path() / ("fluffin-server-" + std::to_string(getpid()));
     std::atomic<server::UtcTime> now = std::chrono::sys_days(2026y / 5 / 4) + 1250ms;
@@ -115,7 +132,7 @@ TEST_F(ServerTest, OnlyItsOwnerReadsOrChangesARecord) {
     const struct {
         std::string token;
         int status;
-    } changes[] = {{bob, 404}, {"", 404}, {"forged", 404}, {ann, 200}};
+    } changes[] = {{bob, 404}, {"", 404}, {"forged", 401}, {ann, 200}};
     for (const auto& [token, status] : changes) {
         EXPECT_EQ(Send(ePut, summary, R"({"PetName":"Mochi"})", {"X-Session-Token: " + token}).status, status) << token;
     }
@@ -156,8 +173,8 @@ TEST_F(ServerTest, APlayerSignsInAndChangesOnlyItsOwnPassword) {
     }
     EXPECT_EQ(logIn("FLUFFPAW").status, 401);
     EXPECT_EQ(logIn("mine").status, 200);
-    EXPECT_TRUE(Answer(ePost, "/api/classes/Pet", "{}", first).contains("sessionToken"))
-        << "a session from before the change no longer stands for the player";
+    EXPECT_EQ(Send(ePost, "/api/classes/Pet", "{}", {"X-Session-Token: " + first}).status, 401)
+        << "a session from before the change no longer stands for the player, nor for anyone else";
     EXPECT_FALSE(Answer(ePost, "/api/classes/Pet", "{}", token).contains("sessionToken"));
 }
 
@@ -186,14 +203,17 @@ TEST_F(ServerTest, WhatAGameWroteBeforeItSignedUpBecomesTheUsers) {
 
 TEST_F(ServerTest, AnAnonymousSessionEndsAfterAMonth) {
     Start();
-    const auto write = [&](const std::string& token) { return Answer(ePost, "/api/classes/EVENT", "{}", token); };
-    const std::string old = write("").at("sessionToken");
+    const auto write = [&](const std::string& token) {
+        return Send(ePost, "/api/classes/EVENT", "{}", {"X-Session-Token: " + token});
+    };
+    const std::string old = server::Json::parse(write("").body).at("sessionToken");
     now = now.load() + std::chrono::days(29);
-    const std::string recent = write("").at("sessionToken");
+    const std::string recent = server::Json::parse(write("").body).at("sessionToken");
     now = now.load() + std::chrono::days(2);
-    write("");
-    EXPECT_TRUE(write(old).contains("sessionToken")) << "it was replaced";
-    EXPECT_FALSE(write(recent).contains("sessionToken"));
+    EXPECT_EQ(write(old).status, 401) << "it ended on time, though no one has written since";
+    const Http::Response kept = write(recent);
+    EXPECT_EQ(kept.status, 201);
+    EXPECT_FALSE(server::Json::parse(kept.body).contains("sessionToken"));
 }
 
 TEST_F(ServerTest, UsersAreUniqueAndTheirPasswordsStaySecret) {
@@ -213,14 +233,29 @@ TEST_F(ServerTest, UsersAreUniqueAndTheirPasswordsStaySecret) {
     EXPECT_EQ(File::Read(folder / "server.db").value().find("OPENSESAME"), std::string::npos);
 }
 
+// Each case on a server of its own, with small limits. A case sent several times gives its status at the last; a `#`
+// in its body or its address is the number of the time.
 TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
-    Start();
+    const server::Options small{.limits = {.writesPerSession = {2, 1e-3},
+                                           .writesPerAddress = {4, 1e-3},
+                                           .writesPerNetwork = {6, 1e-3},
+                                           .hitsPerAddress = {2, 1e-3},
+                                           .hitsPerNetwork = {4, 1e-3},
+                                           .failedSignInsPerName = {2, 1e-3},
+                                           .failedSignInsPerAddress = {3, 1e-3},
+                                           .failedSignInsPerNetwork = {5, 1e-3}}};
+    Start(small);
     const std::string limit = "/api/classes/ApplicationLimit";
     const std::string limitId = Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.at(0).id;
+    const std::string player = "X-Session-Token: " + NewPlayer("1111111111");
+    const std::string nine = R"({"a":1,"b":1,"c":1,"d":1,"e":1,"f":1,"g":1,"h":1,"i":1})";
     const struct {
         Http::Method method;
         std::string path, body;
         int status;
+        std::vector<std::string> headers = {};
+        int times = 1;
+        std::string from = {};
     } cases[] = {
         {ePost, limit, "{}", 403},
         {ePut, limit + "/" + limitId, R"({"LimitYear":2001})", 403},
@@ -236,15 +271,85 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
         {eGet, "/api/classes/Pet?where=%7B%7D", "", 400},
         {ePost, "/api/users", R"({"userName":7,"password":"x"})", 400},
         {ePost, "/collect", "", 400},
+        {ePost, "/api/classes/Pet", "{}", 401, {"X-Session-Token: forged"}},
+        {ePut, "/api/users/1", R"({"password":"mine"})", 401, {"X-Session-Token: forged"}},
+        {eGet, "/api/classes/Pet?where=" + Strings::EscapeUrl(nine), "", 400},
+        {eGet, "/api/users?where=" + Strings::EscapeUrl(nine), "", 400},
+        {ePost, "/api/login", R"({"userName":")" + std::string(10'000, 'n') + R"(","password":"x"})", 400},
+        // Guessing one player's password, or which names are taken, from an address or a network.
+        {ePost, "/api/login", R"({"userName":"1111111111","password":"guess#"})", 429, {}, 3},
+        {ePost, "/api/login", R"({"userName":"name#","password":"guess"})", 429, {}, 4},
+        {ePost, "/api/login", R"({"userName":"name#","password":"guess"})", 429, {}, 6, "127.0.0.#"},
+        // Filling the store from a session, an address or a network.
+        {ePost, "/api/classes/Pet", "{}", 429, {player}, 3},
+        {ePut, "/api/classes/Pet/1", "{}", 429, {player}, 3},
+        {ePost, "/api/classes/Pet", "{}", 429, {}, 5},
+        {ePost, "/api/users", R"({"userName":"u#","password":"pw"})", 429, {}, 5},
+        {ePost, "/api/classes/Pet", "{}", 429, {}, 7, "127.0.0.#"},
+        {ePost, "/collect?tid=1&t=event", "", 429, {}, 3},
+        {ePost, "/collect?tid=1&t=event", "", 429, {}, 5, "127.0.0.#"},
     };
-    for (const auto& [method, path, body, status] : cases) {
-        EXPECT_EQ(Send(method, path, body).status, status) << path << ' ' << body.substr(0, 30);
+    for (const auto& [method, path, body, status, headers, times, from] : cases) {
+        Start(small);
+        int last = 0;
+        for (int time = 1; time <= times; ++time) {
+            const auto numbered = [time](std::string text) {
+                std::ranges::replace(text, '#', static_cast<char>('0' + time));
+                return text;
+            };
+            last = from.empty() ? Send(method, path, numbered(body), headers).status
+                                : SendFrom(numbered(from), method, path, numbered(body), headers);
+        }
+        EXPECT_EQ(last, status) << path << ' ' << body.substr(0, 30) << " ×" << times << ' ' << from;
     }
 
     ServiceSettings::Get().clientKey = "guess";
     EXPECT_TRUE(Save({"Pet"}).error.starts_with("HTTP 401"));
 }
 
+TEST_F(ServerTest, OnlyFailedSignInsCount) {
+    Start({.limits = {.failedSignInsPerName = {2, 1e-3}}});
+    NewPlayer("1111111111", "RIGHT");
+    const auto logIn = [&](const std::string& password) {
+        return Send(ePost, "/api/login", server::Json{{"userName", "1111111111"}, {"password", password}}.dump())
+            .status;
+    };
+    EXPECT_EQ(logIn("wrong"), 401);
+    for (int start = 0; start < 5; ++start) EXPECT_EQ(logIn("RIGHT"), 200) << start;
+    EXPECT_EQ(logIn("wrong"), 401);
+    EXPECT_EQ(logIn("RIGHT"), 429) << "with the failures spent, even the right password waits";
+}
+
+TEST(ServerNetworks, AreTheFirst24Or64Bits) {
+    const std::pair<std::string, std::string> networks[] = {
+        {"203.0.113.77", "203.0.113.0/24"},
+        {"::ffff:203.0.113.77", "203.0.113.0/24"},
+        {"2001:db8:a:b:c:d:e:f", "2001:db8:a:b::/64"},
+        {"2001:db8:a:b::1", "2001:db8:a:b::/64"},
+        {"::1", "::/64"},
+        {"unknown", "unknown"},
+    };
+    for (const auto& [address, network] : networks) EXPECT_EQ(server::NetworkOf(address), network) << address;
+}
+
+TEST_F(ServerTest, AFindThatTakesTooLongIsCutOff) {
+    server::Limits limits = server::Limits::None();
+    limits.findTime = 1ms;
+    Start({.limits = limits});
+    const std::string token = NewPlayer("1111111111");
+    const std::string padding(15'000, 'x');
+    for (int i = 0; i < 200; ++i) {
+        const auto fields =
+            server::Json{{"a", 1}, {"b", 1}, {"c", 1}, {"d", 1}, {"e", 1}, {"f", 1}, {"g", i}, {"p", padding}};
+        ASSERT_EQ(Send(ePost, "/api/classes/Big", fields.dump(), {"X-Session-Token: " + token}).status, 201);
+    }
+    const std::string where = R"({"a":1,"b":1,"c":1,"d":1,"e":1,"f":1,"g":-1})";
+    const Http::Response slow =
+        Send(eGet, "/api/classes/Big?where=" + Strings::EscapeUrl(where), "", {"X-Session-Token: " + token});
+    EXPECT_EQ(slow.status, 503);
+    EXPECT_EQ(Answer(eGet, "/api/classes/Big" + Where("g", "0"), "", token)["results"].size(), 0u)
+        << "the next query on that connection has no time limit left over";
+}
 TEST_F(ServerTest, PublishesItsWebFolderAndNothingElse) {
     File::WriteSynced(folder / "web/a/link.txt", "{server}/page", File::IfExists::eReplace);
     fs::create_symlink(folder / "server.db", folder / "web/out.txt");
@@ -279,7 +384,7 @@ TEST_F(ServerTest, HitsArriveInOrderWithWhatWasHeldForThem) {
 }
 
 TEST_F(ServerTest, TheSinkWantsTheKeysAndKeepsABoundedStore) {
-    Start({.mostHits = 3, .hitBurst = 5});
+    Start({.mostHits = 3, .limits = {.hitsPerAddress = {5, 1}}});
     const auto collect = [&](const std::string& body, bool hasKeys = true) {
         Http::Request request{
             ePost, server->Url() + "/collect", {"Content-Type: application/x-www-form-urlencoded"}, body};
@@ -336,6 +441,57 @@ TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
     ASSERT_TRUE(LogIn({"0123456789", "secret"}).isOk());
     EXPECT_EQ(Find("Pet", "name", "Mochi").records.size(), 1u);
     EXPECT_EQ(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.back().Integer("LimitYear"), 2027);
+}
+
+TEST_F(ServerTest, AFullStoreRefusesToGrowAndHitsMakeRoom) {
+    Start({.mostMegabytes = 1, .limits = server::Limits::None()});
+    // A form holds at most 8 KiB.
+    const std::string padding(8'000, 'x');
+    const auto collect = [&] {
+        const Http::Request request{ePost,
+                                    server->Url() + "/collect",
+                                    {"Content-Type: application/x-www-form-urlencoded",
+                                     "X-Application-Key: fluffin-application", "X-Client-Key: fluffin-client"},
+                                    "tid=1&t=event&el=" + padding};
+        return Await<Http::Response>([&](auto done) { Http::Send(request, done); }).status;
+    };
+    const std::string token = NewPlayer("1111111111");
+    const auto write = [&] {
+        return Send(ePost, "/api/classes/Pet", server::Json{{"p", padding}}.dump(), {"X-Session-Token: " + token});
+    };
+    for (int i = 0; i < 200; ++i) ASSERT_EQ(collect(), 204) << i;
+    EXPECT_LT(server->Data().Hits().size(), 200u) << "the older ones went";
+
+    int stored = 0;
+    Http::Response refused;
+    while ((refused = write()).status == 201) ASSERT_LT(++stored, 200);
+    EXPECT_EQ(refused.status, 507);
+    EXPECT_EQ(server::Json::parse(refused.body)["error"], "the store is full");
+    EXPECT_EQ(collect(), 204);
+    EXPECT_EQ(write().status, 201) << "what the hits held is free again";
+    EXPECT_EQ(server->Data().Find("Pet", {{"p", padding}}).size(), stored + 1u);
+}
+
+TEST_F(ServerTest, ADamagedStoreIsRefusedAndLeftAsItIs) {
+    Start();
+    const std::string token = NewPlayer("1111111111");
+    for (int i = 0; i < 50; ++i)
+        Send(ePost, "/api/classes/Pet", server::Json{{"p", std::string(3000, 'x')}}.dump(),
+             {"X-Session-Token: " + token});
+    server.reset();
+    // Pages in the middle, past the header and the tables' roots.
+    std::string bytes = File::Read(folder / "server.db").value();
+    ASSERT_GT(bytes.size(), 40'000u);
+    std::fill(bytes.begin() + 30'000, bytes.begin() + 40'000, '\x5a');
+    File::WriteSynced(folder / "server.db", bytes, File::IfExists::eReplace);
+
+    try {
+        Start();
+        FAIL() << "it started";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("is damaged"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(File::Read(folder / "server.db").value(), bytes);
 }
 
 TEST_F(ServerTest, AStoreFromBeforeOwnersKeepsItsRecordsToItself) {

@@ -1,6 +1,9 @@
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <random>
+
+#include <fmt/format.h>
 
 #include "drive/Life.h"
 #include "platform/files/Storage.h"
@@ -49,7 +52,9 @@ int Run(int argc, char** argv) {
     std::string clock;
     std::string serverClock;
     std::filesystem::path script;
-    std::filesystem::path failureShot = std::filesystem::temp_directory_path() / "fluffin-drive-failure.png";
+    // Two runs at once keep their own.
+    std::filesystem::path failureShot =
+        std::filesystem::temp_directory_path() / fmt::format("fluffin-drive-failure-{}.png", getpid());
 
     CLI::App app("Plays Fluffin from a script, without a window", "fluffin-drive");
     AddFlags(app, options.settings);

@@ -23,6 +23,7 @@ constexpr int kLookups = 4000;
 /// Players who sign in to look their own summaries up.
 constexpr int kOwners = 20;
 constexpr int kWriters = 8;
+constexpr int kSignIns = 40;
 constexpr auto kWriteTime = 3s;
 constexpr const char* kBenchUser = "bench";
 constexpr const char* kBenchPassword = "bench-password";
@@ -75,7 +76,7 @@ double Percentile(std::vector<double> milliseconds, double fraction) {
 }
 
 void Run(const std::filesystem::path& folder) {
-    Server server({.dataFolder = folder, .hitBurst = 0});
+    Server server({.dataFolder = folder, .limits = Limits::None()});
     httplib::Client client(server.Url());
     Store& store = server.Data();
     if (store.Data().Read("SELECT 1 FROM users WHERE name = ?", {fmt::format("{:010}", kPlayers - 1)}).empty()) {
@@ -109,6 +110,19 @@ void Run(const std::filesystem::path& folder) {
         for (int j = 0; j < kLookups / kOwners; ++j) summaries.push_back(time([&] { findOne(path, ownToken); }));
     }
 
+    // A sign-in that fails takes as long whether the name is taken or not.
+    std::vector<double> wrongPasswords;
+    std::vector<double> unknownNames;
+    for (int i = 0; i < kSignIns; ++i) {
+        const auto fail = [&](const std::string& name) {
+            const auto answer = client.Post("/api/login", kKeys, Json{{"userName", name}, {"password", "wrong"}}.dump(),
+                                            "application/json");
+            if (!answer || answer->status != 401) throw std::runtime_error("a wrong sign-in was not refused");
+        };
+        wrongPasswords.push_back(time([&] { fail(fmt::format("{:010}", player(random))); }));
+        unknownNames.push_back(time([&] { fail(fmt::format("x{:09}", player(random))); }));
+    }
+
     std::atomic<int> writes = 0;
     std::vector<std::thread> writers;
     const auto end = Clock::now() + kWriteTime;
@@ -128,9 +142,11 @@ void Run(const std::filesystem::path& folder) {
 
     fmt::print(
         "server: a million players and their summaries, friend lookup p50 {:.2f} ms p99 {:.2f} ms, own summary p50 "
-        "{:.2f} ms p99 {:.2f} ms, {:.0f} writes/s\n",
+        "{:.2f} ms p99 {:.2f} ms, {:.0f} writes/s; a failed sign-in p50 {:.1f} ms with a wrong password, {:.1f} ms "
+        "with a name that no one has\n",
         Percentile(friends, 0.5), Percentile(friends, 0.99), Percentile(summaries, 0.5), Percentile(summaries, 0.99),
-        writes / std::chrono::duration<double>(kWriteTime).count());
+        writes / std::chrono::duration<double>(kWriteTime).count(), Percentile(wrongPasswords, 0.5),
+        Percentile(unknownNames, 0.5));
 }
 
 }  // namespace

@@ -109,7 +109,10 @@ int Global::ItemOwnerShipNum(Consts::eItemTypes type, int code) const {
 void Global::FitStocks() {
     for (int index = 0; index < ToInt(Consts::eItemTypes::eMax); ++index) {
         const auto type = static_cast<Consts::eItemTypes>(index);
-        (this->*StockOf(type)).resize(CommonPetData::getInstance().Items(type).Count());
+        // Counts for rows that a shorter table lacks are kept for the day it has them again.
+        std::vector<int>& stock = this->*StockOf(type);
+        const auto rows = static_cast<size_t>(CommonPetData::getInstance().Items(type).Count());
+        if (stock.size() < rows) stock.resize(rows);
     }
 }
 

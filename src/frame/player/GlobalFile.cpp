@@ -149,7 +149,7 @@ void Global::TransferFields(auto&& transfer, const FileHeader& header) {
     transfer(m_CampainWheelGameRecordTime, m_isNAMEINPUT_END, m_isTITLE_FIRST_PUSH);
     transfer(m_FriendID, m_FriendList, m_DairyTextIndex);
     // Added within 3.0.48: older files end before it.
-    transfer(m_StreakPaidDay);
+    transfer(m_StreakPaidDay, m_StreakPaidRun);
 }
 
 void Global::WriteBinary(BinaryWriter& writer) {

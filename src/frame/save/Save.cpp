@@ -1,12 +1,16 @@
 #include "frame/save/Save.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <tuple>
 
 #include "frame/NativePlugin.h"
 #include "frame/save/SaveFolder.h"
 #include "platform/core/Log.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
+#include "platform/files/File.h"
 #include "platform/files/Seal.h"
 #include "platform/files/Storage.h"
 
@@ -15,18 +19,37 @@ namespace {
 
 /// Present once the files carry trailers: from then on a file without one has been cut.
 constexpr std::string_view kSealedMark = "Sealed";
+/// The last version that wrote files without trailers; a newer one without a trailer has been cut.
+constexpr APK_VERSION kLastUnsealedVersion{3, 0, 48};
 
+constexpr std::array kFiles = {Save::kGlobal,       Save::kHighScore,   Save::kPetModel,       Save::kHistoryData,
+                               Save::kConnectLogin, Save::kCharageData, Save::kTimeDifference, Save::kVideoAdsTracking};
+
+bool isSealed(const std::string& path) {
+    int error = 0;
+    const std::optional<std::string> bytes = Storage::Read(path, error, Save::kMostBytes);
+    std::string_view contents;
+    return bytes && Seal::Open(*bytes, contents) == Seal::State::eSound;
+}
+
+/// The mark may be lost on its own; then a file of the folder with its trailer still tells.
 bool isSealedFolder() {
-    return Storage::Exists(SaveFolder::PathOf(kSealedMark));
+    if (Storage::Exists(SaveFolder::PathOf(kSealedMark))) return true;
+    return std::ranges::any_of(kFiles, [](std::string_view name) {
+        const std::string path = SaveFolder::PathOf(name);
+        return isSealed(path) || isSealed(Storage::LastGenerationOf(path));
+    });
+}
+
+bool isNewerThan(APK_VERSION version, APK_VERSION other) {
+    return std::tuple(version.Major, version.Minor, version.Micro) > std::tuple(other.Major, other.Minor, other.Micro);
 }
 
 /// Gives every file from before trailers its trailer, and then marks the folder, which it makes private too. Throws
 /// when a write fails.
 void SealFolder() {
     Storage::MakePrivate(SaveFolder::kName);
-    for (const std::string_view name :
-         {Save::kGlobal, Save::kPetModel, Save::kHistoryData, Save::kHighScore, Save::kConnectLogin, Save::kCharageData,
-          Save::kTimeDifference, Save::kVideoAdsTracking}) {
+    for (const std::string_view name : kFiles) {
         const std::string path = SaveFolder::PathOf(name);
         const std::optional<std::string> bytes = Storage::Read(path);
         std::string_view contents;
@@ -35,14 +58,17 @@ void SealFolder() {
     Storage::Write(SaveFolder::PathOf(kSealedMark), "");
 }
 
-void ReadRecord(std::string_view contents, IBinarySaveAble& record) {
+void ReadRecord(std::string_view contents, IBinarySaveAble& record, bool isUnsealed = false) {
     BinaryReader reader{std::string(contents)};
     const FileHeader header(reader.ReadString(), NativePlugin::GetVersionName());
+    if (isUnsealed && isNewerThan(header.SavedVersion, kLastUnsealedVersion))
+        throw std::runtime_error("it has been cut short");
     record.ReadBinary(reader, header);
 }
 
 /// What a damaged file still holds, for the fields that a new game leaves as they are.
 void ReadWhatIsLeft(const std::string& path, IBinarySaveAble& record) {
+    if (!Storage::Exists(path)) return;
     int error = 0;
     const std::optional<std::string> bytes = Storage::Read(path, error, Save::kMostBytes);
     if (!bytes) return;
@@ -61,14 +87,14 @@ void ReadWhatIsLeft(const std::string& path, IBinarySaveAble& record) {
 Save::Reading Save::i_TryRead(const std::string& path, IBinarySaveAble& record, bool isSealRequired, int& error) {
     const std::optional<std::string> bytes = Storage::Read(path, error, kMostBytes);
     if (!bytes && error == ENOENT) return Reading::eMissing;
-    if (!bytes && error != EFBIG) return Reading::eFailed;
+    if (!bytes && error != EFBIG && error != File::kNotAFile) return Reading::eFailed;
     try {
-        if (!bytes) throw std::runtime_error("it is too large");
+        if (!bytes) throw std::runtime_error(error == EFBIG ? "it is too large" : "it is not a plain file");
         std::string_view contents = *bytes;
         const Seal::State state = Seal::Open(*bytes, contents);
         if (state == Seal::State::eDamaged) throw std::runtime_error("its checksum does not match");
         if (state == Seal::State::eUnsealed && isSealRequired) throw std::runtime_error("it has been cut short");
-        ReadRecord(contents, record);
+        ReadRecord(contents, record, state == Seal::State::eUnsealed);
         return Reading::eRead;
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("{} cannot be read: {}", path, error.what()));
@@ -91,12 +117,12 @@ void Save::i_ReadBinaryFile(std::string_view name, IBinarySaveAble& record) {
     if (last == Reading::eRead) {
         if (current == Reading::eFailed) return;
         Log::Warning(fmt::format("{} is restored from its last good generation", path));
-        if (current == Reading::eDamaged && !Storage::SetAside(path)) m_FilesToSetAside.insert(path);
+        if (current == Reading::eDamaged) i_SetAside(path);
         return i_Write(name, record, false);
     }
     if (last == Reading::eFailed && current != Reading::eFailed) i_LeaveUnread(name, lastError);
     if (current == Reading::eFailed || last == Reading::eFailed) return record.FirstGameInit();
-    i_Reset(name, record, current == Reading::eDamaged || last == Reading::eDamaged);
+    i_Reset(name, record, current == Reading::eDamaged, last == Reading::eDamaged);
 }
 
 void Save::i_LeaveUnread(std::string_view name, int error) {
@@ -106,21 +132,31 @@ void Save::i_LeaveUnread(std::string_view name, int error) {
     m_Notices.push_back({Notice::Kind::eUnreadable, std::string(name), {}, error});
 }
 
-void Save::i_Reset(std::string_view name, IBinarySaveAble& record, bool isDamaged) {
+std::string Save::i_SetAside(const std::string& path) {
+    std::string setAside;
+    if (!Storage::SetAside(path, &setAside)) m_FilesToSetAside.insert(path);
+    return setAside;
+}
+
+void Save::i_Reset(std::string_view name, IBinarySaveAble& record, bool isCurrentDamaged, bool isLastDamaged) {
     const std::string path = SaveFolder::PathOf(name);
-    if (isDamaged && Storage::Exists(path)) ReadWhatIsLeft(path, record);
-    if (isDamaged) {
-        m_ResetFiles.insert(std::string(name));
-        std::string setAside;
-        const std::string last = Storage::LastGenerationOf(path);
-        if (Storage::Exists(path)) {
-            if (!Storage::SetAside(path, &setAside)) m_FilesToSetAside.insert(path);
-        } else {
-            Storage::SetAside(last, &setAside);
-        }
-        m_Notices.push_back({Notice::Kind::eReset, std::string(name), Storage::PathOf(setAside).string(), 0});
+    const std::string last = Storage::LastGenerationOf(path);
+    if (!isCurrentDamaged && !isLastDamaged) {
+        record.FirstGameInit();
+        return i_Write(name, record, false);
     }
-    record.FirstGameInit();
+    // What the damaged file still holds stays where it is sane; the bytes themselves are kept aside, both
+    // generations, and never written over.
+    ReadWhatIsLeft(isCurrentDamaged ? path : last, record);
+    record.ResetAfterDamage();
+    m_ResetFiles.insert(std::string(name));
+    std::string setAside;
+    if (isCurrentDamaged && Storage::Exists(path)) setAside = i_SetAside(path);
+    if (isLastDamaged && Storage::Exists(last)) {
+        const std::string lastSetAside = i_SetAside(last);
+        if (setAside.empty()) setAside = lastSetAside;
+    }
+    m_Notices.push_back({Notice::Kind::eReset, std::string(name), Storage::PathOf(setAside).string(), 0});
     i_Write(name, record, false);
 }
 
@@ -130,25 +166,60 @@ void Save::i_WriteBinaryFile(std::string_view name, IBinarySaveAble& record) {
 
 void Save::i_Write(std::string_view name, IBinarySaveAble& record, bool isKeepingLast) {
     const std::string path = SaveFolder::PathOf(name);
+    // What failed before goes first, so that a moment of a bad disk costs no file for the rest of the run.
+    i_RetryPending(path);
     if (m_UnreadableFiles.contains(path)) return Log::Line(fmt::format("{} is not saved in this run", path));
+    BinaryWriter writer;
+    writer.WriteString(NativePlugin::GetVersionName());
+    record.WriteBinary(writer);
+    m_Pending[path] = {Seal::Sealed(writer.Bytes()), isKeepingLast};
+    i_WritePending(path);
+}
+
+bool Save::i_WritePending(const std::string& path) {
+    Pending& pending = m_Pending.at(path);
     try {
-        if (m_FilesToSetAside.contains(path)) {
-            if (!Storage::SetAside(path)) throw std::runtime_error("The damaged file cannot be set aside");
-            m_FilesToSetAside.erase(path);
-            isKeepingLast = false;
+        for (const std::string& file : {path, Storage::LastGenerationOf(path)}) {
+            if (!m_FilesToSetAside.contains(file)) continue;
+            if (!Storage::SetAside(file)) throw std::runtime_error("The damaged file cannot be set aside");
+            m_FilesToSetAside.erase(file);
+            pending.isKeepingLast = false;
         }
-        BinaryWriter writer;
-        writer.WriteString(NativePlugin::GetVersionName());
-        record.WriteBinary(writer);
         if (!isSealedFolder()) SealFolder();
-        Storage::Write(path, Seal::Sealed(writer.Bytes()),
-                       isKeepingLast ? Storage::Keep::eLastGeneration : Storage::Keep::eNothing);
+        Storage::Write(path, pending.bytes,
+                       pending.isKeepingLast ? Storage::Keep::eLastGeneration : Storage::Keep::eNothing);
+        m_Pending.erase(path);
+        return true;
     } catch (const std::exception& error) {
-        SaveFolder::LogWriteFailure(name, error);
-        if (std::exchange(m_HasWriteFailed, true)) return;
+        SaveFolder::LogWriteFailure(path, error);
+        if (std::exchange(m_HasWriteFailed, true)) return false;
         const auto* failure = dynamic_cast<const std::system_error*>(&error);
-        m_Notices.push_back({Notice::Kind::eWriteFailed, std::string(name), {}, failure ? failure->code().value() : 0});
+        const std::string name = std::filesystem::path(path).filename();
+        m_Notices.push_back({Notice::Kind::eWriteFailed, name, {}, failure ? failure->code().value() : 0});
+        return false;
     }
+}
+
+void Save::i_RetryPending(const std::string& except) {
+    std::vector<std::string> paths;
+    for (const auto& [path, pending] : m_Pending) {
+        if (path != except) paths.push_back(path);
+    }
+    for (const std::string& path : paths) {
+        if (i_WritePending(path)) Log::Line(fmt::format("{} is saved at last", path));
+    }
+}
+
+void Save::Flush() {
+    i_RetryPending({});
+}
+
+bool Save::isSaved(std::string_view name) const {
+    return !m_Pending.contains(SaveFolder::PathOf(name));
+}
+
+bool Save::isUnreadable(std::string_view name) const {
+    return m_UnreadableFiles.contains(SaveFolder::PathOf(name));
 }
 
 void Save::DestroyDataFile(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -15,9 +16,11 @@ namespace fluffin {
 ///
 /// Each write keeps the file before it as the last good generation. A file that is cut, damaged, too large or
 /// refused by its reader is replaced by that generation; only when there is none is it set aside under another name
-/// and the record reset. A missing file resets the record too, and both write it anew. A file that the disk fails
-/// to give even after a few tries is left alone for the rest of the run. A write replaces the file whole or not at
-/// all; a failure is logged and play goes on. What the player must hear of this waits in `TakeNotices`.
+/// and the record reset, keeping what it can still read. No damaged file is deleted: both generations are set aside.
+/// A missing file resets the record too, and both write it anew. A file that the disk fails to give even after a
+/// few tries is left alone for the rest of the run. A write replaces the file whole or not at all; a failure is
+/// logged, play goes on, and the write is tried again before every later one. What the player must hear of this
+/// waits in `TakeNotices`.
 class Save : public Singleton<Save> {
 public:
     /// Something the player has to be told.
@@ -68,6 +71,13 @@ public:
     void WriteTimeDifference(IBinarySaveAble& record) { i_WriteBinaryFile(kTimeDifference, record); }
     void WriteVideoAdsTrackingRecordData(IBinarySaveAble& record) { i_WriteBinaryFile(kVideoAdsTracking, record); }
 
+    /// Writes again what the disk refused before. Every write does so first; the game does at its quit too.
+    void Flush();
+    /// Whether the last write of the file is on the disk; false while it waits for `Flush` or the next write.
+    bool isSaved(std::string_view name) const;
+    /// Whether the disk failed to give the file at its load, so that its record holds nothing of it.
+    bool isUnreadable(std::string_view name) const;
+
     /// Whether the last load of the file found nothing sound to read, so that its record was reset.
     bool isReset(std::string_view name) const { return m_ResetFiles.contains(std::string(name)); }
     /// What has happened since the last call.
@@ -85,16 +95,29 @@ private:
     void i_WriteBinaryFile(std::string_view name, IBinarySaveAble& record);
     Reading i_TryRead(const std::string& path, IBinarySaveAble& record, bool isSealRequired, int& error);
     void i_Write(std::string_view name, IBinarySaveAble& record, bool isKeepingLast);
+    /// True when the bytes waiting for the file are on the disk now.
+    bool i_WritePending(const std::string& path);
+    void i_RetryPending(const std::string& except);
     /// Keeps the file from being written in this run, and says so.
     void i_LeaveUnread(std::string_view name, int error);
-    /// Sets the damaged file aside and starts the record anew.
-    void i_Reset(std::string_view name, IBinarySaveAble& record, bool isDamaged);
+    /// Moves a damaged file out of the way, or keeps anything from being written over it until it can be. Gives
+    /// its new name, or nothing.
+    std::string i_SetAside(const std::string& path);
+    /// Starts the record anew, but for what a damaged generation still holds; both damaged generations are set aside.
+    void i_Reset(std::string_view name, IBinarySaveAble& record, bool isCurrentDamaged, bool isLastDamaged);
+
+    struct Pending {
+        std::string bytes;
+        bool isKeepingLast = true;
+    };
 
     /// Damaged files that could not be moved yet. Nothing is written over them.
     std::set<std::string> m_FilesToSetAside;
     /// Files that the disk failed to give; they are not written in this run.
     std::set<std::string> m_UnreadableFiles;
     std::set<std::string> m_ResetFiles;
+    /// Writes that the disk refused, by path, with the bytes of the newest one.
+    std::map<std::string, Pending> m_Pending;
     std::vector<Notice> m_Notices;
     bool m_HasWriteFailed = false;
 };

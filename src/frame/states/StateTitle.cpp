@@ -178,10 +178,12 @@ void StateTitle::CheckNetwork() {
 void StateTitle::WaitForBackend() {
     Screen().ShowWaitingDots(m_ProductCount);
     const bool isTimeUp = CountTicks(m_ProductCount, TIME_OUT_SECOND * kWaitTicksPerSecond);
+    const MyMobileBackEnd& backend = *Main().m_MobileBackEndManager;
 
-    if (Main().m_MobileBackEndManager->isEndUpdateLimitGet() && InfomationWindow::m_isLoad) {
+    if (backend.isEndUpdateLimitGet() && InfomationWindow::m_isLoad) {
         LogIn();
-    } else if (isTimeUp) {
+    } else if (isTimeUp || backend.isUpdateLimitLost()) {
+        // A request that failed will never be answered, so its wait ends as the time-out would.
         Log::Line("タイムアウト");
         Screen().HideLoadingTexts();
         m_Step = Step::eGoTouchWait;
@@ -194,7 +196,7 @@ void StateTitle::LogIn() {
     Screen().HideLoadingTexts();
     CalenderEvent::EventLoad();
 
-    if (Clock::Now() >= Main().m_MobileBackEndManager->m_Limit) {
+    if (Main().m_MobileBackEndManager->isOverLimit(Clock::Now())) {
         OpenMessageWindow(Step::eUpdateLimitPop);
         return;
     }

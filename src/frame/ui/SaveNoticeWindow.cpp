@@ -1,6 +1,9 @@
 #include "frame/ui/SaveNoticeWindow.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <string_view>
+#include <utility>
 
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
@@ -26,11 +29,26 @@ TextKey ReasonOf(int error) {
     }
 }
 
-/// The folder on a line of its own, so that the name below it stays readable.
-std::string Where(const std::string& path) {
-    const std::string folder = Storage::Folder().string();
-    if (!path.starts_with(folder + "/")) return path;
-    return fmt::format("{}/\n{}", folder, path.substr(folder.size() + 1));
+/// As many letters of a path as a line of the message holds at its size.
+constexpr size_t kPathLineLength = 32;
+
+/// A path on lines of its own, broken after its slashes, so that a long one does not shrink the whole message.
+std::string Where(std::string_view path) {
+    std::string lines, line;
+    while (!path.empty()) {
+        const size_t slash = path.find('/', 1);
+        std::string_view part = path.substr(0, slash == path.npos ? path.size() : slash + 1);
+        if (!line.empty() && line.size() + part.size() > kPathLineLength) lines += std::exchange(line, "") + "\n";
+        // A single name longer than a line is cut after a dash or a dot, or else where the line ends.
+        if (part.size() > kPathLineLength - line.size()) {
+            part = part.substr(0, std::max(kPathLineLength - line.size(), size_t{1}));
+            if (const size_t dash = part.find_last_of("-_."); dash != part.npos && dash > 0)
+                part = part.substr(0, dash + 1);
+        }
+        line += part;
+        path.remove_prefix(part.size());
+    }
+    return lines + line;
 }
 
 }  // namespace
@@ -41,8 +59,12 @@ void SaveNoticeWindow::Start() {
     MainResourceManager::CreateComponent<SaveNoticeWindow>("Main/Component/SaveNoticeWindow");
 }
 
+void SaveNoticeWindow::Tell(TextKey title, TextKey message) {
+    s_Told.push_back({title, message});
+}
+
 void SaveNoticeWindow::Bind(Fields& fields) {
-    BIND(m_Window, m_Dim, m_WindowText, m_OkButton);
+    BIND(m_Window, m_Dim, m_TitleText, m_WindowText, m_OkButton);
 }
 
 void SaveNoticeWindow::OnCreate() {
@@ -55,9 +77,15 @@ void SaveNoticeWindow::OnUpdate() {
     for (Save::Notice& notice : Save::GetInstance().TakeNotices()) m_Waiting.push_back(std::move(notice));
     switch (m_Step) {
     case Step::eIdle:
-        if (m_Waiting.empty()) break;
-        Show(m_Waiting.front());
-        m_Waiting.pop_front();
+        if (!m_Waiting.empty()) {
+            Show(m_Waiting.front());
+            m_Waiting.pop_front();
+        } else if (!s_Told.empty()) {
+            Open(s_Told.front().title, Text(s_Told.front().message));
+            s_Told.pop_front();
+        } else {
+            break;
+        }
         m_Step = Step::eOpening;
         break;
     case Step::eWaitInput:
@@ -74,6 +102,8 @@ void SaveNoticeWindow::OnUpdate() {
 
 void SaveNoticeWindow::OnDisable() {
     SetModalWindow(nullptr);
+    // Whatever was left untold belongs to this run.
+    s_Told.clear();
 }
 
 void SaveNoticeWindow::Show(const Save::Notice& notice) {
@@ -81,16 +111,21 @@ void SaveNoticeWindow::Show(const Save::Notice& notice) {
     const std::string reason = Text(ReasonOf(notice.error));
     switch (notice.kind) {
     case eReset:
-        m_WindowText->SetText(
-            Text(TID_SAVE_NOTICE_001, {{"[FILE]", notice.file}, {"[PATH]", Where(notice.setAsidePath)}}));
+        Open(TID_SAVE_NOTICE_000,
+             Text(TID_SAVE_NOTICE_001, {{"[FILE]", notice.file}, {"[PATH]", Where(notice.setAsidePath)}}));
         break;
     case eUnreadable:
-        m_WindowText->SetText(Text(TID_SAVE_NOTICE_002, {{"[FILE]", notice.file}, {"[REASON]", reason}}));
+        Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_002, {{"[FILE]", notice.file}, {"[REASON]", reason}}));
         break;
     case eWriteFailed:
-        m_WindowText->SetText(Text(TID_SAVE_NOTICE_003, {{"[REASON]", reason}}));
+        Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_003, {{"[REASON]", reason}}));
         break;
     }
+}
+
+void SaveNoticeWindow::Open(TextKey title, const std::string& message) {
+    m_TitleText->SetText(Text(title));
+    m_WindowText->SetText(message);
     m_Window->SetVisible(true);
     m_Dim->SetVisible(true);
     // The screen beneath waits: a press there would open a second window under this one.

@@ -4,6 +4,7 @@
 
 #include "frame/save/Save.h"
 #include "frame/ui/WindowAttachment.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 
@@ -13,6 +14,8 @@ class SaveNoticeWindow : public WindowAttachment {
 public:
     /// Made once, when the player's record has been loaded.
     static void Start();
+    /// Another word about the data folder, after the save's notices.
+    static void Tell(TextKey title, TextKey message);
 
     bool isOpen() const { return m_Step != Step::eIdle; }
 
@@ -24,8 +27,16 @@ private:
     void OnUpdate() override;
     void OnDisable() override;
     void Show(const Save::Notice& notice);
+    void Open(TextKey title, const std::string& message);
+
+    struct Word {
+        TextKey title;
+        TextKey message;
+    };
+    static inline std::deque<Word> s_Told;
 
     Ref<Sprite> m_Dim;
+    Ref<TextSprite> m_TitleText;
     Ref<TextSprite> m_WindowText;
     Ref<Sprite> m_OkButton;
     std::deque<Save::Notice> m_Waiting;

@@ -94,9 +94,10 @@ bool StateCare::ExecLesson() {
 }
 
 bool StateCare::TouchTrayButtons() {
-    if (Tray().TouchLeftArrowButton()) {
+    const int wheel = Tray().TurnWheel();
+    if (wheel > 0 || Tray().TouchLeftArrowButton()) {
         Browse(m_Owned.NextItemCode(m_UseItemCode));
-    } else if (Tray().TouchRightArrowButton()) {
+    } else if (wheel < 0 || Tray().TouchRightArrowButton()) {
         Browse(m_Owned.PrevItemCode(m_UseItemCode));
     } else if (Tray().TouchItemButton()) {
         Sequence = Step::eOpenShop;

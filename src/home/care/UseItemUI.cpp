@@ -99,6 +99,17 @@ bool UseItemUI::TouchItemButton() {
     return TintButton(m_ItemButton);
 }
 
+int UseItemUI::TurnWheel() {
+    m_WheelNotches += Input::Wheel() + Input::SidewaysWheel();
+    const float way = m_WheelNotches >= 1 ? 1 : m_WheelNotches <= -1 ? -1 : 0;
+    if (way == 0) return 0;
+    // A fast flick gives at most an item a frame.
+    m_WheelNotches = 0;
+    if (m_IsCatch || !(way > 0 ? m_LeftArrow : m_RightArrow)->isVisible()) return 0;
+    PlaySe(kSoundYes);
+    return static_cast<int>(way);
+}
+
 bool UseItemUI::TouchArrow(Ref<Sprite> arrow) {
     if (!arrow->isVisible() || !isReleasedOver(arrow)) return false;
     PlaySe(kSoundYes);

@@ -44,6 +44,10 @@ public:
     bool TouchItemButton();
     bool TouchLeftArrowButton() { return TouchArrow(m_LeftArrow); }
     bool TouchRightArrowButton() { return TouchArrow(m_RightArrow); }
+    /// The wheel turns the row as the arrows do, an item a notch: down or right is the left arrow, bringing in the
+    /// right neighbour. 1 for that arrow, -1 for the other, 0 while the arrow of that way is hidden or the icon is
+    /// carried. A touchpad's fractions add up to notches.
+    int TurnWheel();
 
 private:
     static void Show(Sprite& icon, TextSprite& stock, int code, int count);
@@ -64,6 +68,7 @@ private:
     Vec2 m_USEITEM_BASE_POS{0};
     bool m_IsCatch = false;
     float distance = 0;
+    float m_WheelNotches = 0;
     float PrevGaugeNum = 0;
     float TargetGaugeNum = 0;
     float m_StepCount = 0;

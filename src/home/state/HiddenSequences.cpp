@@ -10,9 +10,10 @@ namespace {
 
 using enum HiddenSequences::eCHEAT_TAG;
 
+// Both share one memory, checked against the first after the other buttons and against the second after the
+// friends button, so they share their first nine presses and part only at the last.
 constexpr std::array kForLeads = {eO, eO, eS, eS, eFuniture, eO, eS, eO, eS, eFuniture};
-constexpr std::array kForCoins = {eFriend, eFriend, eFriend, eFriend, eFriend,
-                                  eFriend, eFriend, eFriend, eFriend, eFriend};
+constexpr std::array kForCoins = {eO, eO, eS, eS, eFuniture, eO, eS, eO, eS, eFriend};
 
 }  // namespace
 

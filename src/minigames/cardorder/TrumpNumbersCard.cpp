@@ -21,6 +21,8 @@ void TrumpNumbersCard::Initialize(GapBoard::Card card) {
     m_Card->SetFrame(card.Index());
     m_NumText->SetText(std::to_string(card.number));
     m_NumText->SetTint(m_SuitColors.at(card.suit));
+    m_TypeText->SetText(m_SuitNames.at(card.suit).text);
+    m_TypeText->SetTint(m_SuitColors.at(card.suit));
 }
 
 void TrumpNumbersCard::Place(Vec2 home) {
@@ -67,7 +69,7 @@ bool TrumpNumbersCard::ExecUpdate() {
 }
 
 void TrumpNumbersCard::Bind(Fields& fields) {
-    BIND(m_Card, m_NumText, m_Assist, m_SuitColors);
+    BIND(m_Card, m_NumText, m_TypeText, m_Assist, m_SuitColors, m_SuitNames);
 }
 
 void TrumpNumbersCard::StartFlight(Flight flight) {

@@ -38,8 +38,10 @@ private:
 
     Ref<Sprite> m_Card;
     Ref<TextSprite> m_NumText;
+    Ref<TextSprite> m_TypeText;
     Ref<Sprite> m_Assist;
     std::array<Color, GapBoard::kLines> m_SuitColors;
+    std::array<TemplateText, GapBoard::kLines> m_SuitNames;
 
     Vec2 BasePosition{0};
     Flight m_ExecSequence = Flight::eNone;

@@ -9,6 +9,10 @@ enum Field { eLink, eWeekdays, eFirstDay, eLastDay, eDailyStart, eDailyEnd, eVie
 
 }  // namespace
 
+std::string HouseAd::LinkOf(std::string_view field) {
+    return std::string(Strings::Trim(Strings::Printable(field, kMostLinkUnits)));
+}
+
 std::optional<HouseAd> HouseAd::Parse(std::span<const std::string> fields) {
     if (fields.size() < kFieldCount) return {};
     const auto first = Schedule::ParseFirstDay(fields[eFirstDay]);
@@ -16,7 +20,7 @@ std::optional<HouseAd> HouseAd::Parse(std::span<const std::string> fields) {
     const auto views = Strings::ParseInt(fields[eViews]);
     if (!first || !last || !views) return {};
 
-    HouseAd ad{.link = fields[eLink],
+    HouseAd ad{.link = LinkOf(fields[eLink]),
                .firstMoment = *first,
                .lastMoment = *last,
                .dailyStart = Schedule::ParseTimeOfDay(fields[eDailyStart]),

@@ -28,6 +28,50 @@ void ShowAtOwnSize(Sprite& image, const std::shared_ptr<Texture>& picture) {
     image.SetVisible(true);
 }
 
+/// The code for owning a whole series is a short word.
+constexpr int kMostCodeUnits = 64;
+
+struct AdsFile {
+    std::vector<HouseAd> ads;
+    /// False when an ad could not be read: then no picture is fetched.
+    bool isWhole = true;
+};
+
+// These run off the main thread, since a file may be as large as a download.
+AdsFile ReadAds(std::string_view body) {
+    const auto fields = Strings::Split(body, ',');
+    const auto count = fields.size() > kCountField ? Strings::ParseInt(fields[kCountField]) : std::nullopt;
+    if (!count) Log::Line("The number of house ads cannot be read: {}", Strings::Printable(fields.front(), 40));
+    AdsFile schedule;
+    for (size_t position = 0; std::ssize(schedule.ads) < count.value_or(0); ++position) {
+        const size_t first = kFirstAdField + position * HouseAd::kFieldCount;
+        const auto ad = HouseAd::Parse(std::span(fields).subspan(std::min(first, fields.size())));
+        if (!ad) {
+            Log::Line("House ad {} cannot be read", position);
+            schedule.isWhole = false;
+            break;
+        }
+        schedule.ads.push_back(*ad);
+    }
+    return schedule;
+}
+
+struct Campaign {
+    std::optional<int> series;
+    std::optional<int> priorityCount;
+    std::optional<std::string> ownAllCode;
+};
+
+Campaign ReadCampaign(std::string_view body) {
+    const auto fields = Strings::Split(body, ',');
+    const auto field = [&fields](size_t index) { return index < fields.size() ? fields[index] : std::string(); };
+    Campaign campaign{.series = Strings::ParseInt(field(kSeriesField)),
+                      .priorityCount = Strings::ParseInt(field(kPriorityCountField))};
+    if (fields.size() > kOwnAllCodeField)
+        campaign.ownAllCode = Strings::Printable(fields[kOwnAllCodeField], kMostCodeUnits);
+    return campaign;
+}
+
 bool Succeeded(const Download& file) {
     if (!file.isOk()) Log::Line(file.error);
     return file.isOk();
@@ -98,18 +142,11 @@ Task LoadAdsManager::LoadSchedule() {
     co_await file.Text();
     if (!Succeeded(file)) co_return;
 
-    const auto fields = Strings::Split(file.text, ',');
-    const auto count = fields.size() > kCountField ? Strings::ParseInt(fields[kCountField]) : std::nullopt;
-    if (!count) Log::Line("The number of house ads cannot be read: {}", fields.front());
-    for (int position = 0; position < count.value_or(0); ++position) {
-        const auto ad = HouseAd::Parse(std::span(fields).subspan(kFirstAdField + position * HouseAd::kFieldCount));
-        if (!ad) {
-            Log::Line("House ad {} cannot be read", position);
-            co_return;
-        }
-        m_Ads.push_back(*ad);
-    }
-    co_await LoadPictures();
+    AdsFile schedule;
+    std::function<AdsFile()> read = [body = std::move(file.text)] { return ReadAds(body); };
+    co_await Download::InBackground(std::move(read), schedule);
+    m_Ads = std::move(schedule.ads);
+    if (schedule.isWhole) co_await LoadPictures();
 }
 
 Task LoadAdsManager::LoadPictures() {
@@ -124,7 +161,9 @@ Task LoadAdsManager::LoadPictures() {
 Task LoadAdsManager::LoadBannerLink() {
     Download file(DefaultAdsURL + "AdsBannerInfo.txt");
     co_await file.Text();
-    if (Succeeded(file)) m_BannerURL = file.text;
+    if (!Succeeded(file)) co_return;
+    std::function<std::string()> read = [body = std::move(file.text)] { return HouseAd::LinkOf(body); };
+    co_await Download::InBackground(std::move(read), m_BannerURL);
 }
 
 // The image stays hidden, and so takes no touch, unless its picture arrives.
@@ -139,16 +178,15 @@ Task LoadAdsManager::LoadCampaign() {
     co_await file.Text();
     if (!Succeeded(file)) co_return;
 
+    Campaign campaign;
+    std::function<Campaign()> read = [body = std::move(file.text)] { return ReadCampaign(body); };
+    co_await Download::InBackground(std::move(read), campaign);
     Global& global = Global::GetInstance();
-    const auto fields = Strings::Split(file.text, ',');
-    const auto series = Strings::ParseInt(fields[kSeriesField]);
-    if (!series) co_return;
-    global.m_NowFunitureCampainSeriaesIndex = *series;
-    const auto priorityCount =
-        fields.size() > kPriorityCountField ? Strings::ParseInt(fields[kPriorityCountField]) : std::nullopt;
-    if (!priorityCount) co_return;
-    global.m_NowFunitureCampainPriorityEmissionsNum = *priorityCount;
-    if (fields.size() > kOwnAllCodeField) global.m_NowFunitureCampainSeriaesCode = fields[kOwnAllCodeField];
+    if (!campaign.series) co_return;
+    global.m_NowFunitureCampainSeriaesIndex = *campaign.series;
+    if (!campaign.priorityCount) co_return;
+    global.m_NowFunitureCampainPriorityEmissionsNum = *campaign.priorityCount;
+    if (campaign.ownAllCode) global.m_NowFunitureCampainSeriaesCode = *campaign.ownAllCode;
 }
 
 }  // namespace fluffin

@@ -3,10 +3,12 @@
 #include "frame/Global.h"
 #include "frame/NativePlugin.h"
 #include "frame/TimeManager.h"
+#include "frame/ui/SaveNoticeWindow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/net/Backend.h"
 #include "platform/net/ServiceSettings.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {
@@ -25,6 +27,7 @@ std::optional<DateTime> LimitOf(const Backend::Record& record) {
 REGISTER_COMPONENT(MyMobileBackEnd);
 
 void MyMobileBackEnd::OnStart() {
+    s_isToldNoFriends = false;
     AppicationLimitGet();
     i_ServerTimeGet();
 }
@@ -54,6 +57,10 @@ void MyMobileBackEnd::i_ServerTimeGet() {
 
 void MyMobileBackEnd::AppicationLimitGet() {
     const auto take = [self = Ref(*this)](const Backend::Result& result) {
+        if (!result.isOk() && self) {
+            Log::Line("The version's limit cannot be had: {}", result.error);
+            self->m_isLimitLost = true;
+        }
         for (const Backend::Record& record : result.records) {
             const auto limit = LimitOf(record);
             if (!limit || !self) continue;
@@ -65,6 +72,7 @@ void MyMobileBackEnd::AppicationLimitGet() {
 }
 
 void MyMobileBackEnd::TryFriendIDRegister() {
+    if (!isOwnPasswordKept()) return TellNoFriends();
     m_isFriendIDRegiterEnd = false;
     UserRegister();
 }
@@ -74,6 +82,10 @@ void MyMobileBackEnd::i_RegisterUserUpdateAllOKUpdate() {
 }
 
 void MyMobileBackEnd::UserRegister() {
+    if (!isOwnPasswordKept()) {
+        m_isFriendIDRegiterEnd = true;
+        return TellNoFriends();
+    }
     const Backend::User user{.name = MakeID(), .password = OwnPassword(), .isPublic = true};
     Backend::SignUp(user, [id = user.name](const Backend::Result& result) {
         if (!result.isOk()) {
@@ -86,12 +98,26 @@ void MyMobileBackEnd::UserRegister() {
     });
 }
 
+bool MyMobileBackEnd::isOwnPasswordKept() {
+    return !ServiceSettings::Get().playerPassword.empty();
+}
+
 const std::string& MyMobileBackEnd::OwnPassword() {
-    const ServiceSettings& settings = ServiceSettings::Get();
-    return settings.playerPassword.empty() ? settings.userPassword : settings.playerPassword;
+    return ServiceSettings::Get().playerPassword;
+}
+
+void MyMobileBackEnd::TellNoFriends() {
+    Log::Line("No friend ID without a password of the game's own");
+    if (std::exchange(s_isToldNoFriends, true)) return;
+    SaveNoticeWindow::Tell(TID_FRIEND_028, TID_FRIEND_029);
 }
 
 void MyMobileBackEnd::SignIn(std::function<void()> then) {
+    if (!isOwnPasswordKept()) {
+        TellNoFriends();
+        if (then) then();
+        return;
+    }
     const std::string id = Global::GetInstance().m_FriendID;
     const auto done = [then](const Backend::Result& result) {
         if (!result.isOk()) Log::Line("サインインに失敗: {}", result.error);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "frame/TimeManager.h"
@@ -22,6 +23,9 @@ public:
     /// Signs in under the player's friend ID, with the game's own password; an account that still has the password
     /// that all games once shared is given the game's own. Then, whether that worked or not, runs `then`.
     static void SignIn(std::function<void()> then = {});
+    /// False where the data folder cannot keep the game's own password. Then the game neither signs up nor in, since
+    /// the only other password is the shared one, with which anyone could take the account; the player is told once.
+    static bool isOwnPasswordKept();
     /// Tries once more, under another ID, after a sign-up that failed.
     static void i_RegisterUserUpdateAllOKUpdate();
     /// Clears `m_isFriendIDSearchEnd` until the answer has come. A failure reads as "not found".
@@ -30,10 +34,15 @@ public:
     /// Writes the player's one summary record.
     static void SendWorldRunking();
 
-    bool isEndUpdateLimitGet() const { return m_Limit.Year() != kUnknownLimitYear; }
+    /// Whether the version's limit has come. Any date the server sends is a limit, however early.
+    bool isEndUpdateLimitGet() const { return m_Limit.has_value(); }
+    /// The request for the limit failed, so no answer will come.
+    bool isUpdateLimitLost() const { return m_isLimitLost; }
+    /// Whether this version counts as outdated at `now`; never before the limit has come.
+    bool isOverLimit(DateTime now) const { return m_Limit && now >= *m_Limit; }
 
-    /// The first day on which this version counts as outdated.
-    DateTime m_Limit{kUnknownLimitYear, 1, 1};
+    /// The first day on which this version counts as outdated; none until the server has named one.
+    std::optional<DateTime> m_Limit;
     /// Notes when the clock was measured again, for a debugger to read.
     std::string m_GUIDebugerText;
 
@@ -44,8 +53,6 @@ public:
     static inline bool m_isFriendIDSearchResult = false;
 
 private:
-    static constexpr int kUnknownLimitYear = 2000;
-
     void OnStart() override;
     void OnPause(bool isPaused) override;
     void OnQuit() override;
@@ -55,10 +62,13 @@ private:
     static void UserRegister();
     static std::string MakeID();
     static const std::string& OwnPassword();
+    static void TellNoFriends();
 
+    bool m_isLimitLost = false;
     // Kept with the time, which the game below the backend reads.
     static inline TimeSpan& m_TimeLag = TimeManager::m_ServerTimeLag;
     static inline bool& m_isServerTimeGet = TimeManager::m_isServerTimeGet;
+    static inline bool s_isToldNoFriends = false;
 };
 
 }  // namespace fluffin

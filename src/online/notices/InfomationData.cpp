@@ -22,11 +22,12 @@ int ConvertString2Weeks(std::string_view list) {
     return week;
 }
 
-// Each character that is kept takes at most 4 bytes of the field, so that a longer field is cut unread; it runs on
-// the main thread.
+// Each character that is kept takes at most 4 bytes of the field, so that a longer field is cut unread. Control
+// characters are left out, as no label draws them.
 std::string CutMessage(std::string_view field) {
     constexpr size_t kMostBytesRead = 4 * InfomationData::kMostTextUnits + 4;
-    std::string text = Strings::ReplaceAll(field.substr(0, kMostBytesRead), "\\n", "\n");
+    std::string text = Strings::Printable(Strings::ReplaceAll(field.substr(0, kMostBytesRead), "\\n", "\n"),
+                                          InfomationData::kMostTextUnits + 1);
     if (field.size() <= kMostBytesRead && std::ranges::count(text, '\n') < InfomationData::kMostTextLines &&
         Strings::Utf16Length(text) <= InfomationData::kMostTextUnits) {
         return text;
@@ -41,6 +42,13 @@ std::string CutMessage(std::string_view field) {
     return Strings::CutToUtf16Length(std::string_view(text).substr(0, end), InfomationData::kMostTextUnits);
 }
 
+std::string CutTitle(std::string_view field) {
+    const std::string title = Strings::Printable(field, InfomationData::kMostTitleUnits + 1);
+    if (Strings::Utf16Length(title) <= InfomationData::kMostTitleUnits) return title;
+    Log::Warning(fmt::format("A notice's title of {} bytes is cut to its start", field.size()));
+    return Strings::CutToUtf16Length(title, InfomationData::kMostTitleUnits);
+}
+
 }  // namespace
 
 std::optional<InfomationData> InfomationData::Parse(std::span<const std::string> fields) {
@@ -49,7 +57,7 @@ std::optional<InfomationData> InfomationData::Parse(std::span<const std::string>
     const auto end = Schedule::ParseLastDay(fields[eEnd]);
     if (!start || !end) return {};
     return InfomationData{
-        .m_InfomationTitle = fields[eTitle],
+        .m_InfomationTitle = CutTitle(fields[eTitle]),
         .m_InfomationText = CutMessage(fields[eText]),
         .m_StartDate = *start,
         .m_EndDate = *end,

@@ -21,6 +21,8 @@ struct InfomationData {
     /// The window shows a few lines; a message beyond these is cut, with a log line, before anything lays it out.
     static constexpr int kMostTextLines = 20;
     static constexpr int kMostTextUnits = 1000;
+    /// A title is drawn on one line at the top of the window.
+    static constexpr int kMostTitleUnits = 100;
 
     /// From its fields in the notice file, which lead the span. None when one is missing or a date is no date.
     static std::optional<InfomationData> Parse(std::span<const std::string> fields);

@@ -1,5 +1,9 @@
 #include "online/notices/InfomationDownloader.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
+
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
 #include "online/Download.h"
@@ -22,14 +26,63 @@ std::string DefaultInfomationURL() {
     return Download::LanguageFolder("information/ZLB2/CAMPAIGN/");
 }
 
+// A balloon shows four lines of 22 letters, and shrinks what is longer; a line beyond this is cut.
+constexpr int kMostTalkUnits = 200;
+constexpr size_t kMostTalkLines = 10'000;
+
 TalkTable::Lines TalkLines(std::string_view body) {
     TalkTable::Lines lines = Strings::Split(Strings::ReplaceAll(body, "\\n", "\n"), ',');
     lines.erase(lines.begin());  // the header
+    if (lines.size() > kMostTalkLines) {
+        Log::Warning(fmt::format("Of {} talk lines the first {} are kept", lines.size(), kMostTalkLines));
+        lines.resize(kMostTalkLines);
+    }
+    for (std::string& line : lines) {
+        if (std::ssize(line) > kMostTalkUnits || std::ranges::any_of(line, [](char letter) { return letter < ' '; }))
+            line = Strings::Printable(line, kMostTalkUnits);
+    }
     return lines;
 }
 
-bool isHiddenForToday(int index) {
-    return index < Global::kNoticeFlagCount && Global::GetInstance().isTodayInfomationNoPrintArray_Two[index];
+/// The notices of a file, as read off the main thread.
+struct Notices {
+    std::optional<int> count;
+    std::string countText;
+    std::vector<InfomationDownloader::DownLoadInfomationData> read;
+    /// False when a notice could not be read; those before it stay.
+    bool isWhole = true;
+};
+
+using HiddenForToday = std::array<bool, Global::kNoticeFlagCount>;
+
+/// Far more than a window can offer; past these the file is not read.
+constexpr int kMostNotices = 1000;
+
+Notices ReadNotices(std::string_view body, const HiddenForToday& hidden, DateTime now) {
+    const std::vector<std::string> fields = Strings::Split(body, ',');
+    Notices notices;
+    notices.countText = fields.size() > kCountField ? Strings::Printable(fields[kCountField], 40) : "";
+    notices.count = fields.size() > kCountField ? Strings::ParseInt(fields[kCountField]) : std::nullopt;
+    int count = notices.count.value_or(0);
+    if (count > kMostNotices) {
+        Log::Warning(fmt::format("Of {} notices the first {} are read", count, kMostNotices));
+        count = kMostNotices;
+    }
+    std::span<const std::string> rest = std::span(fields).subspan(std::min(kFirstNoticeField, fields.size()));
+    for (int index = 0; index < count; ++index) {
+        auto notice = InfomationData::Parse(rest);
+        if (!notice) {
+            Log::Line("Notice {} cannot be read", index);
+            notices.isWhole = false;
+            break;
+        }
+        // A notice past the flags has none.
+        const bool isHidden = index < std::ssize(hidden) && hidden[index];
+        notice->m_isTodayNoPrint = isHidden || !notice->CheckPeriod(now);
+        notices.read.push_back({*notice});
+        rest = rest.subspan(InfomationData::kFieldCount);
+    }
+    return notices;
 }
 
 }  // namespace
@@ -80,38 +133,23 @@ Task InfomationDownloader::GetText() {
     Download file(DefaultInfomationURL() + "Information.txt");
     co_await file.Text();
 
-    std::vector<std::string> fields;
-    std::function<std::vector<std::string>()> split = [body = file.text] { return Strings::Split(body, ','); };
-    co_await Download::InBackground(std::move(split), fields);
-    const std::string countText = fields.size() > kCountField ? fields[kCountField] : "";
-    const auto count = Strings::ParseInt(countText);
+    Notices notices;
+    std::function<Notices()> read =
+        [body = std::move(file.text), hidden = Global::GetInstance().isTodayInfomationNoPrintArray_Two,
+         now = TimeManager::GetInstance().m_Time] { return ReadNotices(body, hidden, now); };
+    co_await Download::InBackground(std::move(read), notices);
     if (!file.isOk()) {
         Log::Line("INFO\n{}", file.error);
-    } else if (!count) {
-        Log::Line("The number of notices cannot be read: {}", countText);
+    } else if (!notices.count) {
+        Log::Line("The number of notices cannot be read: {}", notices.countText);
     }
 
-    const int noticeCount = count.value_or(0);
-    if (noticeCount == 0) {
+    if (notices.count.value_or(0) == 0) {
         InfomationWindow::m_isLoad = true;
-    } else if (ReadNotices(std::span(fields).subspan(kFirstNoticeField), noticeCount)) {
-        co_await GetTextures();
+        co_return;
     }
-}
-
-bool InfomationDownloader::ReadNotices(std::span<const std::string> fields, int count) {
-    const DateTime now = TimeManager::GetInstance().m_Time;
-    for (int index = 0; index < count; ++index) {
-        auto notice = InfomationData::Parse(fields);
-        if (!notice) {
-            Log::Line("Notice {} cannot be read", index);
-            return false;
-        }
-        notice->m_isTodayNoPrint = isHiddenForToday(index) || !notice->CheckPeriod(now);
-        m_InfomationDataList.push_back({*notice});
-        fields = fields.subspan(InfomationData::kFieldCount);
-    }
-    return true;
+    std::ranges::move(notices.read, std::back_inserter(m_InfomationDataList));
+    if (notices.isWhole) co_await GetTextures();
 }
 
 Task InfomationDownloader::GetTextures() {

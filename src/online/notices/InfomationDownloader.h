@@ -32,8 +32,6 @@ private:
     static Task GetTalkText(std::string fileName, TalkTable& table, const char* logName = nullptr);
     static Task GetText();
     static Task GetTextures();
-    /// False when a notice cannot be read; those before it stay.
-    static bool ReadNotices(std::span<const std::string> fields, int count);
 };
 
 }  // namespace fluffin

@@ -1,4 +1,5 @@
 #include "pet/record/PetRecord.h"
+#include "frame/consts/Pets.h"
 
 namespace fluffin {
 namespace {
@@ -44,6 +45,12 @@ void PetRecord::FirstGameInit() {
     m_InvalidGrowTime = now.AddDays(1);
     m_PlayTotalSeconds = 0;
     m_PutinPetInfo.clear();
+}
+
+void PetRecord::ResetAfterDamage() {
+    const int breed = PetID;
+    FirstGameInit();
+    if (breed >= 0 && breed < Consts::kBreedCount) PetID = breed;
 }
 
 void PetRecord::SetFirstContactNum() {

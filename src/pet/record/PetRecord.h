@@ -43,6 +43,8 @@ public:
     // Identity and a new pet (PetRecord.cpp)
 
     void FirstGameInit() override;
+    /// Keeps the breed that a damaged file still gives, and the name, which a new game keeps anyway.
+    void ResetAfterDamage() override;
     /// Gives a newly adopted pet its first gauges, timers and wishes.
     void SetFirstContactNum();
     int GetID() const { return PetID; }

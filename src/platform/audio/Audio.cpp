@@ -4,7 +4,10 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -24,12 +27,28 @@ struct Mixer {
     ALCcontext* context = nullptr;
     std::vector<AudioSource*> sources;
     std::vector<std::string> played;
+    bool isMissingDevice = false;
 };
 
 // Never destroyed, because sources of static objects sign off after main has returned.
 Mixer& TheMixer() {
     static Mixer& mixer = *new Mixer;
     return mixer;
+}
+
+void IgnoreSoundSystemError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                            const char* /*format*/, ...) {}
+
+/// A machine without sound would otherwise get a screenful of lines from the sound system and OpenAL at every start,
+/// for what the game says in one. A player who sets ALSOFT_LOGLEVEL gets OpenAL's lines all the same.
+void QuietSoundLibraries() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    // OpenAL opens the same library later, and so finds the handler in place.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(IgnoreSoundSystemError);
 }
 
 }  // namespace
@@ -130,13 +149,20 @@ void AudioSource::TuneVoices() {
 
 void Audio::Open(bool useDevice) {
     Close();
-    if (!useDevice) return;
     Mixer& mixer = TheMixer();
+    mixer.isMissingDevice = false;
+    if (!useDevice) return;
+    QuietSoundLibraries();
     mixer.device = alcOpenDevice(nullptr);
     if (mixer.device) mixer.context = alcCreateContext(mixer.device, nullptr);
     if (mixer.context && alcMakeContextCurrent(mixer.context)) return;
     Log::Line("No sound device: playing in silence");
     Close();
+    mixer.isMissingDevice = true;
+}
+
+bool Audio::isMissingDevice() {
+    return TheMixer().isMissingDevice;
 }
 
 void Audio::Close() {

@@ -82,8 +82,11 @@ private:
 /// The sound device, as the frame loop sees it.
 namespace Audio {
 
-/// Without `useDevice`, or when the machine has none, the game plays on in silence.
+/// Without `useDevice`, or when the machine has none, the game plays on in silence. The sound libraries' own
+/// complaints about a missing device are kept off stderr.
 void Open(bool useDevice);
+/// A device was asked for and there is none.
+bool isMissingDevice();
 void Close();
 void Advance(float seconds);
 void SetPaused(bool isPaused);

@@ -147,6 +147,19 @@ std::string CutToUtf16Length(std::string_view text, int units) {
     return std::string(text);
 }
 
+std::string Printable(std::string_view text, int units) {
+    std::string kept;
+    while (!text.empty() && units > 0) {
+        char32_t character = TakeCharacter(text);
+        if (character == '\t') character = ' ';
+        if ((character < 0x20 && character != '\n') || (character >= 0x7f && character < 0xa0)) continue;
+        units -= Utf16Units(character);
+        if (units < 0) break;
+        kept += EncodeUtf8({&character, 1});
+    }
+    return kept;
+}
+
 int ShiftJisByteCount(std::string_view text) {
     int bytes = 0;
     while (!text.empty()) bytes += ShiftJisBytes(TakeCharacter(text));

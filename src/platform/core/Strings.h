@@ -34,6 +34,10 @@ int Utf16Length(std::string_view text);
 /// The longest start of the text that takes at most `units` UTF-16 units. No character is split.
 std::string CutToUtf16Length(std::string_view text, int units);
 
+/// A text from outside as a label may show it: without control characters but line breaks (a tab becomes a space),
+/// each malformed byte U+FFFD, and cut to at most `units` UTF-16 units, no character split.
+std::string Printable(std::string_view text, int units);
+
 /// The length in Shift_JIS: 1 for a half-width character, 2 for a full-width one, 1 for each unit that it lacks.
 int ShiftJisByteCount(std::string_view text);
 

@@ -56,11 +56,12 @@ private:
 /// One attempt; 0 or an errno.
 int ReadOnce(const fs::path& path, uint64_t cap, std::string& bytes) {
     if (const int injected = InjectedError(Faults::Operation::eRead)) return injected;
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.get() < 0) return errno;
+    // A pipe or a device in place of the file would hold the open, or every read, for as long as it likes.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (file.get() < 0) return errno == ENXIO ? kNotAFile : errno;
     struct stat status {};
     if (::fstat(file.get(), &status) != 0) return errno;
-    if (!S_ISREG(status.st_mode)) return EISDIR;
+    if (!S_ISREG(status.st_mode)) return kNotAFile;
     if (static_cast<uint64_t>(status.st_size) > cap) return EFBIG;
     bytes.assign(static_cast<size_t>(status.st_size), '\0');
     size_t done = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -13,11 +14,14 @@ namespace fluffin::File {
 enum class IfExists { eReplace, eFail };
 
 constexpr uint64_t kNoCap = std::numeric_limits<uint64_t>::max();
+/// The errno of `Read` for something that is not a plain file: a folder, a pipe, a device or a socket.
+constexpr int kNotAFile = EISDIR;
 
 /// None when the file is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 /// The same, with the reason in `error` (an errno: ENOENT when missing, EFBIG when larger than `cap`, which is
-/// refused before any memory is taken). A read that fails for a passing reason is tried again a few times.
+/// refused before any memory is taken, kNotAFile when it is no plain file, which is never waited for). A read that
+/// fails for a passing reason is tried again a few times.
 std::optional<std::string> Read(const std::filesystem::path& path, int& error, uint64_t cap = kNoCap);
 /// Writes the bytes through to the disk, as a new file that no link can redirect, private unless `mode` says
 /// otherwise. Throws std::system_error, and then leaves no half-written file.

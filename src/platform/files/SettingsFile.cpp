@@ -1,48 +1,136 @@
 #include "platform/files/SettingsFile.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
+#include "platform/files/File.h"
+#include "platform/files/Seal.h"
 #include "platform/files/Storage.h"
 
 namespace fluffin::SettingsFile {
 namespace {
 
 constexpr std::string_view kFile = "Settings.txt";
+constexpr std::string_view kChecksumKey = "checksum";
+constexpr std::string_view kPasswordKey = "backend-password";
+/// The real file holds a few lines.
+constexpr uint64_t kMostBytes = 1 << 20;
+constexpr size_t kPasswordLength = 24;
+constexpr std::string_view kPasswordLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-std::vector<std::string> Lines() {
-    std::vector<std::string> lines = Strings::Split(Storage::Read(kFile).value_or(""), '\n');
-    if (!lines.empty() && lines.back().empty()) lines.pop_back();
-    return lines;
-}
+using Lines = std::vector<std::string>;
 
 bool isLineOf(std::string_view line, std::string_view key) {
     return line.starts_with(key) && line.substr(key.size()).starts_with('=');
 }
 
-}  // namespace
-
-std::optional<std::string> Get(std::string_view key) {
-    for (const std::string& line : Lines()) {
-        if (isLineOf(line, key)) return line.substr(key.size() + 1);
-    }
-    return std::nullopt;
+std::string ChecksumLine(std::string_view text) {
+    return fmt::format("{}={:08x}\n", kChecksumKey, Seal::Crc32c(text));
 }
 
-bool Set(std::string_view key, std::string_view value) {
-    if (key.empty() || key.find_first_of("=\n") != key.npos || value.find('\n') != value.npos)
-        throw std::invalid_argument("not a setting: " + std::string(key));
-    std::vector<std::string> lines = Lines();
-    std::erase_if(lines, [&](const std::string& line) { return isLineOf(line, key); });
-    lines.push_back(std::string(key) + "=" + std::string(value));
+/// The lines of a file, or none when its checksum does not match, or when it has none and `isChecksumRequired`.
+std::optional<Lines> Parse(std::string_view text, bool isChecksumRequired) {
+    Lines lines = Strings::Split(text, '\n');
+    if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (lines.empty() || !isLineOf(lines.back(), kChecksumKey)) {
+        if (isChecksumRequired) return std::nullopt;
+        return lines;
+    }
+    const size_t checked = text.rfind(lines.back());
+    if (ChecksumLine(text.substr(0, checked)) != text.substr(checked)) return std::nullopt;
+    lines.pop_back();
+    return lines;
+}
+
+/// The lines of a damaged file that still look like settings.
+Lines Salvage(std::string_view text) {
+    Lines lines = Strings::Split(text, '\n');
+    std::erase_if(lines, [](const std::string& line) {
+        const bool isPrintable = std::ranges::all_of(line, [](char letter) { return letter >= ' ' && letter < 127; });
+        return !isPrintable || line.find('=') == 0 || line.find('=') == line.npos || isLineOf(line, kChecksumKey);
+    });
+    return lines;
+}
+
+bool isSanePassword(std::string_view password) {
+    return password.size() == kPasswordLength && password.find_first_not_of(kPasswordLetters) == password.npos;
+}
+
+/// What the file gives now.
+struct Reading {
+    Lines lines;
+    /// The file could not be read, so nothing is written over it.
+    bool isUnreadable = false;
+    /// The file was lost or damaged, and `lines` come from its last copy or from what it still held.
+    bool isRestored = false;
+    /// The file was damaged or unreadable: what it held may be missing from `lines`.
+    bool mayHaveLost = false;
+};
+
+bool isDamage(int error) {
+    return error == EFBIG || error == File::kNotAFile;
+}
+
+Reading Read() {
+    Reading reading;
+    if (Storage::Folder().empty()) return reading;
+    const std::string last = Storage::LastGenerationOf(kFile);
+    int error = 0, lastError = 0;
+    const std::optional<std::string> bytes = Storage::Read(kFile, error, kMostBytes);
+    const std::optional<std::string> lastBytes = Storage::Read(last, lastError, kMostBytes);
+    const std::optional<Lines> lastLines = lastBytes ? Parse(*lastBytes, true) : std::nullopt;
+    // Older games wrote no checksum, but once a copy has one, a file without it has been cut.
+    if (const std::optional<Lines> lines = bytes ? Parse(*bytes, lastLines.has_value()) : std::nullopt) {
+        reading.lines = *lines;
+        return reading;
+    }
+    if (!bytes && error == ENOENT) {
+        reading.isRestored = lastLines.has_value();
+        reading.lines = lastLines.value_or(Lines());
+        if (reading.isRestored) Log::Warning(fmt::format("{} is lost; its last copy is read", kFile));
+        return reading;
+    }
+    reading.mayHaveLost = true;
+    if (!bytes && !isDamage(error)) {
+        Log::Warning(fmt::format("{} cannot be read now ({}); it is kept as it is", kFile, std::strerror(error)));
+        reading.isUnreadable = true;
+        reading.isRestored = lastLines.has_value();
+        reading.lines = lastLines.value_or(Lines());
+        return reading;
+    }
+    Log::Warning(fmt::format("{} is damaged; it is set aside", kFile));
+    std::string setAside;
+    if (!Storage::SetAside(kFile, &setAside)) reading.isUnreadable = true;
+    reading.isRestored = true;
+    reading.lines = lastLines.value_or(Lines());
+    // A line that the copy lacks, such as a password made after it, is taken from the damaged file if it is sane.
+    for (const std::string& line : bytes ? Salvage(*bytes) : Lines()) {
+        const std::string key = line.substr(0, line.find('='));
+        const bool isKnown = std::ranges::any_of(reading.lines, [&](const auto& kept) { return isLineOf(kept, key); });
+        if (!isKnown && (key != kPasswordKey || isSanePassword(line.substr(key.size() + 1))))
+            reading.lines.push_back(line);
+    }
+    return reading;
+}
+
+/// False, with a log line, when the file cannot be written.
+bool Write(const Lines& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
+    text += ChecksumLine(text);
     try {
-        Storage::Write(kFile, text);
+        Storage::Write(kFile, text, Storage::Keep::eLastGeneration);
+        // The first file has its copy at once: it holds the password, which is never written again.
+        if (!Storage::Exists(Storage::LastGenerationOf(kFile))) Storage::Write(Storage::LastGenerationOf(kFile), text);
         // It holds the player's secret for the backend too.
         std::filesystem::permissions(Storage::PathOf(kFile),
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -51,6 +139,64 @@ bool Set(std::string_view key, std::string_view value) {
         Log::Warning(std::string("The settings cannot be saved: ") + error.what());
         return false;
     }
+}
+
+std::optional<std::string> Find(const Lines& lines, std::string_view key) {
+    for (const std::string& line : lines) {
+        if (isLineOf(line, key)) return line.substr(key.size() + 1);
+    }
+    return std::nullopt;
+}
+
+/// Replaces the key's line, or adds one.
+bool Set(Reading& reading, std::string_view key, std::string_view value) {
+    if (reading.isUnreadable) {
+        Log::Warning(fmt::format("{} is not written while it cannot be read", kFile));
+        return false;
+    }
+    std::erase_if(reading.lines, [&](const std::string& line) { return isLineOf(line, key); });
+    reading.lines.push_back(fmt::format("{}={}", key, value));
+    return Write(reading.lines);
+}
+
+std::string NewPassword() {
+    std::random_device source;
+    std::uniform_int_distribution<size_t> letter(0, kPasswordLetters.size() - 1);
+    std::string password;
+    for (size_t count = 0; count < kPasswordLength; ++count) password += kPasswordLetters[letter(source)];
+    return password;
+}
+
+}  // namespace
+
+std::optional<std::string> Get(std::string_view key) {
+    return Find(Read().lines, key);
+}
+
+bool Set(std::string_view key, std::string_view value) {
+    if (key.empty() || key.find_first_of("=\n") != key.npos || value.find('\n') != value.npos || key == kChecksumKey)
+        throw std::invalid_argument("not a setting: " + std::string(key));
+    Reading reading = Read();
+    return Set(reading, key, value);
+}
+
+Password BackendPassword() {
+    using enum Password::State;
+    if (Storage::Folder().empty()) return {};
+    Reading reading = Read();
+    if (const std::optional<std::string> kept = Find(reading.lines, kPasswordKey); kept && !kept->empty()) {
+        // A restored file is written again, so that the next start reads it as it is.
+        if (reading.isRestored && !reading.isUnreadable) Write(reading.lines);
+        return {*kept, reading.isRestored ? eRestored : eKept};
+    }
+    if (reading.mayHaveLost) {
+        Log::Warning("The game's own backend password is lost; none is made in its place");
+        return {"", eLost};
+    }
+    std::string made = NewPassword();
+    const bool isKept = Storage::isWritable() && Set(reading, kPasswordKey, made);
+    if (!isKept) Log::Warning("The game's own backend password cannot be kept");
+    return {std::move(made), isKept ? eKept : eNotKept};
 }
 
 }  // namespace fluffin::SettingsFile

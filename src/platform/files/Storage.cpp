@@ -41,7 +41,8 @@ Access Open(const fs::path& folder) {
     if (!fs::exists(folder, ignored) && fs::create_directories(folder, ignored))
         fs::permissions(folder, kPrivate, ignored);
     const bool canWrite = access(folder.c_str(), W_OK) == 0;
-    const int lock = canWrite ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600) : -1;
+    // The folder itself is locked: a lock file could be deleted, or replaced by a pipe that holds its open.
+    const int lock = canWrite ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(lock);
         return Access::eInUse;

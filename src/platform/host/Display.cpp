@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <thread>
 
 #include "platform/core/StartError.h"
@@ -29,6 +30,17 @@ const bool isNamedForTheDesktop = [] {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
     return true;
 }();
+
+/// Wayland's library complains on stderr of a missing runtime folder before SDL goes on to say that there is no
+/// display; without that folder no Wayland display can be reached anyway.
+void SkipUnreachableWayland() {
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::error_code error;
+    const bool isReachable =
+        (wayland && wayland[0] == '/') || (runtime && std::filesystem::is_directory(runtime, error));
+    if (!isReachable && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+}
 
 }  // namespace
 
@@ -76,6 +88,7 @@ Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (isShown) SkipUnreachableWayland();
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
         throw StartError("There is no display to open a window on.", "ウィンドウを開けるディスプレイがありません。");
     }
@@ -88,14 +101,20 @@ Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
         SDL_GL_SetAttribute(channel, 8);
     m_Windowed = isShown ? FirstPlace(wish.saved) : Place{.width = 1, .height = 1};
     const Uint32 fullscreen = m_Windowed.isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    m_Window = SDL_CreateWindow(wish.title.c_str(), m_Windowed.x, m_Windowed.y, m_Windowed.width, m_Windowed.height,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+    const Uint32 maximised = m_Windowed.isMaximised ? SDL_WINDOW_MAXIMIZED : 0;
+    m_Window =
+        SDL_CreateWindow(wish.title.c_str(), m_Windowed.x, m_Windowed.y, m_Windowed.width, m_Windowed.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen | maximised);
+    m_WindowedBefore = m_Windowed;
     if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
     if (!m_Context) {
         throw StartError(fmt::format("OpenGL ES 3 cannot be used here ({}).", SDL_GetError()),
                          fmt::format("ここでは OpenGL ES 3 が使えません（{}）。", SDL_GetError()));
     }
-    if (isShown) ShowIcon(wish.icon);
+    if (isShown) {
+        ShowIcon(wish.icon);
+        KeepReadable();
+    }
 }
 
 void Display::Release() {

@@ -36,8 +36,11 @@ public:
 
     /// Between the window and the whole of its display, with the game letterboxed in both.
     void ToggleFullscreen();
-    /// Keeps the window's size, place and fullscreen in the settings for the next start, and hides it.
+    /// Keeps the window's size, place, fullscreen and maximised state in the settings for the next start, and hides
+    /// it.
     void Close();
+    /// Follows the player's moves and resizes of the window, to know its place when it is no longer maximised.
+    void NoteMoved();
 
     /// From fractions of the window, counted from its top left, to the virtual screen.
     Vec2 ToVirtual(Vec2 windowFraction) const;
@@ -52,6 +55,7 @@ private:
         int width = 0;
         int height = 0;
         bool isFullscreen = false;
+        bool isMaximised = false;
 
         /// Where the window is now.
         void Read(SDL_Window* window);
@@ -78,6 +82,8 @@ private:
     /// Where the last run left the window, if it still fits on a display; otherwise centred and as large as fits.
     static Place FirstPlace(const std::optional<Place>& saved);
     void ShowIcon(const std::string& bytes);
+    /// No smaller than the game can be read at.
+    void KeepReadable();
 
     /// Where the game's screen lies in the window, in pixels.
     Rect Fitted() const;
@@ -86,8 +92,9 @@ private:
     SDL_Window* m_Window = nullptr;
     void* m_Context = nullptr;
     bool m_isShown;
-    /// Where the window was before it went fullscreen.
+    /// Where the window was last while neither fullscreen nor maximised, and where before that.
     Place m_Windowed;
+    Place m_WindowedBefore;
     /// Where the window shows the picture; empty when it must be shown again.
     Rect m_Shown;
     std::unique_ptr<Renderer> m_Renderer;

@@ -15,6 +15,11 @@ constexpr float kTallestWindow = 0.92f;
 constexpr int kSmallestSide = 100;
 constexpr std::string_view kIcon = "icons/128x128/apps/net.fluffin.Fluffin.png";
 constexpr std::string_view kPlaceKey = "window";
+/// "1" when the window was maximised; the place above is then where it goes when it is not.
+constexpr std::string_view kMaximisedKey = "window-maximised";
+/// Enough to read the game by.
+constexpr int kNarrowest = 240;
+constexpr int kLowest = 400;
 
 /// "x,y,width,height,fullscreen", such as "80,40,480,800,0".
 std::optional<std::vector<int>> SavedNumbers() {
@@ -28,6 +33,11 @@ std::optional<std::vector<int>> SavedNumbers() {
     }
     if (numbers.size() != 5) return std::nullopt;
     return numbers;
+}
+
+/// A quit that changes nothing writes nothing, since every write waits for the disk.
+void Keep(std::string_view key, const std::string& value) {
+    if (SettingsFile::Get(key) != value) SettingsFile::Set(key, value);
 }
 
 bool isOnSomeDisplay(const SDL_Rect& window) {
@@ -45,8 +55,10 @@ bool isOnSomeDisplay(const SDL_Rect& window) {
 Display::Wish Display::Wish::Of(const char* title, bool isShown) {
     Wish wish{.title = title, .isShown = isShown, .saved = std::nullopt, .icon = {}};
     if (!isShown) return wish;
-    if (const auto numbers = SavedNumbers())
+    if (const auto numbers = SavedNumbers()) {
         wish.saved = Place{(*numbers)[0], (*numbers)[1], (*numbers)[2], (*numbers)[3], (*numbers)[4] != 0};
+        wish.saved->isMaximised = SettingsFile::Get(kMaximisedKey) == "1";
+    }
     wish.icon = Resources::Read(kIcon).value_or("");
     return wish;
 }
@@ -62,7 +74,13 @@ Display::Place Display::FirstPlace(const std::optional<Place>& saved) {
         const Vec2 room = Vec2(desktop.w, desktop.h) * kTallestWindow / Screen::Size();
         size *= std::min({1.f, room.x, room.y});
     }
-    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), false};
+    Place place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), false};
+    place.isMaximised = saved && saved->isMaximised;
+    return place;
+}
+
+void Display::KeepReadable() {
+    SDL_SetWindowMinimumSize(m_Window, kNarrowest, kLowest);
 }
 
 void Display::ShowIcon(const std::string& bytes) {
@@ -88,10 +106,17 @@ void Display::Place::Read(SDL_Window* window) {
     }
 }
 
+void Display::NoteMoved() {
+    if (!m_isShown || SDL_GetWindowFlags(m_Window) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) return;
+    m_WindowedBefore = m_Windowed;
+    m_Windowed.Read(m_Window);
+}
+
 void Display::ToggleFullscreen() {
     if (!m_isShown) return;
-    const bool isFullscreen = SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!isFullscreen) m_Windowed.Read(m_Window);
+    const Uint32 flags = SDL_GetWindowFlags(m_Window);
+    const bool isFullscreen = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!isFullscreen && !(flags & SDL_WINDOW_MAXIMIZED)) m_Windowed.Read(m_Window);
     SDL_SetWindowFullscreen(m_Window, isFullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     if (!isFullscreen) return;
     // Without a window manager nothing else gives the window its old place back.
@@ -101,11 +126,18 @@ void Display::ToggleFullscreen() {
 
 void Display::Close() {
     if (!m_isShown) return;
+    const Uint32 flags = SDL_GetWindowFlags(m_Window);
+    const bool isMaximised = flags & SDL_WINDOW_MAXIMIZED;
     Place place = m_Windowed;
-    place.isFullscreen = SDL_GetWindowFlags(m_Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!place.isFullscreen) place.Read(m_Window);
-    SettingsFile::Set(kPlaceKey,
-                      fmt::format("{},{},{},{},{:d}", place.x, place.y, place.width, place.height, place.isFullscreen));
+    place.isFullscreen = flags & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!place.isFullscreen && !isMaximised) place.Read(m_Window);
+    // The window system may tell the new size before it tells that the window is maximised.
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    if (isMaximised && place.width == width && place.height == height) place = m_WindowedBefore;
+    Keep(kPlaceKey, fmt::format("{},{},{},{},{:d}", place.x, place.y, place.width, place.height, place.isFullscreen));
+    Keep(kMaximisedKey, isMaximised ? "1" : "0");
     SDL_HideWindow(m_Window);
 }
 

@@ -72,6 +72,8 @@ private:
         if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) LiftAll();
         if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             Display::Get().Reshow();
+        if (event.event == SDL_WINDOWEVENT_MOVED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            Display::Get().NoteMoved();
     }
 
     void HandleButton(const SDL_MouseButtonEvent& event) {
@@ -146,6 +148,11 @@ private:
     std::array<std::optional<SDL_FingerID>, InputFeed::kFingerCount> m_Fingers;
 };
 
+/// One line of the game's own on stderr, in the player's language.
+void Tell(std::string_view english, std::string_view japanese) {
+    fmt::print(stderr, "fluffin: {}\n", Application::isJapanese() ? japanese : english);
+}
+
 void OpenRequestedLink() {
     const std::string url = Application::TakeUrl();
     if (url.empty()) return;
@@ -171,6 +178,9 @@ void Play(std::string_view scene) {
     }
     // The window opened beside the loading of the first scene.
     Display::Get();
+    // Only once there is a window, whose absence would be the one thing to say.
+    if (Audio::isMissingDevice())
+        Tell("There is no sound device, so the sounds are off.", "音を出せる機器がないため、音は出ません。");
     Screen::CurrentSettings().isNeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 
     EventPump events;

@@ -77,6 +77,11 @@ std::array<Finger, InputFeed::kFingerCount> fingers;
 std::vector<Touch> touches;
 std::optional<TouchPhase> pointerPhase;
 
+Input::Taps taps;
+Vec2 lastRelease{0};
+int lastReleaseFrame = -1;
+int frame = -1;
+
 Vec2 fedWheel{0};
 Vec2 wheel{0};
 bool isBackFed = false;
@@ -101,6 +106,14 @@ bool Input::isReleased() {
 
 Vec2 Input::Position() {
     return fingers[0].Position();
+}
+
+const Input::Taps& Input::LatestTaps() {
+    return taps;
+}
+
+int Input::Frame() {
+    return frame;
 }
 
 Vec2 Input::ScreenPosition() {
@@ -163,6 +176,13 @@ void InputFeed::BeginFrame() {
         const std::optional<TouchPhase> phase = fingers[i].Advance();
         if (phase) touches.push_back({i, *phase, fingers[i].Position(), Screen::FromVirtual(fingers[i].Position())});
         if (i == 0) pointerPhase = phase;
+    }
+    ++frame;
+    if (pointerPhase == TouchPhase::Began) {
+        taps = {frame, Input::Position(), lastReleaseFrame, lastRelease};
+    } else if (pointerPhase == TouchPhase::Ended) {
+        lastReleaseFrame = frame;
+        lastRelease = Input::Position();
     }
     wheel = std::exchange(fedWheel, Vec2(0));
     backReleased = backPressed;

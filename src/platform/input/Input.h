@@ -31,6 +31,18 @@ Vec2 Position();
 /// In pixels from the bottom left.
 Vec2 ScreenPosition();
 
+/// The pointer's taps: the frame count since the start and the place of the latest press, and of the release before
+/// it. Counted from the first frame; a frame of none is -1.
+struct Taps {
+    int pressFrame = -1;
+    Vec2 pressPosition{0};
+    int releaseBeforeFrame = -1;
+    Vec2 releaseBeforePosition{0};
+};
+const Taps& LatestTaps();
+/// Frames since the start.
+int Frame();
+
 /// The fingers that are down, and those lifted in this frame, by finger number.
 std::span<const Touch> Touches();
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/core/Application.h"
@@ -23,34 +24,76 @@ std::string Dump(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+/// A find gives at most this many records, and a text at most this many UTF-16 units; the rest is dropped.
+constexpr size_t kMostRecords = 100;
+constexpr int kMostTextUnits = 4096;
+/// What an error's message keeps of the answer's body.
+constexpr int kMostErrorUnits = 200;
+constexpr size_t kMostTokenBytes = 256;
+
+std::string TextOf(const Json& value) {
+    return Strings::Printable(value.get<std::string>(), kMostTextUnits);
+}
+
 Record ReadRecord(const Json& json, const std::string& className) {
-    Record record{.className = className, .id = json.at("objectId")};
+    Record record{.className = className, .id = TextOf(json.at("objectId"))};
     const auto createDate = DateTime::ParseIso(json.at("createDate").get<std::string>());
     if (!createDate) throw std::invalid_argument("a record's createDate is not a time");
     record.createDate = *createDate;
     for (const auto& [name, value] : json.items()) {
-        if (name == "objectId" || name == "createDate" || name == "sessionToken") continue;
-        if (value.is_string()) record.fields[name] = value.get<std::string>();
+        if (name == "objectId" || name == "createDate" || name == "sessionToken" || std::ssize(name) > kMostTextUnits)
+            continue;
+        if (value.is_string()) record.fields[name] = TextOf(value);
         if (value.is_number_integer() && value == value.get<int>()) record.fields[name] = value.get<int>();
     }
     return record;
 }
 
-Result ReadResult(const Http::Response& response, const std::string& className) try {
-    if (!response.isOk()) return {.error = response.error + " " + response.body};
-    const Json answer = Json::parse(response.body);
-    // A sign-up's or sign-in's session always wins; the anonymous one that a record's answer offers is only kept before
-    // any sign-in, as that answer may come after a sign-in that went out later.
-    const bool isSigningIn = className.empty();
-    if (answer.contains("sessionToken") && (isSigningIn || g_UserId.empty())) {
-        g_SessionToken = answer.at("sessionToken").get<std::string>();
-    }
-    if (!answer.contains("results")) return {.records = {ReadRecord(answer, className)}};
+/// An answer as read off the main thread, and the session that it offers.
+struct Answer {
     Result result;
-    for (const Json& found : answer["results"]) result.records.push_back(ReadRecord(found, className));
-    return result;
+    std::string sessionToken;
+};
+
+bool isToken(const std::string& token) {
+    return !token.empty() && token.size() <= kMostTokenBytes &&
+           std::ranges::all_of(token, [](char letter) { return letter > ' ' && letter < 0x7f; });
+}
+
+Answer ReadAnswer(const Http::Response& response, const std::string& className) try {
+    if (!response.isOk())
+        return {.result = {.error = response.error + " " + Strings::Printable(response.body, kMostErrorUnits)}};
+    // Records past those kept are dropped as they are read, so that the answer never holds a large tree: making
+    // and letting go of one costs the whole process, the main thread too.
+    size_t records = 0;
+    const auto keep = [&records](int depth, Json::parse_event_t event, const Json&) {
+        constexpr int kRecordDepth = 2;
+        return depth != kRecordDepth || event != Json::parse_event_t::object_end || ++records <= kMostRecords;
+    };
+    const Json answer = Json::parse(response.body, keep);
+    Answer read;
+    if (answer.contains("sessionToken")) {
+        read.sessionToken = answer.at("sessionToken").get<std::string>();
+        if (!isToken(read.sessionToken)) throw std::invalid_argument("not a session token");
+    }
+    if (!answer.contains("results")) {
+        read.result.records = {ReadRecord(answer, className)};
+        return read;
+    }
+    for (const Json& found : answer.at("results")) {
+        if (read.result.records.size() == kMostRecords) break;
+        read.result.records.push_back(ReadRecord(found, className));
+    }
+    return read;
 } catch (const std::exception&) {
-    return {.error = "The backend's answer cannot be read"};
+    return {.result = {.error = "The backend's answer cannot be read"}};
+}
+
+// A sign-up's or sign-in's session always wins; the anonymous one that a record's answer offers is only kept before
+// any sign-in, as that answer may come after a sign-in that went out later.
+void TakeSession(const Answer& answer, const std::string& className) {
+    const bool isSigningIn = className.empty();
+    if (!answer.sessionToken.empty() && (isSigningIn || g_UserId.empty())) g_SessionToken = answer.sessionToken;
 }
 
 void Call(Http::Method method, const std::string& path, std::string body, const std::string& className,
@@ -60,9 +103,18 @@ void Call(Http::Method method, const std::string& path, std::string body, const 
     request.headers = {"X-Application-Key: " + settings.applicationKey, "X-Client-Key: " + settings.clientKey,
                        "Content-Type: application/json"};
     if (!g_SessionToken.empty()) request.headers.push_back("X-Session-Token: " + g_SessionToken);
+    // An answer may be as large as the network takes, so it is read where no frame waits for it.
+    request.prepare = [className](Http::Response& response) {
+        response.prepared = ReadAnswer(response, className);
+        response.body.clear();
+        response.body.shrink_to_fit();
+    };
     Http::Send(std::move(request), [className, completion](const Http::Response& response) {
-        const Result result = ReadResult(response, className);
-        if (completion) completion(result);
+        const auto* answer = std::any_cast<Answer>(&response.prepared);
+        const Answer unread = answer ? Answer{} : ReadAnswer(response, className);
+        if (!answer) answer = &unread;
+        TakeSession(*answer, className);
+        if (completion) completion(answer->result);
     });
 }
 

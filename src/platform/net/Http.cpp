@@ -35,16 +35,20 @@ bool HasScheme(std::string_view url, std::string_view scheme) {
 
 void Send(Request request, Completion completion) {
     const uint64_t id = g_NextId++;
+    // An answer that no one reads is let go where it arrives: freeing a large one costs a frame as much as reading it.
+    if (!completion && !request.prepare) request.prepare = [](Response& response) { response.body = {}; };
     g_Completions.emplace(id, std::move(completion));
+    if (!g_isOffline && isWebAddress(request.url) && !g_Responder) return TheWorker().Submit(id, std::move(request));
+    Response& answer = g_Answered[id];
     if (g_isOffline) {
-        g_Answered[id].error = "The network is not reachable";
+        answer.error = "The network is not reachable";
     } else if (!isWebAddress(request.url)) {
-        g_Answered[id].error = "Not a web address: " + request.url;
-    } else if (g_Responder) {
-        g_Answered[id] = g_Responder(request);
+        answer.error = "Not a web address: " + request.url;
     } else {
-        TheWorker().Submit(id, std::move(request));
+        answer = g_Responder(request);
     }
+    // These answers are small, or made by a test.
+    Prepare(request, answer);
 }
 
 void Get(std::string url, Completion completion) {

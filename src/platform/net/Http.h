@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -10,6 +11,8 @@ namespace fluffin::Http {
 
 enum class Method { eGet, ePost, ePut };
 
+struct Response;
+
 struct Request {
     Method method = Method::eGet;
     std::string url;
@@ -18,6 +21,9 @@ struct Request {
     std::string body;
     /// Ordered requests go out one at a time, so the server sees them in the order of the calls.
     bool isOrdered = false;
+    /// Runs on the answer off the main thread, before its completion is called: where a large answer is read.
+    /// It owns all that it touches.
+    std::function<void(Response&)> prepare;
 };
 
 struct Response {
@@ -26,6 +32,8 @@ struct Response {
     std::string body;
     /// Empty for a 2xx answer.
     std::string error;
+    /// What the request's `prepare` made of the answer.
+    std::any prepared;
 
     bool isOk() const { return error.empty(); }
 };

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace fluffin::Http {
 namespace {
@@ -24,6 +25,15 @@ size_t AppendBody(char* bytes, size_t, size_t count, void* target) {
 }
 
 }  // namespace
+
+void Prepare(Request& request, Response& response) {
+    if (!request.prepare) return;
+    try {
+        request.prepare(response);
+    } catch (const std::exception& error) {
+        response.error = fmt::format("The answer cannot be read: {}", error.what());
+    }
+}
 
 struct Worker::Transfer {
     Transfer(uint64_t id, Request request) : id(id), request(std::move(request)) {}
@@ -129,12 +139,21 @@ void Worker::StartWaiting() {
 }
 
 void Worker::CollectFinished() {
+    std::vector<std::list<Transfer>::iterator> finished;
+    {
+        const std::scoped_lock lock(m_Mutex);
+        int queued = 0;
+        while (const CURLMsg* message = curl_multi_info_read(m_Multi, &queued)) {
+            const auto transfer = std::ranges::find(m_Transfers, message->easy_handle, &Transfer::handle);
+            transfer->Finish(message->data.result);
+            curl_multi_remove_handle(m_Multi, transfer->handle);
+            finished.push_back(transfer);
+        }
+    }
+    // Without the lock, so that new requests go on being taken. Only this thread removes transfers.
+    for (const auto& transfer : finished) Prepare(transfer->request, transfer->response);
     const std::scoped_lock lock(m_Mutex);
-    int queued = 0;
-    while (const CURLMsg* message = curl_multi_info_read(m_Multi, &queued)) {
-        const auto transfer = std::ranges::find(m_Transfers, message->easy_handle, &Transfer::handle);
-        transfer->Finish(message->data.result);
-        curl_multi_remove_handle(m_Multi, transfer->handle);
+    for (const auto& transfer : finished) {
         m_Finished.emplace(transfer->id, std::move(transfer->response));
         m_Transfers.erase(transfer);
     }

@@ -11,7 +11,10 @@
 
 namespace fluffin::Http {
 
-/// The thread that carries out requests. It never runs game code.
+/// Runs the request's `prepare` on its answer; an error in it becomes the answer's.
+void Prepare(Request& request, Response& response);
+
+/// The thread that carries out requests. It never runs game code, only the requests' `prepare`.
 class Worker {
 public:
     Worker();
@@ -31,6 +34,7 @@ private:
     void* m_Multi;
     std::mutex m_Mutex;
     std::condition_variable m_Idle;
+    /// Those that have finished stay here while they are prepared.
     std::list<Transfer> m_Transfers;
     std::map<uint64_t, Response> m_Finished;
     std::jthread m_Thread;

@@ -98,13 +98,21 @@ int PetCarousel::FrontBreed() const {
 
 void PetCarousel::PlacePets() {
     const int angle = static_cast<int>(m_Dial.Angle());
+    // The table turns with the last breed of the shop's list.
+    int lastBreed = -1;
+    int lastAngle = angle;
     for (const Ring* ring : {&m_Dogs, &m_Cats}) {
         const int slots = std::ssize(*ring);
         for (int slot = 0; slot < slots; ++slot) {
-            ring->at(slot)->SetPosition(RingPosition(angle + slot * CarouselDial::SlotAngle(slots)));
+            const int petAngle = angle + slot * CarouselDial::SlotAngle(slots);
+            ring->at(slot)->SetPosition(RingPosition(petAngle));
+            if (ring->at(slot)->PetID() > lastBreed) {
+                lastBreed = ring->at(slot)->PetID();
+                lastAngle = petAngle;
+            }
         }
     }
-    m_RootingTable->SetLocalAngles({0, angle + kTableTurnOffset, 0});
+    m_RootingTable->SetLocalAngles({0, static_cast<float>(lastAngle) + kTableTurnOffset, 0});
     if (m_isTurning != !m_Dial.isAtRest()) DrawTurning(!m_isTurning);
 }
 

@@ -25,6 +25,17 @@ int ConnectLoginRecord::i_ConnectLogindays(DateTime time) const {
     return kLongestRun;
 }
 
+bool ConnectLoginRecord::Book(DateTime lastDay, int length, DateTime today) {
+    bool isAdded = false;
+    for (int days = 0; days < std::min(length, kLongestRun); ++days) {
+        const DateTime day = lastDay.AddDays(-days);
+        if (day.Date() >= today.Date() || isLapDayCheck(day)) continue;
+        Add(day);
+        isAdded = true;
+    }
+    return isAdded;
+}
+
 void ConnectLoginRecord::WriteBinary(BinaryWriter& writer) {
     writer.WriteInt32(static_cast<int>(m_RecordTimes.size()));
     for (const DateTime login : m_RecordTimes) writer.WriteDateTime(login);

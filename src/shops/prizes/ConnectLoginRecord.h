@@ -15,6 +15,9 @@ public:
     bool isLapDayCheck(DateTime time) const;
     /// The length of the unbroken run of days that ends on the day of `time`.
     int i_ConnectLogindays(DateTime time) const;
+    /// Adds the days of a run of `length` that ends on `lastDay` and that this record lacks, but none from the day
+    /// of `today` on. True when it added one.
+    bool Book(DateTime lastDay, int length, DateTime today);
 
     void FirstGameInit() override { m_RecordTimes.clear(); }
     void WriteBinary(BinaryWriter& writer) override;

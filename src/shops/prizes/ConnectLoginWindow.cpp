@@ -1,5 +1,7 @@
 #include "shops/prizes/ConnectLoginWindow.h"
 
+#include <algorithm>
+
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
@@ -62,21 +64,34 @@ bool ConnectLoginWindow::isDuringCheck() {
 bool ConnectLoginWindow::CheckLoginBonus() {
     m_OneCheckEnd = true;
     const DateTime now = TimeManager::GetInstance().GetLagMixTime();
-    if (!isCampaignDay(now) || m_Record.isLapDayCheck(now)) return false;
+    if (!isCampaignDay(now)) return false;
+    Global& player = Global::GetInstance();
+    Save& save = Save::GetInstance();
+    const DateTime today = TimeManager::FlatTime(now);
+    // The days that the player's record has paid and this file lacks: a kill or a failed write came between.
+    const int paidRun = player.m_StreakPaidDay == DateTime() ? 0 : std::max(player.m_StreakPaidRun, 1);
+    const bool isBooked = m_Record.Book(TimeManager::FlatTime(player.m_StreakPaidDay), paidRun, today);
+    // With neither its file nor a run in the player's record, nothing tells the day of the streak.
+    if (save.isUnreadable(Save::kConnectLogin) && paidRun == 0) return false;
+    if (m_Record.isLapDayCheck(now)) {
+        if (isBooked) save.WriteConnectLogin(m_Record);
+        return false;
+    }
     m_Record.Add(now);
     const int day = m_Record.i_ConnectLogindays(now);
     i_TextUpdate(day);
     m_PresentType = day <= kCoinDays ? ePRESENT_TYPE::eCOIN : ePRESENT_TYPE::eWHEEL_GAME;
     m_GetCoinNum = day <= kCoinDays ? day * kCoinsPerDay : 0;
 
-    // The coins and their day go in one write of the player's record, and the streak's file follows. A kill in
-    // between leaves the day paid there, and the next start books it without paying again.
-    const DateTime today = TimeManager::FlatTime(now);
-    Global& player = Global::GetInstance();
+    // The coins, their day and the streak's length go in one write of the player's record. The streak's file
+    // follows only once that is on the disk; a kill or a failed write in between is booked at the next start.
     if (player.m_StreakPaidDay != today) {
-        player.Pay({.coins = m_GetCoinNum, .record = [today](Global& paid) { paid.m_StreakPaidDay = today; }});
+        player.Pay({.coins = m_GetCoinNum, .record = [today, day](Global& paid) {
+                        paid.m_StreakPaidDay = today;
+                        paid.m_StreakPaidRun = day;
+                    }});
     }
-    Save::GetInstance().WriteConnectLogin(m_Record);
+    if (save.isSaved(Save::kGlobal)) save.WriteConnectLogin(m_Record);
     return true;
 }
 
