@@ -54,6 +54,12 @@ struct Options {
     std::string clientKey = "fluffin-client";
     /// The newest analytics hits that the store keeps.
     size_t mostHits = 1'000'000;
+    /// How many connections one address may have open at once. Behind a proxy on the same machine, every client
+    /// has the proxy's address.
+    size_t connectionsPerAddress = 32;
+    /// Whether the memory that large answers took is given back to the system after them. That holds up the
+    /// process's other threads for a moment when they allocate, so it is for a server that runs alone.
+    bool returnsMemory = false;
     /// The largest that the store may grow, in megabytes; zero for no bound but the disk's.
     size_t mostMegabytes = 4096;
     Limits limits;

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <atomic>
 #include <memory>
-#include <thread>
 
 #include "server/Options.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace fluffin::server {
 
+class Connections;
+class Router;
 class Store;
 
 /// The game's backend, web host and analytics sink. It answers on its own threads for as long as it lives.
@@ -26,14 +22,14 @@ public:
     Store& Data() { return *m_Store; }
 
 private:
-    void Listen();
+    /// Gives the listening socket, and sets the port that it took.
+    int Listen();
 
     Options m_Options;
     std::unique_ptr<Store> m_Store;
-    std::unique_ptr<httplib::Server> m_Http;
-    int m_Socket = -1;
-    std::atomic<bool> m_hasEnded = false;
-    std::thread m_Thread;
+    std::unique_ptr<Router> m_Router;
+    /// Ended first, so that no request is still carried out when the routes and the store go.
+    std::unique_ptr<Connections> m_Connections;
 };
 
 }  // namespace fluffin::server

@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <sys/resource.h>
+
 #include <csignal>
 #include <regex>
 
@@ -42,7 +44,17 @@ Limit ReadLimit(const std::string& text) {
     throw std::runtime_error("--limit takes VERSION=YYYY-MM-DD, not " + text);
 }
 
+// Each connection takes a file descriptor, and the usual soft limit of 1,024 would hold the server to a few hundred
+// clients; the hard limit is what the system allows.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 void Serve(const Options& options, const std::vector<Limit>& limits) {
+    RaiseDescriptorLimit();
     // Blocked before the server's threads start, so that they inherit the mask.
     sigset_t endings;
     sigemptyset(&endings);
@@ -61,6 +73,7 @@ void Serve(const Options& options, const std::vector<Limit>& limits) {
 int Run(int argc, char** argv) {
     Options options;
     options.dataFolder = "fluffin-server-data";
+    options.returnsMemory = true;
     std::string address = "127.0.0.1:8750";
     std::vector<std::string> limitTexts;
     bool printHits = false;
@@ -80,6 +93,10 @@ int Run(int argc, char** argv) {
     app.add_option("--most-megabytes", options.mostMegabytes,
                    "The largest that the store may grow; past it, what would grow it is refused")
         ->envname("FLUFFIN_MOST_MEGABYTES");
+    app.add_option("--connections-per-address", options.connectionsPerAddress,
+                   "How many connections one client address may have open at once")
+        ->envname("FLUFFIN_CONNECTIONS_PER_ADDRESS")
+        ->check(CLI::PositiveNumber);
     app.add_option("--application-key", options.applicationKey)->envname("FLUFFIN_APPLICATION_KEY");
     app.add_option("--client-key", options.clientKey)->envname("FLUFFIN_CLIENT_KEY");
     app.add_option("--limit", limitTexts, "VERSION=YYYY-MM-DD: the day from which a version must be updated")

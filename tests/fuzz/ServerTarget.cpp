@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "fuzz/FuzzTarget.h"
@@ -13,14 +14,19 @@ namespace {
 /// A store that only grew would make every query slower.
 constexpr int kRequestsPerServer = 2000;
 
-/// Adds the headers that the fuzzer could hardly keep right, after any of its own, which therefore win.
+/// Adds the headers that the fuzzer could hardly keep right, after any of its own: its keys therefore win, and a
+/// Content-Length of its own, which would make two, is kept alone.
 std::string Completed(std::string request) {
     const size_t headersEnd = request.find("\r\n\r\n");
     if (headersEnd == std::string::npos) return request;
+    std::string head = request.substr(0, headersEnd);
+    std::ranges::transform(head, head.begin(), [](unsigned char letter) { return std::tolower(letter); });
     const server::Options keys;
-    return request.insert(headersEnd,
-                          fmt::format("\r\nX-Application-Key: {}\r\nX-Client-Key: {}\r\nContent-Length: {}",
-                                      keys.applicationKey, keys.clientKey, request.size() - headersEnd - 4));
+    const std::string length = head.find("\ncontent-length:") == std::string::npos
+                                   ? fmt::format("\r\nContent-Length: {}", request.size() - headersEnd - 4)
+                                   : "";
+    return request.insert(headersEnd, fmt::format("\r\nX-Application-Key: {}\r\nX-Client-Key: {}{}",
+                                                  keys.applicationKey, keys.clientKey, length));
 }
 
 /// Sends the input to a real server as the bytes of one connection.

@@ -40,6 +40,7 @@ public:
     /// Negative after `Shut`.
     int Accept() { return accept(m_Descriptor, nullptr, nullptr); }
     void Shut(int how) { shutdown(m_Descriptor, how); }
+    int Descriptor() const { return m_Descriptor; }
 
     void Send(std::string_view bytes) { send(m_Descriptor, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
     /// Waits for some bytes. Empty once the other end has closed.

@@ -27,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using enum Http::Method;
+using namespace std::string_literals;
 
 // Calls `ask` with a completion, and gives what that completion received.
 template <class Answer>
@@ -82,6 +83,16 @@ protected:
         return Await<Backend::Result>([&](auto done) { Backend::LogIn(user, done); });
     }
     int Port() const { return std::stoi(server->Url().substr(server->Url().rfind(':') + 1)); }
+    /// Sends the bytes as they stand and gives the status of the final answer.
+    int SendRaw(const std::string& bytes) const {
+        Socket connection;
+        connection.Connect(Port());
+        connection.Send(bytes);
+        std::string answer;
+        for (std::string received; !(received = connection.Receive()).empty();) answer += received;
+        while (answer.starts_with("HTTP/1.1 1")) answer.erase(0, answer.find("\r\n\r\n") + 4);
+        return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    }
     /// Sends a request from another loopback address, as another machine would, and gives the answer's status.
     int SendFrom(const std::string& from, Http::Method method, const std::string& path, const std::string& body,
                  const std::vector<std::string>& headers) {
@@ -247,6 +258,8 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
     Start(small);
     const std::string limit = "/api/classes/ApplicationLimit";
     const std::string limitId = Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.at(0).id;
+    const std::string pet =
+        "POST /api/classes/Pet HTTP/1.1\r\nX-Application-Key: fluffin-application\r\nX-Client-Key: fluffin-client\r\n";
     const std::string player = "X-Session-Token: " + NewPlayer("1111111111");
     const std::string nine = R"({"a":1,"b":1,"c":1,"d":1,"e":1,"f":1,"g":1,"h":1,"i":1})";
     const struct {
@@ -256,6 +269,8 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
         std::vector<std::string> headers = {};
         int times = 1;
         std::string from = {};
+        /// The request as it is sent, framing and all, where the path and the body would not tell it.
+        std::string raw = {};
     } cases[] = {
         {ePost, limit, "{}", 403},
         {ePut, limit + "/" + limitId, R"({"LimitYear":2001})", 403},
@@ -288,9 +303,30 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
         {ePost, "/api/classes/Pet", "{}", 429, {}, 7, "127.0.0.#"},
         {ePost, "/collect?tid=1&t=event", "", 429, {}, 3},
         {ePost, "/collect?tid=1&t=event", "", 429, {}, 5, "127.0.0.#"},
+        // Framing that two readers could take for two different requests.
+        {.status = 201, .raw = pet + "Content-Length:  2 \r\n\r\n{}"},
+        {.status = 201, .raw = pet + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "Content-Length: 2\r\nContent-Length: 20\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "Content-Length: +2\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "Content-Length: 2abc\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "Content-Length: 0x2\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "Content-Length:\r\n\r\n{}"},
+        {.status = 413, .raw = pet + "Content-Length: 99999999999999999999999\r\n\r\n{}"},
+        {.status = 411, .raw = pet + "Transfer-Encoding: chunked\r\nContent-Length: 2\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "X-Note: a\0b\r\nContent-Length: 2\r\n\r\n{}"s},
+        {.status = 400, .raw = pet + "X-Note: a\r\n b\r\nContent-Length: 2\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "X-Note: a\nContent-Length: 2\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "X-Note a\r\nContent-Length: 2\r\n\r\n{}"},
+        {.status = 400, .raw = pet + "X Note: a\r\nContent-Length: 2\r\n\r\n{}"},
+        {.status = 431, .raw = "GET / HTTP/1.1\r\nX-Note: " + std::string(70'000, 'a')},
     };
-    for (const auto& [method, path, body, status, headers, times, from] : cases) {
+    for (const auto& [method, path, body, status, headers, times, from, raw] : cases) {
         Start(small);
+        if (!raw.empty()) {
+            EXPECT_EQ(SendRaw(raw), status) << raw.substr(raw.find('\n') + 1, 60);
+            continue;
+        }
         int last = 0;
         for (int time = 1; time <= times; ++time) {
             const auto numbered = [time](std::string text) {
@@ -302,6 +338,13 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
         }
         EXPECT_EQ(last, status) << path << ' ' << body.substr(0, 30) << " ×" << times << ' ' << from;
     }
+    // A client that waits to be told to go on is told so once, and then answered.
+    Socket waiting;
+    waiting.Connect(Port());
+    waiting.Send(pet + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n");
+    EXPECT_EQ(waiting.Receive(), "HTTP/1.1 100 Continue\r\n\r\n");
+    waiting.Send("{}");
+    EXPECT_TRUE(waiting.Receive().starts_with("HTTP/1.1 201 ")) << "and only once";
 
     ServiceSettings::Get().clientKey = "guess";
     EXPECT_TRUE(Save({"Pet"}).error.starts_with("HTTP 401"));
@@ -404,13 +447,14 @@ TEST_F(ServerTest, TheSinkWantsTheKeysAndKeepsABoundedStore) {
     EXPECT_EQ(hits[2]["ev"], "4");
 }
 
-TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
+TEST_F(ServerTest, SlowClientsHoldUpNoOneElseAndAreCutOff) {
     Start();
-    // Half stop inside their headers, half inside their bodies.
+    // Ten addresses open all the connections that one may have, and one more each; half stop inside their headers,
+    // half inside their bodies.
     std::vector<std::unique_ptr<Socket>> slow;
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 10 * 33; ++i) {
         slow.push_back(std::make_unique<Socket>());
-        slow.back()->Connect(Port());
+        slow.back()->Connect(Port(), "127.0.0." + std::to_string(2 + i % 10));
         slow.back()->Send(i % 2 ? "POST /api/classes/Pet HTTP/1.1\r\nX-Applic"
                                 : "POST /api/classes/Pet HTTP/1.1\r\nContent-Length: 10\r\n\r\n{");
     }
@@ -423,10 +467,45 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOtherRequestAndAreCutOff) {
     EXPECT_LT(milliseconds(), 1000);
 
     // Unanswered, each would wait for ever.
+    std::map<std::string, int> statuses;
     for (const auto& client : slow) {
-        while (!client->Receive().empty()) continue;
+        std::string answer;
+        for (std::string bytes; !(bytes = client->Receive()).empty();) answer += bytes;
+        ++statuses[answer.substr(0, 12)];
     }
+    EXPECT_EQ(statuses, (std::map<std::string, int>{{"HTTP/1.1 408", 320}, {"HTTP/1.1 429", 10}}));
     EXPECT_LT(milliseconds(), 8000);
+}
+
+TEST_F(ServerTest, AnswersLeftUnreadHoldBoundedMemory) {
+    const std::string picture(5'000'000, 'p');
+    File::WriteSynced(folder / "web/Banner.png", picture, File::IfExists::eReplace);
+    Start();
+    // Eight clients from one address ask for a large picture and read nothing yet, with a socket that takes little.
+    std::vector<std::unique_ptr<Socket>> readers;
+    for (int i = 0; i < 8; ++i) {
+        auto reader = std::make_unique<Socket>(socket(AF_INET, SOCK_STREAM, 0));
+        const int small = 4096;
+        setsockopt(reader->Descriptor(), SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        reader->Connect(Port());
+        reader->Send("GET /Banner.png HTTP/1.1\r\n\r\n");
+        readers.push_back(std::move(reader));
+    }
+    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).isOk()) << "a small answer is always held";
+
+    std::map<int, int> statuses;
+    for (const auto& reader : readers) {
+        std::string answer;
+        for (std::string bytes; !(bytes = reader->Receive()).empty();) answer += bytes;
+        const int status = std::stoi(answer.substr(9, 3));
+        ++statuses[status];
+        if (status == 200) {
+            EXPECT_EQ(answer.substr(answer.find("\r\n\r\n") + 4), picture);
+        }
+    }
+    EXPECT_GE(statuses[200], 1);
+    EXPECT_GE(statuses[503], 3) << "an address holds at most 8 MiB of answers";
 }
 
 TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
