@@ -74,17 +74,24 @@ public:
     int TotalLife() const { return Life + AddLife; }
     int GetNormalLife() const { return Life; }
 
-    /// A grant of coins and leads, or with negative counts a spending. The caller has made sure that a spending can
-    /// be paid.
+    /// So many of one item, or with a negative count so many used.
+    struct Items {
+        Consts::eItemTypes type;
+        int code;
+        int count = 1;
+    };
+    /// A grant of coins, leads and items, or with negative counts a spending. The caller has made sure that a
+    /// spending can be paid.
     struct Payment {
         int coins = 0;
         /// A grant adds to the leads of presents and strokes; a spending takes those first, then the others.
         int leads = 0;
+        std::vector<Items> items;
         /// Marks what the payment is for (a prize's day, a present taken, an item bought), in the same write.
         std::function<void(Global&)> record;
     };
-    /// The one way to change the coins and leads: applies the payment and its record and saves the player at once,
-    /// so that a kill at any moment after a reward is shown neither loses nor doubles it.
+    /// The one way to change the coins, leads and items: applies the payment and its record and saves the player at
+    /// once, so that a quit or a kill at any moment after a reward is shown neither loses nor doubles it.
     void Pay(const Payment& payment);
     /// True while the player holds too many leads to earn one by stroking.
     bool CheckLifeLimitOver() const;
@@ -106,7 +113,8 @@ public:
     /// The first step item to arrive also sets `m_isStepUpNow`.
     void SetStepItemNum(int count);
 
-    /// `count` may be negative. A code outside the table changes nothing.
+    /// `count` may be negative. A code outside the table changes nothing. Saves nothing: the game pays items
+    /// through `Pay`.
     void AddItemNum(Consts::eItemTypes type, int code, int count);
     /// 0 for a code outside the table.
     int ItemOwnerShipNum(Consts::eItemTypes type, int code) const;

@@ -5,6 +5,7 @@
 #include "frame/consts/Screen.h"
 #include "frame/consts/ToInt.h"
 #include "home/GaugeLook.h"
+#include "home/effects/MagicStarBox.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {
@@ -123,7 +124,8 @@ void PlayerUI::UpdateCoins() {
 }
 
 void PlayerUI::UpdateLeads() {
-    const int leads = Global::GetInstance().TotalLife();
+    // A lead is paid as it is shown; the count takes it in when its star arrives.
+    const int leads = Global::GetInstance().TotalLife() - MagicStarBox::LeadsInFlight();
     if (leads == BufferLead) return;
     BufferLead = leads;
     m_LeadWindowText->SetText(std::to_string(leads));

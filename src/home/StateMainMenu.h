@@ -28,6 +28,7 @@ class StrokeHand;
 class TutorialArrowWindow;
 class TutorialLayoutWindow;
 class WheelManager;
+struct WheelSpin;
 
 /// The home screen: the pet in its room, and the way to every other screen.
 /// Its code lies in home/state/, one file for each group of steps.
@@ -156,7 +157,10 @@ private:
     static bool EndFade();
     /// Leads are granted when they reach the status bar.
     /// `isPaid` when the leads have been paid with what they came with, so that the star only shows them.
-    static void SendLeads(int count, bool isPaid = false);
+    /// Pays leads and shows them flying to the status bar.
+    static void PayLeads(int count);
+    /// Shows leads that have been paid.
+    static void ShowLeads(int count);
     static void ShowCoins();
 
     // StateMainMenuArrival.cpp
@@ -214,7 +218,7 @@ private:
     void GiveCalendarPresent();
     void WelcomeBack();
     void EndStreak();
-    void StartRoulette();
+    void StartRoulette(const WheelSpin& spin);
     void GiveRoulettePrize();
     void ThrowCoins(auto... amount);
     void ThrowPresent(auto... contents);

@@ -119,11 +119,10 @@ void CalenderEvent::GetBonusItems(const PetRecord& pet) {
         return;
     }
     const int leads = present->m_GetItemTypeID == eITEM_GOLD_AND_LEAD ? kPresentLeads : 0;
-    Global::GetInstance().Pay({.coins = present->m_Gold, .leads = leads, .record = [&](Global& player) {
-                                   for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, pet.isCat()))
-                                       player.AddItemNum(type, code, 1);
-                                   MemoryBonusGetTime();
-                               }});
+    Global::Payment payment{.coins = present->m_Gold, .leads = leads, .record = [](Global&) { MemoryBonusGetTime(); }};
+    for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, pet.isCat()))
+        payment.items.push_back({type, code});
+    Global::GetInstance().Pay(payment);
 }
 
 void CalenderEvent::MemoryBonusGetTime() {

@@ -26,8 +26,8 @@ bool SpecialEventManager::isViewSpecialEvent(DateTime time) {
     }
     Global& player = Global::GetInstance();
     if (player.m_isSpecialEventItemGet || !isInEventDays(time, 22, 22)) return false;
-    player.m_isSpecialEventItemGet = true;
-    player.AddItemNum(Consts::eItemTypes::eDRUG, kMagicPotion, 1);
+    player.Pay({.items = {{Consts::eItemTypes::eDRUG, kMagicPotion}},
+                .record = [](Global& given) { given.m_isSpecialEventItemGet = true; }});
     m_Sequnece = Step::ePresent;
     return true;
 }

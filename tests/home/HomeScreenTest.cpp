@@ -422,6 +422,19 @@ TEST_P(HomeGrowth, BringsItsPresentAndReturnsTheButtons) {
     EXPECT_FALSE(game.FindObject("Message"));
 }
 
+TEST(HomeMorning, APetThatGrewOvernightIsStillGreetedWithTheMorningsEvents) {
+    HomeGame game({.adjust = [](Global& player, PetModelManager& pet) {
+        SetGauges(pet, 100);
+        pet.m_InvalidGrowTime = Clock::Now();
+        player.SetStepItemNum(1);
+        player.m_isStepUpNow = false;
+    }});
+    game.GetUp();
+    EXPECT_EQ(game.Player().GetStepItemNum(), 0) << "the pet has not grown";
+    game.Run("until object Frame/Today 4000");
+    EXPECT_EQ(game.Player().Coin, 1010) << "the streak's first day";
+}
+
 TEST_P(HomeInBothLanguages, TheFirstGrowthEndsWithTheHelpOnDecorating) {
     SavedGame save = Save();
     save.adjust = [](Global& player, PetModelManager&) { player.m_FirstTimeTutorialFlags &= ~Global::LAYOUT_TUTORIAL; };

@@ -67,14 +67,19 @@ TEST_F(Rewards, APresentsItemsFlyToTheButtonsOfTheirKinds) {
                   {4, food.x}, {9, food.x}, {4, toys.x}, {0, toys.x}, {1, bath.x}, {4, bath.x}, {2, drug.x}}));
 }
 
-TEST_F(Rewards, TheStarBoxGrantsItsLeadsOnceAtTheCounter) {
+TEST_F(Rewards, TheStarBoxShowsPaidLeadsAtTheCounterAsItArrives) {
     const Ref<Sprite> counter = game.Main().Hud().m_DummySprite;
+    const auto shown = [&] { return game.FindObject("Leads/Number").value().text; };
+    game.Player().Pay({.leads = 3});
     const auto box = Templates::Instantiate<MagicStarBox>("Main/Component/MagicStarBox");
     box->SetTargetPositionAndActionStart(counter, 3);
-    game.Run("wait 100\ntour reward-lead\nwait 40\nexpect leads 5\nuntil leads 8 30");
+    game.Run("wait 100\ntour reward-lead\nwait 40\nexpect leads 8");
+    EXPECT_EQ(shown(), "5");
+    game.Until([&] { return shown() == "8"; }, 30, "the leads counted");
     EXPECT_TRUE(counter->Contains(box->Owner().Find("Lead")->Position()));
     game.Run("wait 180\nexpect leads 8");
     EXPECT_FALSE(box);
+    EXPECT_EQ(shown(), "8");
 }
 
 TEST_F(Rewards, TheTicketWaitsForItsOwnerAndThenDestroysItself) {

@@ -140,6 +140,14 @@ TEST(Tutorial, ABalloonFitsItsTextPointsInwardsAndFadesAway) {
     EXPECT_FALSE(balloon);
 }
 
+TEST(Tutorial, TheFirstStrokeLessonMakesOneMoreTimedLeadDue) {
+    Driver game;
+    game.Run("include parts/choose-dog.play\ninclude parts/name-dog.play\ninclude parts/notices.play");
+    game.Run("include parts/tutorial-stroke.play");
+    const Global& player = Global::GetInstance();
+    EXPECT_EQ(std::pair(player.m_StrokeLimitCount, player.m_StrokeLimitTimerCount), std::pair(0, 13));
+}
+
 TEST(Tutorial, TheButtonsOfTheLessonsClick) {
     Driver game;
     game.Run("include parts/choose-dog.play\ninclude parts/name-dog.play\ninclude parts/notices.play");

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The rules checker fails on each kind of include that the layers forbid and on a currency written outside the
-# player's record, naming the rule and the file, and passes on the tree as it is.
+# The rules checker fails on each kind of include that the layers forbid and on a currency or an item written outside
+# the player's record, naming the rule and the file, and passes on the tree as it is.
 source "$(dirname "$0")/common"
 source=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -29,7 +29,8 @@ write src/pet/Beside.cpp '#include "Beside.h"' '#include "../home/Hud.h"' '#incl
 write src/pet/Beside.h '#pragma once'
 write src/frame/ui/Angle.h '#include <home/Hud.h>'
 write src/talk/Hidden.cpp '#define HUD "home/Hud.h"' '#include HUD'
-write src/shops/Cheat.cpp 'void Cheat(Global& player) {' '    player.Coin += 100;  // no save, no record' '}'
+write src/shops/Cheat.cpp 'void Cheat(Global& player) {' '    player.Coin += 100;  // no save, no record' \
+    '    player.AddItemNum(Consts::eItemTypes::eFOOD, 3, 1);' '}'
 write src/frame/player/Fine.cpp 'void Global::Fine() { Coin += 1; }'
 
 if said=$("$scratch/scripts/rules" 2>&1); then fail "passed a tree that breaks the rules"; fi
@@ -44,6 +45,7 @@ expected=(
     "src/pet/Beside.cpp:2: layering: pet/ may not include home/Hud.h"
     "src/frame/ui/Angle.h:1: layering: frame/ may not include home/Hud.h"
     "src/talk/Hidden.cpp:2: layering: an include by a macro cannot be checked"
+    "src/shops/Cheat.cpp:3: one payment: items change only through Global::Pay"
 )
 for line in "${expected[@]}"; do
     grep -qF "$line" <<<"$said" || fail "expected '$line' in: $said"

@@ -3,14 +3,21 @@
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
 
+#include "frame/save/Save.h"
+#include "home/effects/MagicStarBox.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/oddoneout/SpotTheDiff.h"
+#include "pet/PetModelManager.h"
+#include "platform/core/Application.h"
 #include "platform/files/Storage.h"
+#include "platform/net/Backend.h"
 #include "reliability/Ordeal.h"
+#include "shops/prizes/ConnectLoginRecord.h"
 #include "support/Gamer.h"
 #include "support/Walker.h"
 
@@ -20,37 +27,91 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostFrames = 6000;
+constexpr int kMostStock = 160;
+constexpr unsigned kMostSeconds = 300;
 constexpr Vec2 kFirstPlus{164, 90};
+const DateTime kMonday{2026, 5, 11, 9, 0, 0};
+
+/// All that the player owns, as it can lie in memory shared with the child that plays.
+struct Holdings {
+    int coins = 0;
+    int leads = 0;
+    int stepItems = 0;
+    int petTickets = 0;
+    int furniture = 0;
+    int friends = 0;
+    int pet = 0;
+    int hotelGuests = 0;
+    /// The four stocks one after another.
+    std::array<int, kMostStock> items{};
+
+    static Holdings Of(const Global& player) {
+        const PetModelManager& pet = MainManager::GetInstance().Pet();
+        Holdings held{.coins = player.Coin,
+                      .leads = player.TotalLife(),
+                      .stepItems = player.GetStepItemNum(),
+                      .petTickets = player.m_PetFreeTicket,
+                      .furniture = player.GetFunitureOwnerNum(),
+                      .friends = static_cast<int>(player.m_FriendList.size()),
+                      .pet = pet.PetID,
+                      .hotelGuests = static_cast<int>(pet.m_PutinPetInfo.size())};
+        size_t at = 0;
+        for (const std::vector<int>* stock :
+             {&player.FoodItems, &player.DrugItems, &player.ToysItems, &player.BathItems}) {
+            for (const int count : *stock) held.items.at(at++) = count;
+        }
+        return held;
+    }
+    bool operator==(const Holdings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+    out << fmt::format(
+        "{} coins, {} leads, {} step items, {} tickets, {} pieces, {} friends, pet {} and {} guests, items", held.coins,
+        held.leads, held.stepItems, held.petTickets, held.furniture, held.friends, held.pet, held.hotelGuests);
+    for (size_t code = 0; code < held.items.size(); ++code) {
+        if (held.items[code] != 0) out << fmt::format(" {}:{}", code, held.items[code]);
+    }
+    return out;
+}
 
 /// What the player holds at the end of each frame of a path, as its first start plays it.
-struct Purse {
-    int coins;
-    int leads;
-    bool operator==(const Purse&) const = default;
-};
 struct Trace {
     /// The frames witnessed.
     int first = -1;
     int frames = 0;
-    std::array<Purse, kMostFrames> purses{};
+    /// The first and the last frame at whose end the reward showed.
+    int shown = -1;
+    int shownUntil = -1;
+    std::array<Holdings, kMostFrames> holdings{};
 };
 
-/// Writes down the purse at each frame, or kills the game with SIGKILL at one. Made after the game's own objects,
-/// it runs after them in each frame.
+enum class Ending { eKill, eQuit };
+
+/// Writes down what the player holds at the end of each frame, or ends the game at one: with SIGKILL there, or as a
+/// player who closes the window.
 class Witness : public Component {
 public:
     Trace* trace = nullptr;
-    int64_t killAt = -1;
+    const Driver* game = nullptr;
+    std::function<bool(const Driver&)> isShown;
+    int64_t endAt = -1;
+    Ending ending = Ending::eKill;
 
 private:
-    void OnUpdate() override {
+    // Late, so that every object of the frame has had its turn.
+    void OnLateUpdate() override {
         const int64_t frame = Scene::FrameCount();
-        if (frame == killAt) raise(SIGKILL);
-        const Global& player = Global::GetInstance();
+        if (frame == endAt && ending == Ending::eKill) raise(SIGKILL);
+        if (frame == endAt) Application::Quit();
         if (trace && frame < kMostFrames) {
-            trace->purses.at(frame) = {player.Coin, player.TotalLife()};
+            trace->holdings.at(frame) = Holdings::Of(Global::GetInstance());
             if (trace->first < 0) trace->first = static_cast<int>(frame);
             trace->frames = static_cast<int>(frame) + 1;
+            if (isShown && isShown(*game)) {
+                if (trace->shown < 0) trace->shown = static_cast<int>(frame);
+                trace->shownUntil = static_cast<int>(frame);
+            }
         }
     }
 };
@@ -60,6 +121,8 @@ struct RewardPath {
     SavedGame save;
     /// Plays from the title through the reward and on until it has settled.
     std::function<void(PreparedGame&)> play;
+    /// True while the reward's amount or picture shows; none where the path pays as it is touched.
+    std::function<bool(const Driver&)> isShown;
 };
 
 void WakeUp(Driver& game) {
@@ -75,14 +138,57 @@ void TapUntil(PreparedGame& game, const std::string& text) {
     }
 }
 
+/// The days of the streak so far, in its own file.
+void SetStreak(const std::vector<DateTime>& days) {
+    ConnectLoginRecord streak;
+    for (const DateTime day : days) streak.Add(day);
+    Save::GetInstance().WriteConnectLogin(streak);
+}
+
+auto Showing(std::string name) {
+    return [name](const Driver& game) { return game.FindObject(name).has_value(); };
+}
+
+auto Saying(std::string text) {
+    return [text](const Driver& game) { return game.FindText(text).has_value(); };
+}
+
 std::vector<RewardPath> Paths() {
-    const DateTime monday{2026, 5, 11, 9, 0, 0};
     std::vector<RewardPath> paths;
-    paths.push_back({"streak", {}, [](PreparedGame& game) {
+    paths.push_back({"streak",
+                     {},
+                     [](PreparedGame& game) {
                          WakeUp(game);
                          game.Run("until object Frame/Today 4000\nwait 10\ntap 0 0\nuntil no object Frame/Today 10");
                          game.Wait(120);
-                     }});
+                     },
+                     Showing("Frame/Today")});
+    // The sixth day spins the roulette, whose prize is paid with the day.
+    paths.push_back({"streak roulette",
+                     {},
+                     [](PreparedGame& game) {
+                         WakeUp(game);
+                         game.Run("until object Frame/Today 4000\nwait 10\ntap 0 0\nuntil object Wheel 60");
+                         game.Run("until no object Wheel 3000\nwait 200");
+                     },
+                     [](const Driver& game) { return game.FindObject("Frame/Today") || game.FindObject("Wheel"); }});
+    paths.back().save.adjust = [](Global&, auto&) {
+        SetStreak({kMonday, kMonday.AddDays(1), kMonday.AddDays(2), kMonday.AddDays(3), kMonday.AddDays(4)});
+    };
+    paths.back().save.options.clock = kMonday.AddDays(5);
+    // A Tuesday has the morning roulette; today has counted for the streak already.
+    paths.push_back({"roulette",
+                     {},
+                     [](PreparedGame& game) {
+                         WakeUp(game);
+                         game.Run("until object Wheel 4000\nuntil no object Wheel 3000\nwait 200");
+                     },
+                     Showing("Wheel")});
+    paths.back().save.adjust = [](Global& player, auto&) {
+        player.m_CampainWheelGameRecordTime.clear();
+        SetStreak({kMonday.AddDays(1)});
+    };
+    paths.back().save.options.clock = kMonday.AddDays(1);
     paths.push_back({"login bonus", {}, [](PreparedGame& game) {
                          game.Run("tap @TouchStart\nuntil object NoticeClose\nwait 40\ntap @NoticeClose");
                          game.Run("until object Cover\nwait 90\ntap @Frame/Close\nwait 10\ntap @Frame/3");
@@ -93,19 +199,48 @@ std::vector<RewardPath> Paths() {
         player.m_LoginBonusMemory.clear();
         player.isTodayInfomationNoPrintArray_Two.at(0) = false;
     };
-    paths.push_back({"welcome back", {}, [](PreparedGame& game) {
+    paths.push_back({"welcome back",
+                     {},
+                     [](PreparedGame& game) {
                          WakeUp(game);
                          TapUntil(game, "I missed you so!");
                          game.Wait(300);
-                     }});
-    paths.back().save.adjust = [monday](Global& player, auto&) { player.m_LastLoginCheckTime = monday.AddDays(-30); };
-    paths.push_back({"calendar present", {}, [](PreparedGame& game) {
+                     },
+                     Saying("I missed you so!")});
+    paths.back().save.adjust = [](Global& player, auto&) { player.m_LastLoginCheckTime = kMonday.AddDays(-30); };
+    paths.push_back({"calendar present",
+                     {},
+                     [](PreparedGame& game) {
                          WakeUp(game);
                          TapUntil(game, "Children's Day");
                          game.Run("until object PresentBonus/Box\nuntil no object PresentBonus/Box\nwait 120");
-                     }});
+                     },
+                     Showing("PresentBonus/Box")});
     paths.back().save.adjust = [](Global& player, auto&) { player.m_CarenderEventMemory.clear(); };
     paths.back().save.options.clock = {2026, 5, 5, 9, 0, 0};
+    // The lesson's stroke, whose lead flies to the status bar.
+    paths.push_back({"stroke",
+                     {.leads = 3, .hasSeenLessons = false},
+                     [](PreparedGame& game) {
+                         game.Enter();
+                         game.Run("until object CirclingHand\nwait 60");
+                         game.Run(
+                             "drag 240 0 -80 40 -120 -40 -120 40 -120 -40 -120 40 -120 -40 -120 40 -120 -40 -120 "
+                             "40 -120 -40 -120 40 -120 -40 -120 40 -120\nwait 240");
+                     },
+                     [](const Driver& game) { return bool(game.Find<MagicStarBox>()); }});
+    // A friend found on the server, and the presents that come with the news.
+    paths.push_back({"friend",
+                     {},
+                     [](PreparedGame& game) {
+                         game.Enter();
+                         Backend::SignUp({.name = "2468024680", .password = "friend", .isPublic = true}, {});
+                         game.Run("wait 600\ntap @Panel/Friends\nwait 5\ntap @IdField");
+                         game.Type("2468024680");
+                         game.Run("key enter\ntap @FriendButton\nuntil text \"A new friend\" 600\nwait 60");
+                         game.Run("tap @FriendButton\nwait 400");
+                     },
+                     Saying("A new friend")});
     paths.push_back({"purchase", {}, [](PreparedGame& game) {
                          game.Enter(eGameState::eMeal);
                          game.Run("wait 40\ntap @ShopButton\nuntil object Checkout 10");
@@ -132,7 +267,7 @@ std::vector<RewardPath> Paths() {
     paths.back().save.adjust = [](Global& player, auto&) {
         player.m_FirstTimeTutorialFlags &= ~Global::GAMECENTER_FREE_2;
     };
-    // The coins of three mazes, booked at the goal before the result counts them up.
+    // The coins and items of three mazes, booked at the goal before the result counts them up.
     paths.push_back({"walk goal", {}, [](PreparedGame& game) {
                          game.Enter(eGameState::eStart);
                          Walker walker(game);
@@ -141,13 +276,14 @@ std::vector<RewardPath> Paths() {
                          game.Wait(60);
                      }});
     for (RewardPath& path : paths) {
-        if (path.save.options.clock == Driver::Options().clock) path.save.options.clock = monday;
+        if (path.save.options.clock == Driver::Options().clock) path.save.options.clock = kMonday;
     }
     return paths;
 }
 
-/// Each path is played once to the end, and then again, killed at one frame after another. Each next start must
-/// find exactly the coins and leads that the player saw at the frame of the kill: a reward shown is saved.
+/// Each path is played once to the end, and then again, killed or quit at one frame after another. What the path
+/// ends with must be held from the frame at which the reward shows, and each next start must find exactly what the
+/// player held at the frame of the kill or the quit: a reward shown is saved.
 class RewardKills : public testing::TestWithParam<RewardPath> {
 protected:
     RewardKills() {
@@ -162,45 +298,59 @@ protected:
         fs::create_directory(m_Folder);
     }
 
-    /// Plays the path in a child process, which dies at `killAt` unless it is -1.
-    void Play(int64_t killAt) {
+    /// Plays the path in a child process, which ends at `endAt` unless it is -1.
+    void Play(int64_t endAt, Ending ending = Ending::eKill) {
         Prepare();
+        trace->first = trace->shown = trace->shownUntil = -1;
+        trace->frames = 0;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // A path that goes on playing a game that has quit must fail, not hang.
+            alarm(kMostSeconds);
             int status = 0;
+            std::optional<PreparedGame> game;
             try {
                 SavedGame save = GetParam().save;
                 save.options.settings.dataFolder = m_Folder;
-                PreparedGame game(save);
+                game.emplace(save);
                 Witness& witness = *Object::Create("Witness")->Add<Witness>();
-                witness.trace = killAt < 0 ? trace : nullptr;
-                witness.killAt = killAt;
-                GetParam().play(game);
+                witness.trace = endAt < 0 ? trace : nullptr;
+                witness.game = &*game;
+                witness.isShown = GetParam().isShown;
+                witness.endAt = endAt;
+                witness.ending = ending;
+                GetParam().play(*game);
             } catch (const std::exception& error) {
-                fmt::print(stderr, "{}\n", error.what());
-                status = 1;
+                // After a quit the rest of the path finds no game to play.
+                if (endAt < 0 || !game || !game->hasQuit()) {
+                    fmt::print(stderr, "{}\n", error.what());
+                    status = 1;
+                }
             }
+            if (endAt >= 0 && ending == Ending::eQuit && !(game && game->hasQuit())) status = 2;
             std::_Exit(status);
         }
         int status = 0;
         waitpid(child, &status, 0);
-        if (killAt < 0) {
+        if (endAt < 0) {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the path cannot be played";
+        } else if (ending == Ending::eKill) {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "no kill at frame " << endAt;
         } else {
-            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "no kill at frame " << killAt;
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "no quit at frame " << endAt;
         }
     }
 
-    Purse NextStart() const {
+    Holdings NextStart() const {
         Trace* shared = trace;
         Driver::InOwnProcess([&] {
             Driver::Options options = GetParam().save.options;
             options.settings.dataFolder = m_Folder;
             Driver game(options);
-            shared->purses.at(0) = {Global::GetInstance().Coin, Global::GetInstance().TotalLife()};
+            shared->holdings.at(0) = Holdings::Of(Global::GetInstance());
         });
-        return trace->purses.at(0);
+        return trace->holdings.at(0);
     }
 
     Trace* trace;
@@ -209,38 +359,47 @@ private:
     fs::path m_Folder = Driver::ScratchFolder();
 };
 
-TEST_P(RewardKills, TheNextStartFindsWhatWasShownAtTheKill) {
+TEST_P(RewardKills, TheNextStartFindsWhatWasShownAtTheKillOrQuit) {
     ASSERT_NO_FATAL_FAILURE(Play(-1));
-    const Trace played = *trace;
+    const auto played = std::make_unique<Trace>(*trace);
     std::vector<int> changes;
-    for (int frame = played.first + 1; frame < played.frames; ++frame) {
-        if (played.purses[frame] != played.purses[frame - 1]) changes.push_back(frame);
+    for (int frame = played->first + 1; frame < played->frames; ++frame) {
+        if (played->holdings[frame] != played->holdings[frame - 1]) changes.push_back(frame);
     }
     ASSERT_FALSE(changes.empty()) << "the path pays nothing";
+    const Holdings& ended = played->holdings[played->frames - 1];
+    if (GetParam().isShown) {
+        ASSERT_GE(played->shown, 0) << "the reward never showed";
+        EXPECT_EQ(played->holdings[played->shown], ended) << "shown at frame " << played->shown << " but not yet paid";
+        // The window runs on while the reward shows: the star flies, the wheel turns.
+        changes.push_back(played->shown);
+        changes.push_back(played->shownUntil);
+    }
 
     // Every frame from just before the first change to well after the last in `./check soak`, a seeded few here.
-    const int first = std::max(changes.front() - 5, played.first + 1);
-    const int last = std::min(changes.back() + 60, played.frames - 1);
-    std::vector<int> kills;
-    for (int frame = first; frame <= last; ++frame) kills.push_back(frame);
-    const int sample = Setting("FLUFFIN_REWARD_KILLS", 6);
-    if (sample > 0 && std::ssize(kills) > sample) {
+    const int first = std::max(std::ranges::min(changes) - 5, played->first + 1);
+    const int last = std::min(std::ranges::max(changes) + 60, played->frames - 1);
+    std::vector<int> frames;
+    for (int frame = first; frame <= last; ++frame) frames.push_back(frame);
+    const int sample = Setting("FLUFFIN_REWARD_KILLS", 3);
+    if (sample > 0 && std::ssize(frames) > sample) {
         std::vector<int> chosen(changes.begin(), changes.end());
         RandomGenerator random(Setting("FLUFFIN_SEED", 1));
         while (std::ssize(chosen) < sample + std::ssize(changes))
-            chosen.push_back(kills.at(random.Range(0, std::ssize(kills))));
-        kills = chosen;
+            chosen.push_back(frames.at(random.Range(0, std::ssize(frames))));
+        frames = chosen;
     }
-    for (const int frame : kills) {
-        if (HasFailure()) break;
-        SCOPED_TRACE(fmt::format("{}: killed at frame {}", GetParam().name, frame));
-        ASSERT_NO_FATAL_FAILURE(Play(frame));
-        const Purse found = NextStart();
-        // The witness kills at the point of the frame where it writes down the purse.
-        EXPECT_EQ(std::pair(found.coins, found.leads),
-                  std::pair(played.purses[frame].coins, played.purses[frame].leads));
+    for (const Ending ending : {Ending::eKill, Ending::eQuit}) {
+        const char* how = ending == Ending::eKill ? "killed" : "quit";
+        for (const int frame : frames) {
+            if (HasFailure()) break;
+            SCOPED_TRACE(fmt::format("{}: {} at frame {}", GetParam().name, how, frame));
+            ASSERT_NO_FATAL_FAILURE(Play(frame, ending));
+            EXPECT_EQ(NextStart(), played->holdings[frame]);
+        }
     }
-    fmt::print("{}: {} kills between frames {} and {}\n", GetParam().name, kills.size(), first, last);
+    fmt::print("{}: {} kills and as many quits between frames {} and {}\n", GetParam().name, frames.size(), first,
+               last);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RewardKills, testing::ValuesIn(Paths()), [](const auto& info) {
@@ -264,7 +423,7 @@ class StreakKill : public testing::TestWithParam<StreakCase> {};
 
 TEST_P(StreakKill, PaysTheDayThatThePlayersRecordGivesAndNoSecondTime) {
     SavedGame save{.coins = 1000};
-    save.options.clock = {2026, 5, 11, 9, 0, 0};
+    save.options.clock = kMonday;
     save.adjust = [](Global& player, auto&) {
         player.m_StreakPaidDay = GetParam().paidDay;
         player.m_StreakPaidRun = GetParam().paidRun;

@@ -10,6 +10,7 @@
 #include "frame/consts/ToInt.h"
 #include "frame/save/FileHeader.h"
 #include "online/notices/InfomationWindow.h"
+#include "pet/PetModelManager.h"
 #include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
@@ -78,8 +79,9 @@ TEST(Streak, FiveDaysInARowPayCoinsAndTheSixthSpinsTheRoulette) {
     }
 
     PreparedGame game(saveOn(6));
-    WakeUpToStreak(game, 6);
     const int prizes = ItemsOwned(game.Player()) + game.Player().TotalLife();
+    WakeUpToStreak(game, 6);
+    EXPECT_EQ(ItemsOwned(game.Player()) + game.Player().TotalLife(), prizes + 1) << "paid as the window tells of it";
     game.Run("tap 0 0\nuntil object Wheel\nwait 30\ntour roulette-growing");
     const Ref<WheelManager> wheel = game.Find<WheelManager>();
     game.Until([&] { return wheel->isActionEnd(); });
@@ -97,11 +99,10 @@ TEST_P(Prizes, TheLoginBoxOpensOnceAndOnlyThenLetsThePlayerGo) {
     PreparedGame game(save);
     game.Run("tap @TouchStart\nuntil object NoticeClose\nwait 40\ntap @NoticeClose");
     game.Run("until object Cover\nwait 90\ntap @Frame/Close\nwait 10\ntour login-boxes");
-    game.Run("tap @Frame/3\ntap @Frame/1\nwait 40\nexpect coins 1000");
-    EXPECT_TRUE(game.Player().CheckTodayLoginBonusGet(kMonday));
+    game.Run("tap @Frame/3\nexpect coins 1200\nexpect leads 8\ntap @Frame/1\nwait 40\nexpect coins 1200");
+    EXPECT_FALSE(game.Player().CheckTodayLoginBonusGet(kMonday)) << "paid as its box is chosen";
     game.Run("wait 30\ntour login-box-open\ntap @Frame/1\ntap @Frame/Close\nuntil no object Cover 10");
     game.Run("expect coins 1200\nexpect leads 8");
-    EXPECT_FALSE(game.Player().CheckTodayLoginBonusGet(kMonday));
 }
 
 TEST_P(Prizes, FishingShowsTheCatchAndWaitsForATouch) {
@@ -147,15 +148,18 @@ TEST(LoginBox, EachBoxHoldsWhatItShows) {
     }
 }
 
-TEST(Roulette, GrantsTheChipUnderItsPointer) {
+TEST(Roulette, StopsOnTheChipThatWasPaid) {
     PreparedGame game({.coins = 0});
     Global& player = game.Player();
-    for (int spin = 0; spin < 20; ++spin) {
+    for (int turn = 0; turn < 20; ++turn) {
         const Global before = player;
-        const auto wheel = MainResourceManager::CreateComponent<WheelManager>("Main/Component/WheelManager");
-        wheel->Inititialize(game.Pet());
-        const WheelPrize prize = wheel->GetItemInfo();
+        const WheelSpin spin = WheelSpin::Draw(game.Pet().isCat(), player.Coin);
+        player.Pay(spin.Payment({}));
+        const WheelPrize& prize = spin.Prize();
         EXPECT_EQ(ItemsOwned(player), ItemsOwned(before) + (prize.isLead() ? 0 : 1));
+        EXPECT_EQ(player.TotalLife(), before.TotalLife() + (prize.isLead() ? 1 : 0));
+        const auto wheel = MainResourceManager::CreateComponent<WheelManager>("Main/Component/WheelManager");
+        wheel->Inititialize(spin);
         game.Until([&] { return wheel->isActionEnd(); });
 
         Object& chip = ChipUnderPointer(game);
@@ -191,11 +195,11 @@ TEST(Streak, CountsOnceADayAndPromisesNothingOnTheLastDay) {
     };
     ASSERT_TRUE(ConnectLoginWindow::isDuringCheck());
     const auto window = open();
-    EXPECT_TRUE(window->CheckLoginBonus());
+    EXPECT_TRUE(window->CheckLoginBonus(false));
     window->StartAction();
     game.Run("wait 10\nexpect text \"10 GOLD\"\nexpect no text Tomorrow");
     EXPECT_FALSE(ConnectLoginWindow::isDuringCheck());
-    EXPECT_FALSE(open()->CheckLoginBonus());
+    EXPECT_FALSE(open()->CheckLoginBonus(false));
     EXPECT_EQ(game.Player().Coin, 1010);
 }
 

@@ -74,7 +74,8 @@ void Walker::Follow(const Chips& route, int framesPerChip) {
 }
 
 void Walker::FinishWalk() {
-    while (Main().m_eGameState != eGameState::eGoal) {
+    // A game that has quit stays where it was.
+    while (Main().m_eGameState != eGameState::eGoal && !m_Driver.hasQuit()) {
         AwaitMaze();
         Follow(RichestRoute());
     }
@@ -87,7 +88,7 @@ void Walker::AwaitResult() {
     m_Driver.Until([&] { return static_cast<bool>(m_Driver.Find<FishingGame>()); });
     m_Driver.Wait(kPondFrames);
     m_Driver.TourShot("walk-fishing");
-    while (m_Driver.Find<FishingGame>()) m_Driver.Tap(kHarmlessSpot);
+    while (m_Driver.Find<FishingGame>() && !m_Driver.hasQuit()) m_Driver.Tap(kHarmlessSpot);
     m_Driver.Until([] { return SceneManager::GetInstance().IsFinishFade(); });
     m_Driver.Wait(2);
 }

@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
 #include "frame/consts/Pets.h"
@@ -69,6 +70,8 @@ void MainManager::StrokePet() {
     const bool hasEarnedLead = Pet().ExecPetStroke(isAtHome, isAtHome);
     if (!hasEarnedLead) return;
 
+    // The lead booked by the stroke is paid with it, before its star flies.
+    Global::GetInstance().Pay({.leads = 1});
     const auto lead = MainResourceManager::CreateComponent<MagicStarBox>("Main/Component/MagicStarBox");
     lead->SetTargetPositionAndActionStart(Hud().m_DummySprite, 1);
     PostAnalytics(ePostMessageType::eFREE_LEAD, "撫でた分");

@@ -28,6 +28,7 @@ void Global::Pay(const Payment& payment) {
     Coin += payment.coins;
     if (payment.leads >= 0) Life += payment.leads;
     for (int spent = 0; spent > payment.leads; --spent) --(Life > 0 ? Life : AddLife);
+    for (const Items& items : payment.items) AddItemNum(items.type, items.code, items.count);
     if (payment.record) payment.record(*this);
     i_SaveGlobalData();
 }

@@ -182,7 +182,7 @@ void StateCare::ExecRefusal() {
 void StateCare::UseUp() {
     Tray().ReleaseHand();
     ApplyEffect();
-    Player().AddItemNum(m_Kind.type, m_UseItemCode, -1);
+    Player().Pay({.items = {{m_Kind.type, m_UseItemCode, -1}}});
     ItemHaveUpdate();
     Select(Stock(m_UseItemCode) < 1 ? m_Owned.First() : m_UseItemCode);
     Pet().RequestItemReRottery(m_Kind.type);

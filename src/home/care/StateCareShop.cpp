@@ -91,7 +91,8 @@ void StateCare::Purchase(int coins, int leads) {
     }
 
     // The items come with the payment, in one write.
-    player.Pay({.coins = -coins, .leads = -leads, .record = [&](Global&) { Shop().SetAllItemAndReset(m_Kind.type); }});
+    player.Pay({.coins = -coins, .leads = -leads, .items = Shop().Basket(m_Kind.type)});
+    Shop().SetAllItemAndReset();
     PostAnalytics(ePostMessageType::eUSE_GOLD_COUNTER, m_Kind.purchaseText, coins);
     Hud().SetCalcCoinUpdater(player.Coin);
     PlaySe("ITEM_BUY");

@@ -1,7 +1,6 @@
 #include "home/effects/MagicStarBox.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "platform/sprites/Spline.h"
 
 namespace fluffin {
@@ -29,10 +28,14 @@ void MagicStarBox::OnCreate() {
     PlaySe("BIG_GET");
 }
 
-void MagicStarBox::SetTargetPositionAndActionStart(Ref<Sprite>, int leads, bool isPaid) {
+void MagicStarBox::SetTargetPositionAndActionStart(Ref<Sprite>, int leads) {
+    m_LeadsInFlight += leads - addLife;
     addLife = leads;
-    m_isPaid = isPaid;
     m_ProductSeq = Step::eFlying;
+}
+
+void MagicStarBox::OnDestroy() {
+    m_LeadsInFlight -= std::exchange(addLife, 0);
 }
 
 void MagicStarBox::OnUpdate() {
@@ -44,7 +47,7 @@ void MagicStarBox::OnUpdate() {
         Fly();
         break;
     case Step::eShrinking:
-        if (!m_LeadIcon->Actions().isAnyRunning()) Grant();
+        if (!m_LeadIcon->Actions().isAnyRunning()) Arrive();
         break;
     case Step::eFading:
         if (CountTicks(m_ProductCount, kFadeTicks)) Destroy();
@@ -67,8 +70,8 @@ void MagicStarBox::Fly() {
     m_ProductSeq = Step::eShrinking;
 }
 
-void MagicStarBox::Grant() {
-    if (!m_isPaid) Global::GetInstance().Pay({.leads = addLife});
+void MagicStarBox::Arrive() {
+    m_LeadsInFlight -= std::exchange(addLife, 0);
     StopSparkling();
     m_ProductSeq = Step::eFading;
 }

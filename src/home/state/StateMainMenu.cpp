@@ -186,9 +186,14 @@ bool StateMainMenu::EndFade() {
     return true;
 }
 
-void StateMainMenu::SendLeads(int count, bool isPaid) {
+void StateMainMenu::PayLeads(int count) {
+    Player().Pay({.leads = count});
+    ShowLeads(count);
+}
+
+void StateMainMenu::ShowLeads(int count) {
     const auto box = MainResourceManager::CreateComponent<MagicStarBox>("Main/Component/MagicStarBox");
-    box->SetTargetPositionAndActionStart(Hud().m_DummySprite, count, isPaid);
+    box->SetTargetPositionAndActionStart(Hud().m_DummySprite, count);
 }
 
 void StateMainMenu::ShowCoins() {

@@ -70,7 +70,7 @@ void StateMainMenu::RunGrowth() {
 
 void StateMainMenu::Dance() {
     if (!std::exchange(isFirstDanceCheck, true)) {
-        SendLeads(1);
+        PayLeads(1);
         Pet().Respone();
         Pet().SetDefaultPositon();
         PostAnalytics(ePostMessageType::eFREE_LEAD, "成長分");
@@ -87,7 +87,8 @@ void StateMainMenu::EndGrowth() {
     Pet().m_SubPetManager->ExecUnLock();
     Pet().ToyVisibleChange(true);
     Pet().SetDefaultPositon();
-    mySeq = Step::eIdle;
+    // A pet that grew overnight has still to be greeted with the morning's events, or the day would go unrecorded.
+    mySeq = Main().m_ePrevGameState == eGameState::eGotoBed ? Step::eGreet : Step::eIdle;
 }
 
 /// The show stands still meanwhile, and is moved on by one step at three points.
@@ -179,7 +180,7 @@ bool StateMainMenu::TakePrize(FlyingPrize& prize, Vec2 button) {
     if (!m_MainWindow->TouchCheckWindowButton()) return false;
     prize.SetFinalAction(button);
     m_MainWindow->ACT_PRODUCT();
-    SendLeads(1);
+    PayLeads(1);
     return true;
 }
 

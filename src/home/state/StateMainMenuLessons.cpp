@@ -40,13 +40,14 @@ void StateMainMenu::StartLesson(Step lesson) {
 
     if (lesson != Step::eStartStrokeLesson) return;
     Player().Pay({.leads = PlayerBeginDate::Load().BeginLead - Player().GetNormalLife()});
-    Player().SetStaticStorokeTime();
     Hud().SetNoChargeMode(true);
 }
 
 void StateMainMenu::ExecLesson(Step step) {
     switch (step) {
     case Step::eStartStrokeLesson:
+        // Here rather than on entry, since a new pet reaches the lesson after its introduction.
+        Player().SetStaticStorokeTime();
         Create(m_StokeHand, "Main/Component/StrokeHand");
         PointAt(m_StokeHand->GetStrokeHandSprite(), kAbovePet, Text(TID_TUTORIAL_008, {{"[NUM]", kMostStrokeLeads}}));
         mySeq = Step::eStrokeLesson;

@@ -119,7 +119,7 @@ void StateMainMenu::ExecMorning(Step step) {
 
 bool StateMainMenu::TryStreak() {
     if (!ConnectLoginWindow::isDuringCheck()) return false;
-    if (!Create(m_ConnectLoginWindow, "Main/Component/ConnectLoginWindow").CheckLoginBonus()) {
+    if (!Create(m_ConnectLoginWindow, "Main/Component/ConnectLoginWindow").CheckLoginBonus(Pet().isCat())) {
         m_ConnectLoginWindow.Destroy();
         return false;
     }
@@ -129,7 +129,12 @@ bool StateMainMenu::TryStreak() {
 
 void StateMainMenu::EndStreak() {
     if (m_ConnectLoginWindow->GetPresentType() == ConnectLoginWindow::ePRESENT_TYPE::eWHEEL_GAME) {
-        StartRoulette();
+        // A turn paid before this run is not shown again with another prize.
+        if (const std::optional<WheelSpin>& spin = m_ConnectLoginWindow->GetSpin()) {
+            StartRoulette(*spin);
+        } else {
+            mySeq = Step::eGreet;
+        }
     } else {
         ThrowCoins(m_ConnectLoginWindow->GetCoinNum());
         mySeq = Step::eStreakCoins;
@@ -141,20 +146,22 @@ bool StateMainMenu::TryRoulette() {
     const DateTime today = TimeManager::FlatTime(TimeManager::GetInstance().GetLagMixTime());
     if (!Player().CheckWheelGamePlay(today)) return false;
     if (!InfomationWindow::CheckNowInfomationWheelGame(InfomationWindow::ConvertTime2Week(today))) return false;
-    Player().RecordWheelGameTime(today);
-    StartRoulette();
+    // The turn is decided and paid with the mark that today's was had, before the wheel moves.
+    const WheelSpin spin = WheelSpin::Draw(Pet().isCat(), Player().Coin);
+    Player().Pay(spin.Payment([today](Global& player) { player.RecordWheelGameTime(today); }));
+    StartRoulette(spin);
     return true;
 }
 
-void StateMainMenu::StartRoulette() {
-    Create(m_WheelManager, "Main/Component/WheelManager").Inititialize(Pet());
+void StateMainMenu::StartRoulette(const WheelSpin& spin) {
+    Create(m_WheelManager, "Main/Component/WheelManager").Inititialize(spin);
     mySeq = Step::eRoulette;
 }
 
 void StateMainMenu::GiveRoulettePrize() {
     const WheelManager::ItemInfo& prize = m_WheelManager->GetItemInfo();
     if (prize.isLead()) {
-        SendLeads(1);
+        ShowLeads(1);
         PostAnalytics(ePostMessageType::eFREE_LEAD, "ホイールでゲット");
         mySeq = Step::eRouletteLead;
     } else {
@@ -183,7 +190,7 @@ void StateMainMenu::WelcomeBack() {
     Player().Pay({.coins = kWelcomeBackCoins, .leads = kWelcomeBackLeads, .record = [now](Global& player) {
                       player.m_LastLoginCheckTime = now;
                   }});
-    SendLeads(kWelcomeBackLeads, true);
+    ShowLeads(kWelcomeBackLeads);
     PostAnalytics(ePostMessageType::eFREE_LEAD, "ログイン間隔空いた分三つね");
     ThrowCoins();
     mySeq = Step::eWelcomeBackCoins;

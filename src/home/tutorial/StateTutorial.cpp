@@ -170,9 +170,8 @@ void StateTutorial::Adopt() {
     pet.RequestItemFirstRottery();
     // The pet is saved first: a kill before the payment leaves a pet, around which the record is made anew.
     pet.i_SavePetData();
-    player.Pay({.coins = -Price(), .record = [](Global& paid) {
+    player.Pay({.coins = -Price(), .items = i_BeginningSetItem(), .record = [](Global& paid) {
                     if (paid.m_TutrialFlag == eTUTORIAL_PET_SELECT) paid.m_TutrialFlag = eTUTORIAL_TUTORIAL_END;
-                    i_BeginningSetItem();
                 }});
 
     Hud().SetDirectCoinTextUpdater(player.Coin);
@@ -184,14 +183,14 @@ void StateTutorial::Adopt() {
     Main().i_ChangeState(eGameState::eMainManu);
 }
 
-void StateTutorial::i_BeginningSetItem() {
+std::vector<Global::Items> StateTutorial::i_BeginningSetItem() {
     using enum Consts::eItemTypes;
+    std::vector<Global::Items> first;
     for (const Consts::eItemTypes type : {eFOOD, eTOYS, eDRUG, eBATH}) {
         const ItemTable& items = CommonPetData::getInstance().Items(type);
-        for (int code = 0; code < items.Count(); ++code) {
-            Player().AddItemNum(type, code, items.At(code).m_BeginnigItem);
-        }
+        for (int code = 0; code < items.Count(); ++code) first.push_back({type, code, items.At(code).m_BeginnigItem});
     }
+    return first;
 }
 
 int StateTutorial::Price() const {

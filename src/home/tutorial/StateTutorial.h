@@ -36,7 +36,8 @@ private:
         eAdopt = 101,
     };
 
-    static void i_BeginningSetItem();
+    /// The items that a new player starts with.
+    static std::vector<Global::Items> i_BeginningSetItem();
 
     void Build();
     void ChooseKind();

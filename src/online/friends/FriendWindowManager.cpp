@@ -149,16 +149,19 @@ FriendWindowManager::eResult FriendWindowManager::CheckInput() const {
 void FriendWindowManager::WaitSearch() {
     if (!MyMobileBackEnd::m_isFriendIDSearchEnd) return;
     if (!MyMobileBackEnd::m_isFriendIDSearchResult) return ShowResult(eResult::eFailed_FriendNotFound);
-    Global::GetInstance().m_FriendList.push_back(m_InputFieldSprText->Text());
+    // The friend and the presents that "A new friend has been added" stands for go in one write.
+    Global::Payment welcome{.record = [friendId = m_InputFieldSprText->Text()](Global& player) {
+        player.m_FriendList.push_back(friendId);
+    }};
+    for (const auto& [type, code] : kPresents) welcome.items.push_back({type, code});
+    Global::GetInstance().Pay(welcome);
     ShowResult(eResult::eSuccess);
 }
 
 void FriendWindowManager::WaitResultButtons() {
     if (m_Result == eResult::eSuccess) {
         if (!TouchButton()) return;
-        for (const auto& [type, code] : kPresents) Global::GetInstance().AddItemNum(type, code, 1);
         MyMobileBackEnd::SetFriendIDSearchResult(false);
-        Global::GetInstance().i_SaveGlobalData();
         m_Sequense = Step::eRegistered;
     } else if (TouchButton() || TouchBackButton()) {
         m_Sequense = Step::eBackToInput;

@@ -204,12 +204,18 @@ int ShopBacks::GetAllBuyLeadPrice() {
     return total;
 }
 
-void ShopBacks::SetAllItemAndReset(Consts::eItemTypes type) {
+std::vector<Global::Items> ShopBacks::Basket(Consts::eItemTypes type) const {
+    std::vector<Global::Items> basket;
+    for (const ItemInfoWindow& article : m_ShopArticleList)
+        basket.push_back({type, article.Item().m_ItemCode, article.BuyNum()});
+    return basket;
+}
+
+void ShopBacks::SetAllItemAndReset() {
     for (ItemInfoWindow& article : m_ShopArticleList) {
         const ItemInfo& item = article.Item();
         const std::string nameAndPrice = fmt::format("{},{}", item.Name(), item.m_ValuePrice);
         PostAnalytics(ePostMessageType::eITEMBUY_POST, nameAndPrice, article.BuyNum());
-        Global::GetInstance().AddItemNum(type, item.m_ItemCode, article.BuyNum());
         article.ResetBuyNums();
     }
     UpdateAllBuyPrice();

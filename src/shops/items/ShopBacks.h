@@ -3,6 +3,7 @@
 #include <list>
 #include <vector>
 
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/ui/Scroller.h"
 #include "shops/items/ItemInfoWindow.h"
@@ -36,8 +37,10 @@ public:
     int GetAllBuyLeadPrice();
     /// Silent, since the sound depends on whether the player can pay.
     bool TouchAllItemBuyButton();
-    /// Hands the chosen numbers over to the player.
-    void SetAllItemAndReset(Consts::eItemTypes type);
+    /// The chosen numbers, for the payment of the purchase.
+    std::vector<Global::Items> Basket(Consts::eItemTypes type) const;
+    /// Once they are paid: tells the analytics of them and sets the numbers back to 0.
+    void SetAllItemAndReset();
     void OwnerNumItemUpdate();
     void BuyFinalize();
 

@@ -177,10 +177,13 @@ void PetShopZwei::TurnTicketCarousel() {
 }
 
 void PetShopZwei::SpendTicket() {
-    Global& player = Global::GetInstance();
-    --player.m_PetFreeTicket;
-    const bool hasUsedOne = player.IsFirstTimeTutorial(Global::FREE_PET_TICKET_1);
-    player.SetFirstTimeTutotial(hasUsedOne ? Global::FREE_PET_TICKET_2 : Global::FREE_PET_TICKET_1);
+    // As with a purchase, the pet is saved first, and the ticket then spent with its mark in one write.
+    m_PetModelManager->i_SavePetData();
+    Global::GetInstance().Pay({.record = [](Global& player) {
+        --player.m_PetFreeTicket;
+        const bool hasUsedOne = player.IsFirstTimeTutorial(Global::FREE_PET_TICKET_1);
+        player.SetFirstTimeTutotial(hasUsedOne ? Global::FREE_PET_TICKET_2 : Global::FREE_PET_TICKET_1);
+    }});
     isPetGet = true;
     m_Sequence = Step::eFinished;
 }

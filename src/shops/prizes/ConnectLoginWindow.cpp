@@ -61,7 +61,7 @@ bool ConnectLoginWindow::isDuringCheck() {
     return true;
 }
 
-bool ConnectLoginWindow::CheckLoginBonus() {
+bool ConnectLoginWindow::CheckLoginBonus(bool isCat) {
     m_OneCheckEnd = true;
     const DateTime now = TimeManager::GetInstance().GetLagMixTime();
     if (!isCampaignDay(now)) return false;
@@ -83,13 +83,20 @@ bool ConnectLoginWindow::CheckLoginBonus() {
     m_PresentType = day <= kCoinDays ? ePRESENT_TYPE::eCOIN : ePRESENT_TYPE::eWHEEL_GAME;
     m_GetCoinNum = day <= kCoinDays ? day * kCoinsPerDay : 0;
 
-    // The coins, their day and the streak's length go in one write of the player's record. The streak's file
-    // follows only once that is on the disk; a kill or a failed write in between is booked at the next start.
+    // The coins or the roulette's prize, their day and the streak's length go in one write of the player's record.
+    // The streak's file follows only once that is on the disk; a kill or a failed write in between is booked at the
+    // next start.
     if (player.m_StreakPaidDay != today) {
-        player.Pay({.coins = m_GetCoinNum, .record = [today, day](Global& paid) {
-                        paid.m_StreakPaidDay = today;
-                        paid.m_StreakPaidRun = day;
-                    }});
+        const auto markDay = [today, day](Global& paid) {
+            paid.m_StreakPaidDay = today;
+            paid.m_StreakPaidRun = day;
+        };
+        if (m_PresentType == ePRESENT_TYPE::eWHEEL_GAME) {
+            m_Spin = WheelSpin::Draw(isCat, player.Coin);
+            player.Pay(m_Spin->Payment(markDay));
+        } else {
+            player.Pay({.coins = m_GetCoinNum, .record = markDay});
+        }
     }
     if (save.isSaved(Save::kGlobal)) save.WriteConnectLogin(m_Record);
     return true;

@@ -112,6 +112,15 @@ void LoginBonus::Choose() {
     m_SelectBoxItemIndex = TouchItemBox();
     if (m_SelectBoxItemIndex == kNoButton) return;
     PlaySe("SE_BIGBONUS");
+    // Paid as the box is chosen, before its prize starts to show through.
+    const Prize& prize = kPrizes.at(m_SelectBoxItemIndex);
+    Global::GetInstance().Pay({.coins = prize.coins,
+                               .leads = prize.leads,
+                               .items = {{Consts::eItemTypes::eFOOD, kPartyCake, prize.cakes}},
+                               .record = [&](Global& player) {
+                                   player.m_LoginCheck.fill(false);
+                                   player.LoginBonusTimeSet(m_LoginBonusTime);
+                               }});
     m_BoxOpenActionSequense = Step::eRevealing;
 }
 
@@ -129,13 +138,6 @@ void LoginBonus::Grant() {
     for (int box = 0; box < std::ssize(m_ItemBox); ++box) {
         if (box != m_SelectBoxItemIndex) m_ItemBox.at(box)->SetTint(Consts::TOUCH_COLOR);
     }
-
-    const Prize& prize = kPrizes.at(m_SelectBoxItemIndex);
-    Global::GetInstance().Pay({.coins = prize.coins, .leads = prize.leads, .record = [&](Global& player) {
-                                   player.AddItemNum(Consts::eItemTypes::eFOOD, kPartyCake, prize.cakes);
-                                   player.m_LoginCheck.fill(false);
-                                   player.LoginBonusTimeSet(m_LoginBonusTime);
-                               }});
     m_BoxOpenActionSequense = Step::eWaitClose;
 }
 

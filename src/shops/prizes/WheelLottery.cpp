@@ -75,6 +75,18 @@ std::array<WheelPrize, WheelLottery::kChipCount> WheelLottery::FillChips(bool is
     return prizes;
 }
 
+WheelSpin WheelSpin::Draw(bool isCat, int coins) {
+    WheelSpin spin{.chips = WheelLottery::FillChips(isCat)};
+    spin.target = WheelLottery::DrawChip(coins, Random::Range(0, WheelLottery::kRollCount));
+    return spin;
+}
+
+Global::Payment WheelSpin::Payment(std::function<void(Global&)> record) const {
+    const WheelPrize& won = Prize();
+    if (won.isLead()) return {.leads = 1, .record = std::move(record)};
+    return {.items = {{won.ItemType(), won.m_ItemIndex}}, .record = std::move(record)};
+}
+
 int WheelLottery::DrawChip(int coins, int roll) {
     const auto odds = OddsFor(coins);
     int band = kLeads;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "platform/core/Math.h"
 
@@ -28,6 +30,18 @@ struct WheelLottery {
     static std::array<WheelPrize, kChipCount> FillChips(bool isCat);
     /// The winning chip for a roll below `kRollCount`. The poorer the player, the better the prize.
     static int DrawChip(int coins, int roll);
+};
+
+/// A turn of the roulette, decided before the wheel moves, so that its prize is paid with the mark that the turn was
+/// had. The wheel only shows it.
+struct WheelSpin {
+    std::array<WheelPrize, WheelLottery::kChipCount> chips;
+    int target = 0;
+
+    static WheelSpin Draw(bool isCat, int coins);
+    const WheelPrize& Prize() const { return chips.at(target); }
+    /// The prize, paid together with `record`.
+    Global::Payment Payment(std::function<void(Global&)> record) const;
 };
 
 }  // namespace fluffin

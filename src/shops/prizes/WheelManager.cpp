@@ -1,7 +1,5 @@
 #include "shops/prizes/WheelManager.h"
 
-#include "frame/Global.h"
-#include "pet/PetModelManager.h"
 #include "pet/data/CommonPetData.h"
 #include "shops/prizes/Flash.h"
 #include "shops/prizes/WheelChipBase.h"
@@ -35,14 +33,10 @@ void WheelManager::Bind(Fields& fields) {
     BIND(m_WheelBase, m_WheelBaseEffect, m_ChipList, m_Emblem, m_EmblemText);
 }
 
-void WheelManager::Inititialize(const PetModelManager& pet) {
-    Global& player = Global::GetInstance();
-    m_LotteryList = WheelLottery::FillChips(pet.isCat());
-    m_TargetChipNum = WheelLottery::DrawChip(player.Coin, Random::Range(0, WheelLottery::kRollCount));
-    if (const WheelPrize& won = GetItemInfo(); !won.isLead()) player.AddItemNum(won.ItemType(), won.m_ItemIndex, 1);
-
+void WheelManager::Inititialize(const WheelSpin& spin) {
+    m_Spin = spin;
     for (int chip = 0; chip < WheelLottery::kChipCount; ++chip) {
-        m_ChipList.at(chip)->Show(m_LotteryList.at(chip), kFirstColorFrame + chip % kColorCount);
+        m_ChipList.at(chip)->Show(m_Spin.chips.at(chip), kFirstColorFrame + chip % kColorCount);
     }
     Turn(0);
     PopIn(m_WheelBase);
@@ -76,7 +70,7 @@ void WheelManager::SpinUp() {
     m_NowRotSpeed = std::min(m_NowRotSpeed + Ticks() * ADD_SPEED, MAX_ROT_SPEED);
     Turn(m_NowRotSpeed);
     if (m_NowRotSpeed < MAX_ROT_SPEED) return;
-    m_RemainingRot = m_TargetChipNum * ONECHIP_ANGLE + kBrakingTurns * kFullTurn - m_RecordAddRot;
+    m_RemainingRot = m_Spin.target * ONECHIP_ANGLE + kBrakingTurns * kFullTurn - m_RecordAddRot;
     m_Sequense = Step::eSlowingDown;
 }
 

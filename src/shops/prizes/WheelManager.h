@@ -7,7 +7,6 @@
 
 namespace fluffin {
 
-class PetModelManager;
 class WheelChipBase;
 
 /// The bonus roulette. The owner waits for `isActionEnd`, calls `StartResultAction`, and destroys it after `isAllEnd`.
@@ -16,11 +15,11 @@ public:
     using ItemInfo = WheelPrize;
     using eLOTTEY_ITEMINFO = WheelPrize::eLOTTEY_ITEMINFO;
 
-    /// Draws the prize and starts the wheel. An item is the player's at once; a lead is for the owner to grant.
-    void Inititialize(const PetModelManager& pet);
+    /// Starts the wheel on a turn whose prize the owner has paid.
+    void Inititialize(const WheelSpin& spin);
     /// The wheel has stopped on the winning chip.
     bool isActionEnd() const { return m_Sequense == Step::eStopped; }
-    const WheelPrize& GetItemInfo() const { return m_LotteryList.at(m_TargetChipNum); }
+    const WheelPrize& GetItemInfo() const { return m_Spin.Prize(); }
     Vec2 GetEmblemPositon() const { return m_Emblem->Position(); }
     /// Shows the prize's name.
     void StartResultAction();
@@ -51,8 +50,7 @@ private:
     Ref<Sprite> m_Emblem;
     Ref<TextSprite> m_EmblemText;
 
-    std::array<WheelPrize, WheelLottery::kChipCount> m_LotteryList;
-    int m_TargetChipNum = 0;
+    WheelSpin m_Spin;
     Step m_Sequense = Step::eIdle;
     float m_BaseEffectCounter = 0;
     float m_NowRotSpeed = 0;   ///< Degrees per frame.

@@ -32,10 +32,6 @@ constexpr std::array kStarPositions = {Vec3(0, -0.5f, 0), Vec3(-0.5f, -0.5f, 0)}
 constexpr Vec2 kBalloonPosition{0, -340};
 constexpr std::array kPickUpPrefixes = {"FOOD_", "DRUG_", "TOYS_", "BATH_"};
 
-void Give(const Prize& prize) {
-    Global::GetInstance().AddItemNum(prize.type, prize.code, 1);
-}
-
 bool isFadeOver() {
     return SceneManager::GetInstance().IsFinishFade();
 }
@@ -71,8 +67,9 @@ void StateGoal::Settle() {
     Global& player = Global::GetInstance();
     const Haul& haul = Piece().m_Haul;
     player.SetStepItemNum(player.GetStepItemNum() + haul.SpecialItemCount());
+    Global::Payment payment{.coins = haul.GetCoinNumNoRemove()};
     for (const Prize& gift : haul.Gifts()) {
-        Give(gift);
+        payment.items.push_back({gift.type, gift.code});
         PostAnalytics(ePostMessageType::ePICKUP_COUNT, kPickUpPrefixes.at(ToInt(gift.type)) + gift.Info().Name());
     }
     for (int virus = 0; virus < Main().VirusCount; ++virus) PostAnalytics(ePostMessageType::ePICKUP_COUNT);
@@ -85,12 +82,12 @@ void StateGoal::Settle() {
     m_Catch.reset();
     if (haul.hasFish()) {
         m_Catch = Prize::i_FishingGameLottery(Main().Pet().isCat(), player.Coin);
-        Give(*m_Catch);
+        payment.items.push_back({m_Catch->type, m_Catch->code});
     }
 
     // Booked only after the lottery, which draws on the coins from before the walk, but saved at once: the count-up
     // takes seconds, and a player who leaves meanwhile keeps what the walk earned.
-    player.Pay({.coins = haul.GetCoinNumNoRemove()});
+    player.Pay(payment);
 }
 
 void StateGoal::Exec() {
