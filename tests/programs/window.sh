@@ -4,36 +4,12 @@
 [[ ${2:-} == shown ]] || exec xvfb-run -a -s '-screen 0 1280x1000x24' bash "$0" "$1" shown
 source "$(dirname "$0")/common"
 
-# close WINDOW: asks it to close as its close button does, and prints when that was, in nanoseconds since the epoch.
-close() {
-    python3 - "$1" <<'END'
+# send_message WINDOW close | send_message WINDOW maximise 1|0: a client message as the title bar's buttons send it. A
+# close goes to the window and prints when it was sent, in nanoseconds since the epoch; a maximise (1) or its undoing
+# (0) goes to the window manager, through the root window's substructure redirect and notify.
+send_message() {
+    python3 - "$@" <<'END'
 import ctypes, sys, time
-x = ctypes.cdll.LoadLibrary("libX11.so.6")
-x.XOpenDisplay.restype = ctypes.c_void_p
-x.XInternAtom.restype = ctypes.c_ulong
-x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.c_void_p]
-x.XFlush.argtypes = [ctypes.c_void_p]
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
-
-display = x.XOpenDisplay(None)
-message = ClientMessage(type=33, display=display, window=int(sys.argv[1], 0), format=32,
-                        message_type=x.XInternAtom(display, b"WM_PROTOCOLS", 0))
-message.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-x.XSendEvent(display, message.window, 0, 0, ctypes.byref(message))
-x.XFlush(display)
-print(time.time_ns())
-END
-}
-
-# maximise WINDOW 1|0: maximises it or gives it its size back, as the title bar's button does.
-maximise() {
-    python3 - "$1" "$2" <<'END'
-import ctypes, sys
 x = ctypes.cdll.LoadLibrary("libX11.so.6")
 x.XOpenDisplay.restype = ctypes.c_void_p
 x.XInternAtom.restype = ctypes.c_ulong
@@ -49,14 +25,21 @@ class ClientMessage(ctypes.Structure):
                 ("format", ctypes.c_int), ("data", ctypes.c_long * 5), ("padding", ctypes.c_long * 12)]
 
 display = x.XOpenDisplay(None)
-message = ClientMessage(type=33, display=display, window=int(sys.argv[1], 0), format=32,
-                        message_type=x.XInternAtom(display, b"_NET_WM_STATE", 0))
-message.data[0] = int(sys.argv[2])
-message.data[1] = x.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_VERT", 0)
-message.data[2] = x.XInternAtom(display, b"_NET_WM_STATE_MAXIMIZED_HORZ", 0)
-# To the window manager, through the root window's substructure redirect and notify.
-x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 20) | (1 << 19), ctypes.byref(message))
-x.XFlush(display)
+atom = lambda name: x.XInternAtom(display, name, 0)
+message = ClientMessage(type=33, display=display, window=int(sys.argv[1], 0), format=32)
+if sys.argv[2] == "close":
+    message.message_type = atom(b"WM_PROTOCOLS")
+    message.data[0] = atom(b"WM_DELETE_WINDOW")
+    x.XSendEvent(display, message.window, 0, 0, ctypes.byref(message))
+    x.XFlush(display)
+    print(time.time_ns())
+else:
+    message.message_type = atom(b"_NET_WM_STATE")
+    message.data[0] = int(sys.argv[3])
+    message.data[1] = atom(b"_NET_WM_STATE_MAXIMIZED_VERT")
+    message.data[2] = atom(b"_NET_WM_STATE_MAXIMIZED_HORZ")
+    x.XSendEvent(display, x.XDefaultRootWindow(display), 0, (1 << 20) | (1 << 19), ctypes.byref(message))
+    x.XFlush(display)
 END
 }
 
@@ -148,7 +131,7 @@ eventually placing
 sleep 0.5
 placed=$(geometry)
 rm -f "$scratch/data/SaveData/Global.bin"
-asked=$(close "$window")
+asked=$(send_message "$window" close)
 wait $game || fail "it ended badly when closed: $(cat "$scratch/log")"
 took=$((($(date +%s%N) - asked) / 1000000))
 echo "closing the window ended the game in $took ms, with requests under way"
@@ -184,7 +167,7 @@ for ((clicks = 0; clicks < 3; ++clicks)); do
     sleep 2
 done
 rm -f "$played/SaveData/Global.bin"
-asked=$(close "$window")
+asked=$(send_message "$window" close)
 wait $game || fail "it ended badly when closed after play: $(cat "$scratch/log")"
 took=$((($(date +%s%N) - asked) / 1000000))
 echo "closing the window after play ended the game in $took ms"
@@ -195,13 +178,13 @@ echo "closing the window after play ended the game in $took ms"
 # than the game can be read at.
 start_game
 eventually [ "$(geometry)" == "$placed" ]
-maximise "$window" 1
+send_message "$window" maximise 1
 eventually maximised
 kill -TERM $game
 wait $game || fail "it ended badly when maximised: $(cat "$scratch/log")"
 start_game
 eventually maximised
-maximise "$window" 0
+send_message "$window" maximise 0
 eventually [ "$(geometry)" == "$placed" ]
 xdotool windowsize "$window" 50 50
 smallest() {
@@ -227,5 +210,5 @@ box() {
     xwininfo -root -tree | awk '/"Fluffin cannot start"/ { print $1 }' | grep . >"$scratch/window"
 }
 eventually box
-close "$(head -n 1 "$scratch/window")" >/dev/null
+send_message "$(head -n 1 "$scratch/window")" close >/dev/null
 if wait $game; then fail "a failed start ended well"; fi
