@@ -8,8 +8,8 @@
 #include "frame/consts/MiniGames.h"
 #include "frame/consts/Pets.h"
 #include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/Save.h"
-#include "pet/data/CommonPetData.h"
 
 namespace fluffin {
 namespace {

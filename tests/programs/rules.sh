@@ -15,7 +15,7 @@ write() {
 }
 write src/home/Fine.cpp '#include <vector>' '#include <glm/vec2.hpp>' '#include "home/PlayerUI.h"' \
     '#include "pet/PetModelManager.h"' '#include "frame/Controls.h"' '#include "minigames/frame/MiniGameBase.h"'
-write src/frame/Fine.h '#include "texts/Text.h"' '#include "pet/data/CommonPetData.h"'
+write src/frame/Fine.h '#include "texts/Text.h"' '#include "frame/data/CommonPetData.h"'
 write src/actiongames/gems/Fine.cpp '#include "actiongames/effects/Sparkle.h"' '#include "minigames/frame/Base.h"'
 write src/walk/Physics.cpp '#include <box2d/box2d.h>'
 write src/pet/Up.cpp '#include "home/PlayerUI.h"'
@@ -53,4 +53,8 @@ done
 [[ $(grep -c "^src/" <<<"$said") == "${#expected[@]}" ]] || fail "found more than was broken: $said"
 grep -q Fine <<<"$said" && fail "refused an include that the layers allow: $said"
 "$scratch/scripts/rules" src/home/Fine.cpp src/frame/Fine.h || fail "a file that keeps the rules was refused"
+# The layers take no exceptions: a line that would make one is refused.
+sed -i 's@^hosts @also    frame: home/\nhosts @' "$scratch/docs/architecture.md"
+if said=$("$scratch/scripts/rules" 2>&1); then fail "took an exception to the layers"; fi
+grep -q "unknown line in the layers block: also" <<<"$said" || fail "an exception was not named: $said"
 echo "the rules hold"

@@ -2,7 +2,7 @@
 
 #include "frame/Global.h"
 #include "frame/consts/Items.h"
-#include "pet/data/ItemInfo.h"
+#include "frame/data/ItemInfo.h"
 
 namespace fluffin {
 namespace {

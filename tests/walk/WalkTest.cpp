@@ -5,10 +5,10 @@
 
 #include "frame/SceneManager.h"
 #include "frame/consts/Maze.h"
+#include "frame/data/ItemInfo.h"
 #include "frame/save/Save.h"
 #include "home/effects/Effect.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/ItemInfo.h"
 #include "support/PreparedGame.h"
 #include "support/Resident.h"
 #include "support/Walker.h"

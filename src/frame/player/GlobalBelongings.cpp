@@ -2,7 +2,7 @@
 #include "frame/TimeManager.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/ToInt.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/core/Log.h"
 
 namespace fluffin {

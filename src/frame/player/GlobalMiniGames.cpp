@@ -3,7 +3,7 @@
 #include "frame/Global.h"
 #include "frame/consts/MiniGames.h"
 #include "frame/consts/ToInt.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"

@@ -4,7 +4,7 @@
 
 #include "frame/Global.h"
 #include "frame/consts/Items.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 
 namespace fluffin {
 namespace {

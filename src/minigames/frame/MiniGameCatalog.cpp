@@ -4,7 +4,7 @@
 
 #include "frame/consts/MiniGames.h"
 #include "frame/consts/ToInt.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "texts/TextKey.h"
 
 namespace fluffin {

@@ -5,8 +5,8 @@
 
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/IBinarySaveAble.h"
-#include "pet/data/CommonPetData.h"
 #include "pet/record/PutInPetInfo.h"
 #include "platform/core/Math.h"
 

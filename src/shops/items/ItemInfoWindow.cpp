@@ -6,7 +6,7 @@
 #include "frame/MainResourceManager.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Screen.h"
-#include "pet/data/ItemInfo.h"
+#include "frame/data/ItemInfo.h"
 
 namespace fluffin {
 namespace {

@@ -9,9 +9,9 @@
 #include "frame/consts/Items.h"
 #include "frame/consts/Screen.h"
 #include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/ui/ScroolBar.h"
 #include "online/analytics/AnalyticsManager.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/graphics/Camera.h"
 #include "texts/TextKey.h"
 

@@ -3,7 +3,7 @@
 #include "frame/TimeManager.h"
 #include "frame/consts/Pets.h"
 #include "frame/consts/Screen.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/core/Math.h"
 #include "shops/pets/PetInfomationThreeD.h"
 

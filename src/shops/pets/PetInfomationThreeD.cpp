@@ -1,7 +1,7 @@
 #include "shops/pets/PetInfomationThreeD.h"
 
 #include "frame/consts/Pets.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "pet/model/Clip.h"
 #include "platform/core/Math.h"
 #include "platform/models/Animation.h"

@@ -4,7 +4,7 @@
 
 #include "frame/consts/Items.h"
 #include "frame/consts/ToInt.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/Host.h"
 
 namespace fluffin {

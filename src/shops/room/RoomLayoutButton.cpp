@@ -2,7 +2,7 @@
 
 #include "frame/Controls.h"
 #include "frame/consts/Screen.h"
-#include "pet/data/FurnitureDate.h"
+#include "frame/data/FurnitureDate.h"
 
 namespace fluffin {
 namespace {

@@ -5,7 +5,7 @@
 #include "frame/consts/Maze.h"
 #include "frame/consts/Pets.h"
 #include "frame/consts/ToInt.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "walk/rules/Chips.h"
 
 namespace fluffin {

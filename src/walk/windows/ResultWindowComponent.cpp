@@ -4,7 +4,7 @@
 #include "frame/MainResourceManager.h"
 #include "frame/consts/Screen.h"
 #include "frame/consts/ToInt.h"
-#include "pet/data/ItemInfo.h"
+#include "frame/data/ItemInfo.h"
 #include "texts/TextKey.h"
 #include "walk/rules/Haul.h"
 

@@ -3,6 +3,7 @@
 #include "frame/TimeManager.h"
 #include "frame/consts/Screen.h"
 #include "frame/consts/ToInt.h"
+#include "frame/data/games/ItemMiniGame.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/MiniGameTotal.h"
 #include "minigames/frame/windows/OrangeFlash.h"
@@ -10,7 +11,6 @@
 #include "minigames/frame/windows/ResultGoldPresent.h"
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AnalyticsManager.h"
-#include "pet/data/games/ItemMiniGame.h"
 #include "texts/TextKey.h"
 
 namespace fluffin {
