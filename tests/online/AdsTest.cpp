@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "Version.h"
-
 #include "drive/Driver.h"
 #include "frame/Global.h"
 #include "frame/consts/Player.h"
@@ -199,7 +197,8 @@ TEST_F(Ads, TheTrackingRecordCompletesAShortList) {
     using enum Consts::eADS_REWORD_TYPE;
     Start();
     BinaryWriter file;
-    file.WriteString(FLUFFIN_VERSION);
+    // A file of the last version that wrote no trailers.
+    file.WriteString("3.0.48");
     for (const int number : {1, 2, 3, 4, /*entries*/ 1, 5, 6, 7, 8, /*time*/ 0, 0}) file.WriteInt32(number);
     Storage::Write("SaveData/VideoAdsTrackingRecordData.bin", file.Bytes());
 
