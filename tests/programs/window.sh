@@ -178,8 +178,14 @@ echo "closing the window after play ended the game in $took ms"
 # than the game can be read at.
 start_game
 eventually [ "$(geometry)" == "$placed" ]
-send_message "$window" maximise 1
-eventually maximised
+# Asked again until it holds, since a busy window manager may not have taken the window on yet; then the game is given
+# a moment to hear of it, as a player's game would be.
+maximise() {
+    send_message "$window" maximise 1
+    maximised
+}
+eventually maximise
+sleep 2
 kill -TERM $game
 wait $game || fail "it ended badly when maximised: $(cat "$scratch/log")"
 start_game
