@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <random>
 
+#include "Version.h"
 #include "app/Session.h"
 #include "platform/core/Locale.h"
 #include "platform/core/Random.h"

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "frame/Consts.h"
 #include "frame/Global.h"
 #include "frame/audio/NewtonMethod.h"
+#include "frame/consts/Screen.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 namespace {

@@ -1,5 +1,6 @@
 #include "frame/Controls.h"
 
+#include "frame/consts/Screen.h"
 #include "frame/ui/HitTestWatch.h"
 
 namespace fluffin {

@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "frame/AudioManager.h"
-#include "frame/Consts.h"
+#include "frame/consts/Screen.h"
 #include "platform/Host.h"
+#include "platform/core/Math.h"
 #include "texts/Text.h"
 
 namespace fluffin {

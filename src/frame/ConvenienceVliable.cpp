@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/time/Clock.h"
+#include "texts/TextLoader.h"
 
 namespace fluffin {
 namespace {
@@ -10,6 +11,9 @@ bool isNowWithin(DateTime first, DateTime last) {
     const DateTime now = Clock::Now();
     return first <= now && now <= last;
 }
+
+// The texts lie below the game and take their language from here.
+[[maybe_unused]] const bool kTellsTheTexts = (TextLoader::m_isLanguageJP = isLanguageJP, true);
 
 }  // namespace
 

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "frame/TimeManager.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/Save.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/Host.h"
 #include "platform/core/Guid.h"
 

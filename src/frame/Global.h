@@ -6,8 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/Player.h"
 #include "frame/save/IBinarySaveAble.h"
+#include "platform/core/Math.h"
 #include "platform/time/Clock.h"
 
 namespace fluffin {

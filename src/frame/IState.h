@@ -49,6 +49,8 @@ public:
 using StateMaker = std::unique_ptr<IState> (*)();
 /// Throws when `state` has a maker already.
 bool RegisterState(eGameState state, StateMaker make);
+/// The maker registered for `state`, or none.
+StateMaker RegisteredState(eGameState state);
 
 #define REGISTER_STATE(state, Class)                              \
     [[maybe_unused]] static const bool isRegisteredState##Class = \

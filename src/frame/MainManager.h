@@ -2,13 +2,16 @@
 
 #include <array>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "frame/Consts.h"
 #include "frame/IState.h"
-#include "online/ads/StartupAd.h"
+#include "frame/StartupAd.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 namespace fluffin {
@@ -35,51 +38,56 @@ class WallManager;
 enum MainBackFrame { kBackLawn, kBackRoom, kBackBathroom, kBackBedroom };
 
 /// Runs the game: starts it up, keeps the states and runs the current one, or the window that lies over it.
-/// Its code lies in frame/main/.
+/// This is what the screens see of it. Its code, which knows every screen, lies above them all in frame/main/, so
+/// what they call is virtual: they reach it through the object and need none of its code to link.
 class MainManager : public Component {
 public:
     MainManager();
     ~MainManager() override;
 
-    /// Throws in a scene without one.
-    static MainManager& GetInstance() { return *m_Instance; }
+    /// Throws in a scene without one, as a dead `Ref` does; without naming the class's type, whose description
+    /// comes with its code.
+    static MainManager& GetInstance() {
+        if (MainManager* main = m_Instance.Get()) return *main;
+        throw std::logic_error("used a MainManager that is not there");
+    }
 
     /// Runs the old state's `Exit` and the new one's `Enter` at once, even when they are the same state.
-    void i_ChangeState(eGameState state);
+    virtual void i_ChangeState(eGameState state);
     template <class T>
     T& StateAs(eGameState state) const {
         return dynamic_cast<T&>(*State.at(ToInt(state)));
     }
 
-    PetModelManager& Pet() const;
+    virtual PetModelManager& Pet() const;
     /// The status bar.
-    PlayerUI& Hud() const;
+    virtual PlayerUI& Hud() const;
 
     /// Cross-fades to the track, unless it is the one that plays.
-    void i_BGMChange(std::string_view key);
-    void i_SetThreeDimentionCameraDefaultSetting();
+    virtual void i_BGMChange(std::string_view key);
+    virtual void i_SetThreeDimentionCameraDefaultSetting();
     /// One frame of darkening or clearing the play field; true once it is done. The speed is alpha per call.
-    bool i_ScreenAlphaFadeIn(float speed);
-    bool i_ScreenAlphaFadeOut(float speed);
+    virtual bool i_ScreenAlphaFadeIn(float speed);
+    virtual bool i_ScreenAlphaFadeOut(float speed);
 
     /// Answers the status bar's coin button and its row of screens. States call it at the end of their frame.
-    void i_MenuTouchUpdate();
+    virtual void i_MenuTouchUpdate();
     /// Whoever opens one of these also sets `m_eGameModeState`.
-    void SetOptionWindowOpenClose(bool isOpen);
-    void SetChargeWindowOpenClose(bool isOpen);
+    virtual void SetOptionWindowOpenClose(bool isOpen);
+    virtual void SetChargeWindowOpenClose(bool isOpen);
     /// Tells the player, over the current state, that there are not enough leads.
-    void LeadBuyMode();
+    virtual void LeadBuyMode();
 
     /// One frame of stroking the pet; true while it is being stroked.
-    bool i_PetNadeCheck();
-    void i_PetTouchStaticOut();
+    virtual bool i_PetNadeCheck();
+    virtual void i_PetTouchStaticOut();
     /// Lets the pet answer a gesture with a trick.
-    void i_PetActionGesture();
-    void i_PetHouseMaking();
-    void i_PetHouseBreaking();
+    virtual void i_PetActionGesture();
+    virtual void i_PetHouseMaking();
+    virtual void i_PetHouseBreaking();
 
     /// Pays for an ad that was watched to its end.
-    void Click(StartupAd::eAD_CLICK click);
+    virtual void Click(StartupAd::eAD_CLICK click);
     /// Holds the state until the running ad has ended.
     void AdsCutInMode() { m_eGameModeState = eMODE_STATE::eCUTIN_ADS; }
 

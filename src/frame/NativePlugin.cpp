@@ -1,9 +1,14 @@
 #include "frame/NativePlugin.h"
 
+#include "Version.h"
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
 
 namespace fluffin {
+
+const char* NativePlugin::GetVersionName() {
+    return FLUFFIN_VERSION;
+}
 
 void NativePlugin::AdsRefrashTime() {
     constexpr int kMinutesBetweenAds = 3;

@@ -8,7 +8,7 @@ namespace fluffin {
 class NativePlugin {
 public:
     /// Heads every save file, and names this version to the backend.
-    static constexpr const char* GetVersionName() { return "3.0.48"; }
+    static const char* GetVersionName();
 
     /// Notes that the next ad may come in three minutes of server time.
     static void AdsRefrashTime();

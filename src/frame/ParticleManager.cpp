@@ -2,8 +2,9 @@
 
 #include <array>
 
-#include "frame/Consts.h"
 #include "frame/MainResourceManager.h"
+#include "frame/consts/ToInt.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
+#include "frame/consts/Screen.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Gui.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "frame/Consts.h"
+#include "frame/consts/Screen.h"
+#include "platform/core/Math.h"
 #include "platform/graphics/Screen.h"
 #include "platform/scene/Component.h"
 

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "online/backend/MyMobileBackEnd.h"
-
 namespace fluffin {
 
 std::string TimeManager::GetNowTimeText() const {
@@ -11,11 +9,11 @@ std::string TimeManager::GetNowTimeText() const {
 }
 
 DateTime TimeManager::GetLagMixTime() const {
-    return m_Time - MyMobileBackEnd::GetServerTimelag();
+    return m_Time - m_ServerTimeLag;
 }
 
 DateTime TimeManager::GetBestKnownTime() const {
-    return MyMobileBackEnd::isServerTimeGet() ? GetLagMixTime() : m_Time;
+    return isServerTimeGet() ? GetLagMixTime() : m_Time;
 }
 
 bool TimeManager::CheckOverDate(int year, int month, int day, bool isLagAdder) const {

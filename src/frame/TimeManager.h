@@ -29,7 +29,15 @@ public:
     /// Whether it is that day, by the server's time if `isLagAdder`.
     bool CheckNowDate(int year, int month, int day, bool isLagAdder) const;
 
+    /// Whether the server's time is known now; it is not during a new measurement.
+    static bool isServerTimeGet() { return m_isServerTimeGet; }
+
     DateTime m_Time = Clock::Now();
+
+    /// What the backend last measured of the server's clock: how far the device's runs ahead of it, and whether that
+    /// is known now. The backend writes them; the rest of the game reads them through the calls above.
+    static inline TimeSpan m_ServerTimeLag;
+    static inline bool m_isServerTimeGet = false;
 };
 
 }  // namespace fluffin

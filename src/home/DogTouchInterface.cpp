@@ -2,6 +2,7 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/consts/Screen.h"
 
 namespace fluffin {
 namespace {

@@ -4,9 +4,12 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "home/window/EffectObject.h"
 #include "platform/Host.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

@@ -2,6 +2,8 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "home/GaugeLook.h"
 #include "home/effects/MagicStarBox.h"
 #include "pet/PetModelManager.h"

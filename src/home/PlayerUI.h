@@ -4,8 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Consts.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "platform/Host.h"
+#include "platform/core/Math.h"
+#include "talk/PetTalk.h"
 
 namespace fluffin {
 
@@ -64,8 +67,8 @@ public:
     Vec2 GetPetShopButtonPosition() const { return m_PetShopButton->Position(); }
     bool isCheatMode() const { return isCheat; }
 
-    /// A debug switch that nothing in the game sets.
-    static inline bool isCheat = false;
+    /// A debug switch that nothing in the game sets; the pet's talk reads it too, so it is kept there.
+    static inline bool& isCheat = PetTalk::m_isCheatTalk;
     /// Greys the pet-shop button for one frame.
     bool m_isDontTouchMode = false;
     /// Where won leads and coins fly to.

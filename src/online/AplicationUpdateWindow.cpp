@@ -1,6 +1,7 @@
 #include "online/AplicationUpdateWindow.h"
 
 #include "frame/Controls.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 

@@ -3,7 +3,8 @@
 #include "frame/AudioManager.h"
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
-#include "online/analytics/AnalyticsManager.h"
+#include "frame/consts/Player.h"
+#include "frame/consts/ToInt.h"
 #include "pet/model/CameraAdvance.h"
 #include "pet/model/SubPetManager.h"
 #include "platform/time/Clock.h"
@@ -74,7 +75,7 @@ void PetModelManager::OnQuit() {
 }
 
 void PetModelManager::EndSession() {
-    PostAnalytics(ePostMessageType::ePET_END_STATUS);
+    if (m_OnEndSession) m_OnEndSession();
     m_PlayTotalSeconds += i_GetActiveTimeSeconds();
     i_SavePetData();
 }

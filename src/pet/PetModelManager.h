@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace fluffin {
 
 class CameraAdvance;
 class PetActionCapsel;
-class RoomLayoutManager;
+class RoomFurniture;
 class SubPetManager;
 
 enum class eROOM_TYPE { eROOM_NORMAL, eROOM_KITCHEN, eROOM_PHARMACY, eROOM_TOYSTORE };
@@ -227,7 +228,7 @@ public:
     Ref<PetModel> m_PetModel;
     Ref<Affections> m_Affection;
     Ref<SubPetManager> m_SubPetManager;
-    Ref<RoomLayoutManager> m_RoomLayoutManager;
+    Ref<RoomFurniture> m_RoomLayoutManager;
     FloarObjectToys m_FloarToyModel;
 
     int ProductSeq = 0;             ///< An `ActionStep` or an `IdleStep`: the two take turns.
@@ -235,6 +236,8 @@ public:
     bool isStrokeVoiceEnd = false;  ///< A stroke is complete and the finger has yet to leave.
     PetTalk m_Talk;
     float TalkTime = 0;
+    /// Reports the end of a session of play, on a pause or a quit, before the pet is saved. Set by the main manager.
+    std::function<void()> m_OnEndSession;
 
 private:
     static constexpr int kFacingRight = 90;

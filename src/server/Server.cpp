@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "Version.h"
 #include "server/Connections.h"
 #include "server/Framing.h"
 #include "server/Routes.h"
@@ -17,7 +18,7 @@ namespace {
 
 using Verdict = httplib::Server::HandlerResponse;
 
-constexpr const char* kGameVersion = "3.0.48";
+constexpr const char* kGameVersion = FLUFFIN_VERSION;
 constexpr auto kFarLimit = std::chrono::year(2099) / 12 / 31;
 
 /// A request that has arrived in full, and the answer that is written for it.

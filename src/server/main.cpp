@@ -7,6 +7,7 @@
 #include <csignal>
 #include <regex>
 
+#include "Version.h"
 #include "server/Server.h"
 #include "server/Store.h"
 

@@ -4,11 +4,11 @@
 
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
-#include "online/backend/MyMobileBackEnd.h"
 #include "pet/record/PetRecord.h"
 #include "platform/core/Log.h"
 #include "talk/PresentItems.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {
@@ -74,7 +74,7 @@ void CalenderEvent::EventLoad() {
 }
 
 bool CalenderEvent::TodayEventCheck() {
-    if (!MyMobileBackEnd::isServerTimeGet()) return false;
+    if (!TimeManager::isServerTimeGet()) return false;
     const DateTime now = TimeManager::GetInstance().GetLagMixTime();
     if (!Global::GetInstance().CheckTodayCarenderEventGet(now)) return false;
 
@@ -89,7 +89,7 @@ bool CalenderEvent::TodayEventCheck() {
 }
 
 bool CalenderEvent::LoginDurationCheker() {
-    if (!MyMobileBackEnd::isServerTimeGet()) return false;
+    if (!TimeManager::isServerTimeGet()) return false;
     const DateTime now = TimeManager::GetInstance().GetLagMixTime();
     const Global& player = Global::GetInstance();
     if (!player.CheckTodayLoginDurationGet(now.Date())) return false;

@@ -1,7 +1,8 @@
 #include "frame/Controls.h"
-#include "home/PlayerUI.h"
+#include "frame/consts/Pets.h"
 #include "pet/PetModelManager.h"
 #include "talk/PetTalk.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {
@@ -43,7 +44,7 @@ void AnnouncePresent(PetModelManager& pet, const std::string& text, bool isBig) 
 void PetModelManager::SetterLoopText() {
     if (m_Talk.m_NowTalkType == PetTalk::Type::eSilent) return;
     const PetTalk::Remark remark =
-        m_Talk.Next({fHangryPoint, fHealthPoint, fHappyPoint, fPurityPoint}, PlayerUI::isCheat);
+        m_Talk.Next({fHangryPoint, fHealthPoint, fHappyPoint, fPurityPoint}, PetTalk::m_isCheatTalk);
     if (remark.isComplaint) {
         isStaticFine = false;
         m_PetModel->SetBadActionCheck(true);

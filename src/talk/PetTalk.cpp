@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "talk/PetTalkLiblary.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -33,6 +33,10 @@ public:
 
     Type m_NowTalkType = Type::eNeed;
 
+    /// A debug switch that nothing in the game sets: the pet's talk then reads out the whole trivia table. The status
+    /// bar names it `PlayerUI::isCheat`.
+    static inline bool m_isCheatTalk = false;
+
 private:
     Remark NeedTalk(const Gauges& gauges);
 };

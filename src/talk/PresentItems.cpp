@@ -1,4 +1,5 @@
 #include "talk/PresentItems.h"
+#include "frame/consts/Items.h"
 
 namespace fluffin {
 namespace {

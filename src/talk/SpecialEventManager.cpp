@@ -2,6 +2,7 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
 
 namespace fluffin {
 namespace {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
 
-#include "texts/TextKey.h"
-
 namespace fluffin {
+
+/// The keys themselves are in texts/TextKey.h, which only the files that name one include, so that a new key rebuilds
+/// only those.
+enum TextKey : std::uint16_t;
 
 /// A token such as "[NUM]" and what to put in its place.
 struct Placeholder {

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
-#include "frame/ConvenienceVliable.h"
 #include "platform/Host.h"
+#include "texts/TextKey.h"
 #include "texts/TextRecord.h"
 
 namespace fluffin {
@@ -54,7 +54,7 @@ TextLoader::TextLoader() {
         }
     }
     if (!isRead.all()) throw std::runtime_error(fmt::format("Texts: {} keys have no text", (~isRead).count()));
-    if (isLanguageJP()) m_Texter.swap(m_TexterReverse);
+    if (m_isLanguageJP && m_isLanguageJP()) m_Texter.swap(m_TexterReverse);
 }
 
 const TextLoaderBase& TextLoader::GetInstance(bool isReverse) {

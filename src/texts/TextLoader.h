@@ -22,6 +22,9 @@ public:
     /// The key that is spelled `name`.
     static std::optional<TextKey> FindKey(std::string_view name);
 
+    /// Whether the run is in Japanese, asked once at the first request. The game sets it before it starts.
+    static inline bool (*m_isLanguageJP)() = nullptr;
+
 private:
     TextLoader();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "frame/Consts.h"
+#include "frame/consts/Pets.h"
+#include "platform/core/Math.h"
 #include "platform/models/ModelData.h"
 
 namespace fluffin {

@@ -5,7 +5,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 
-#include "frame/Consts.h"
+#include "frame/consts/Actions.h"
+#include "frame/consts/Pets.h"
+#include "platform/core/Math.h"
 #include "platform/core/Resources.h"
 #include "platform/models/ModelData.h"
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/core/Resources.h"
 #include "platform/models/ModelData.h"
 

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
-#include "frame/Consts.h"
 #include "frame/ParticleManager.h"
+#include "frame/consts/ToInt.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 namespace {

@@ -4,8 +4,12 @@
 #include "PlayerFixture.h"
 #include "frame/ConvenienceVliable.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/Save.h"
-#include "pet/data/CommonPetData.h"
 
 namespace fluffin {
 namespace {

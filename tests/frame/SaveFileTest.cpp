@@ -2,9 +2,14 @@
 #include <fstream>
 
 #include "PlayerFixture.h"
+#include "Version.h"
 #include "frame/TextParser.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/Player.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/Save.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/core/Resources.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
@@ -18,7 +23,7 @@ using enum Consts::eItemTypes;
 using SaveFile = PlayerFixture;
 
 constexpr const char* kPath = "SaveData/Global.bin";
-const std::string kHeader = "\x06"s + "3.0.48";
+const std::string kHeader = static_cast<char>(sizeof FLUFFIN_VERSION - 1) + std::string(FLUFFIN_VERSION);
 const std::string kYes = "\x01", kNo = "\x00"s;
 
 std::string LittleEndian(int64_t value, int size) {
@@ -92,10 +97,10 @@ std::string Record(size_t groupCount = 19) {
     return bytes;
 }
 
-Global Read(const std::string& bytes, const std::string& version = "3.0.48") {
+Global Read(const std::string& bytes, const std::string& version = FLUFFIN_VERSION) {
     BinaryReader reader(bytes);
     Global player;
-    player.ReadBinary(reader, FileHeader(version, "3.0.48"));
+    player.ReadBinary(reader, FileHeader(version, FLUFFIN_VERSION));
     return player;
 }
 
@@ -168,7 +173,7 @@ TEST_F(SaveFile, AnOldFileIsReadAsFarAsItsVersionWrote) {
         SCOPED_TRACE(version);
         BinaryReader reader(Record() + "?");
         Global read;
-        read.ReadBinary(reader, FileHeader(version, "3.0.48"));
+        read.ReadBinary(reader, FileHeader(version, FLUFFIN_VERSION));
         EXPECT_EQ(Record().size() + 1 - reader.Remaining(), Record(groups).size());
         EXPECT_EQ(read.IsFirstTimeTutorial(Global::NEW_EAT_TUTORIAL), groups <= 15);
         EXPECT_FALSE(read.m_isReviewCheckSecond);
@@ -219,7 +224,7 @@ TEST_F(SaveFile, TheTakeOverTextCarriesTheCoreAndABadOneChangesNothing) {
     EXPECT_EQ(player.Coin, 1);
 
     player.SetTakeOverString(text);
-    EXPECT_TRUE(text.starts_with("3.0.48,unique,2,3,4,"));
+    EXPECT_TRUE(text.starts_with(FLUFFIN_VERSION ",unique,2,3,4,"));
     EXPECT_EQ(player.GetTakeOverString(), text);
 }
 

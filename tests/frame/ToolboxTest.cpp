@@ -4,6 +4,7 @@
 
 #include "drive/Driver.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Screen.h"
 #include "frame/editing/EditerPolygonEdit.h"
 #include "frame/editing/EditorPolygonCreator.h"
 #include "frame/labels/SpriteDynamicFont.h"
@@ -19,6 +20,7 @@
 #include "platform/physics/Collider.h"
 #include "talk/TalkTable.h"
 #include "talk/TextBody.h"
+#include "texts/TextKey.h"
 #include "texts/TextLoaderTID.h"
 
 namespace fluffin {

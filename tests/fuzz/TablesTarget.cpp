@@ -1,5 +1,5 @@
+#include "frame/data/CommonPetData.h"
 #include "fuzz/FuzzTarget.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/core/Resources.h"
 #include "texts/TextRecord.h"
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
 #include "home/PlayerUI.h"
 #include "home/care/OwnedItems.h"
 #include "home/care/Shawors.h"

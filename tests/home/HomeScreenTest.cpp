@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/TimeManager.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "home/DogTouchInterface.h"
 #include "home/MainMenuWindow.h"
 #include "home/PlayerUI.h"
@@ -12,6 +14,7 @@
 #include "support/PreparedGame.h"
 #include "support/Resident.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -1,5 +1,7 @@
 #include "frame/Global.h"
 #include "frame/MainManager.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 #include "frame/save/Save.h"
 #include "minigames/MiniGameFixture.h"
 #include "minigames/frame/HighScoreDate.h"
@@ -12,6 +14,7 @@
 #include "pet/PetModelManager.h"
 #include "platform/core/Strings.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

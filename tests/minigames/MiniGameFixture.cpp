@@ -1,7 +1,7 @@
 #include "minigames/MiniGameFixture.h"
 
+#include "frame/data/games/ItemMiniGame.h"
 #include "online/ads/AdsManager.h"
-#include "pet/data/games/ItemMiniGame.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Strings.h"
 #include "platform/files/File.h"

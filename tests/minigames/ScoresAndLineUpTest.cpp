@@ -1,12 +1,14 @@
 
 #include "../frame/PlayerFixture.h"
 #include "frame/NativePlugin.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/ResultBonus.h"
 #include "minigames/selection/GameAvailability.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/files/Seal.h"
 #include "platform/time/Clock.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

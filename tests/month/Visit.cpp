@@ -1,9 +1,11 @@
 #include "month/Visit.h"
 
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Player.h"
+#include "frame/data/CommonPetData.h"
 #include "minigames/selection/MiniGameFreeTimeWindow.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/CommonPetData.h"
 
 namespace fluffin {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/consts/Items.h"
 #include "support/Carer.h"
 #include "support/Gamer.h"
 #include "support/Resident.h"

@@ -2,6 +2,7 @@
 
 #include "drive/Driver.h"
 #include "frame/Global.h"
+#include "frame/consts/Player.h"
 #include "frame/save/Save.h"
 #include "online/ads/AdsManager.h"
 #include "online/ads/VideoAdsTrackingRecord.h"
@@ -196,6 +197,7 @@ TEST_F(Ads, TheTrackingRecordCompletesAShortList) {
     using enum Consts::eADS_REWORD_TYPE;
     Start();
     BinaryWriter file;
+    // A file of the last version that wrote no trailers.
     file.WriteString("3.0.48");
     for (const int number : {1, 2, 3, 4, /*entries*/ 1, 5, 6, 7, 8, /*time*/ 0, 0}) file.WriteInt32(number);
     Storage::Write("SaveData/VideoAdsTrackingRecordData.bin", file.Bytes());

@@ -17,6 +17,7 @@
 #include "server/Server.h"
 #include "server/Store.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -9,6 +9,7 @@
 #include "support/PreparedGame.h"
 #include "support/Walker.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

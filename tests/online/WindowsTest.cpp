@@ -8,6 +8,7 @@
 #include "platform/net/Http.h"
 #include "support/PreparedGame.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -4,12 +4,15 @@
 #include "drive/Driver.h"
 #include "frame/Global.h"
 #include "frame/MainManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/SubPetManager.h"
 #include "pet/model/SubPetModel.h"
 #include "pet/ui/CommnadListWindow.h"
 #include "platform/models/MeshRenderer.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,10 @@
 #include "pet/record/PetRecord.h"
 
+#include "Version.h"
 #include "frame/PlayerFixture.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 #include "pet/record/WishLottery.h"
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/Seal.h"
@@ -287,7 +291,7 @@ std::string HandWrittenFile(std::string_view version, int breed = 5, int stage =
 }
 
 TEST_F(PetRecordTest, TheFileIsReadAndWrittenByteForByte) {
-    const std::string bytes = HandWrittenFile("3.0.48");
+    const std::string bytes = HandWrittenFile(FLUFFIN_VERSION);
     Storage::Write(kFile, Seal::Sealed(bytes));
     PetRecord p = Load();
 
@@ -326,14 +330,14 @@ TEST_F(PetRecordTest, AnOlderFileHasShorterHotelRecords) {
 }
 
 TEST_F(PetRecordTest, NumbersOutsideTheTablesAreBroughtInside) {
-    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48", 10, 7, 999)));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile(FLUFFIN_VERSION, 10, 7, 999)));
     const PetRecord loaded = Load();
     EXPECT_EQ(loaded.Glow, 2);
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).PetID, 0);
     EXPECT_EQ(loaded.m_PutinPetInfo.at(0).Glow, 2);
     EXPECT_EQ(loaded.m_nRequestFoodItemCode, 10);
 
-    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48", 5, -3)));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile(FLUFFIN_VERSION, 5, -3)));
     EXPECT_EQ(Load().Glow, 0);
     EXPECT_EQ(Load().fGrowPoint, 40);
 
@@ -343,7 +347,7 @@ TEST_F(PetRecordTest, NumbersOutsideTheTablesAreBroughtInside) {
 }
 
 TEST_F(PetRecordTest, AFileCutShortStartsANewPetOfTheSameNameAndBreed) {
-    const std::string bytes = HandWrittenFile("3.0.48");
+    const std::string bytes = HandWrittenFile(FLUFFIN_VERSION);
     Storage::Write(kFile, bytes.substr(0, bytes.find("Tama")));
     const PetRecord loaded = Load();
     EXPECT_EQ(loaded.GetPetName(), "ポチ");
@@ -354,7 +358,7 @@ TEST_F(PetRecordTest, AFileCutShortStartsANewPetOfTheSameNameAndBreed) {
 }
 
 TEST_F(PetRecordTest, TheTakeOverTextCarriesEveryPetUnchanged) {
-    Storage::Write(kFile, Seal::Sealed(HandWrittenFile("3.0.48")));
+    Storage::Write(kFile, Seal::Sealed(HandWrittenFile(FLUFFIN_VERSION)));
     const std::string text = Load().GetTakeOverString();
     OpenRecord heir;
     EXPECT_THROW(heir.ReadTakeOverString(text.substr(0, text.size() - 12)), std::exception);

@@ -4,6 +4,8 @@ source "$(dirname "$0")/common"
 source "$(dirname "$0")/../../scripts/setup.sh"
 
 id=net.fluffin.Fluffin
+# The one version, as the project states it.
+version=$(sed -n 's/^project(Fluffin VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
 # A clean build in a folder of its own, always the same one so that the compiler cache knows it.
 clean=$(realpath "$bin/..")/clean-install
 rm -rf "$clean"
@@ -18,7 +20,7 @@ prefix=$scratch/moved
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "the menu entry is not valid"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$scratch/said" ||
     fail "the metainfo is not valid: $(cat "$scratch/said")"
-grep -q '<release version="3.0.48"' "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo lacks the release"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" || fail "the metainfo lacks the release"
 for side in 16 24 32 48 64 128 256 512; do
     icon=$prefix/share/icons/hicolor/${side}x$side/apps/$id.png
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
@@ -32,8 +34,8 @@ done
 [[ -s $prefix/share/doc/fluffin/LICENSE ]] || fail "no licence"
 
 cd /
-[[ $("$prefix/bin/fluffin" --version) == "fluffin 3.0.48" ]] || fail "fluffin --version"
-[[ $("$prefix/bin/fluffin-server" --version) == "fluffin-server 3.0.48" ]] || fail "fluffin-server --version"
+[[ $("$prefix/bin/fluffin" --version) == "fluffin $version" ]] || fail "fluffin --version"
+[[ $("$prefix/bin/fluffin-server" --version) == "fluffin-server $version" ]] || fail "fluffin-server --version"
 # A player's help leaves the flags of servers, ad networks and scripts to --help-all.
 "$prefix/bin/fluffin" --help >"$scratch/help"
 ! grep -qE -- '--(user-password|fail-ads|ad-banner-unit|no-error-box)' "$scratch/help" || fail "--help lists internal flags"

@@ -15,7 +15,7 @@ write() {
 }
 write src/home/Fine.cpp '#include <vector>' '#include <glm/vec2.hpp>' '#include "home/PlayerUI.h"' \
     '#include "pet/PetModelManager.h"' '#include "frame/Controls.h"' '#include "minigames/frame/MiniGameBase.h"'
-write src/frame/Fine.h '#include "texts/Text.h"' '#include "pet/data/CommonPetData.h"'
+write src/frame/Fine.h '#include "texts/Text.h"' '#include "frame/data/CommonPetData.h"'
 write src/actiongames/gems/Fine.cpp '#include "actiongames/effects/Sparkle.h"' '#include "minigames/frame/Base.h"'
 write src/walk/Physics.cpp '#include <box2d/box2d.h>'
 write src/pet/Up.cpp '#include "home/PlayerUI.h"'
@@ -23,6 +23,12 @@ write src/frame/ui/Up.h '#include "walk/states/StateMove.h"'
 write src/platform/Game.cpp '#include <SDL.h>' '#include "frame/Global.h"'
 write src/minigames/memory/Other.cpp '#include "minigames/match/Board.h"'
 write src/actiongames/snake/Other.h '#include "actiongames/gems/Gem.h"'
+# However an include is written, it is the header's place that counts.
+write src/home/Hud.h '#pragma once'
+write src/pet/Beside.cpp '#include "Beside.h"' '#include "../home/Hud.h"' '#include "Version.h"'
+write src/pet/Beside.h '#pragma once'
+write src/frame/ui/Angle.h '#include <home/Hud.h>'
+write src/talk/Hidden.cpp '#define HUD "home/Hud.h"' '#include HUD'
 write src/shops/Cheat.cpp 'void Cheat(Global& player) {' '    player.Coin += 100;  // no save, no record' \
     '    player.AddItemNum(Consts::eItemTypes::eFOOD, 3, 1);' '}'
 write src/frame/player/Fine.cpp 'void Global::Fine() { Coin += 1; }'
@@ -36,6 +42,9 @@ expected=(
     "src/platform/Game.cpp:2: layering: platform/ may not include frame/Global.h"
     "src/walk/Physics.cpp:1: libraries: <box2d/box2d.h> is a third-party header"
     "src/shops/Cheat.cpp:2: one payment: coins and leads change only through Global::Pay"
+    "src/pet/Beside.cpp:2: layering: pet/ may not include home/Hud.h"
+    "src/frame/ui/Angle.h:1: layering: frame/ may not include home/Hud.h"
+    "src/talk/Hidden.cpp:2: layering: an include by a macro cannot be checked"
     "src/shops/Cheat.cpp:3: one payment: items change only through Global::Pay"
 )
 for line in "${expected[@]}"; do
@@ -44,4 +53,8 @@ done
 [[ $(grep -c "^src/" <<<"$said") == "${#expected[@]}" ]] || fail "found more than was broken: $said"
 grep -q Fine <<<"$said" && fail "refused an include that the layers allow: $said"
 "$scratch/scripts/rules" src/home/Fine.cpp src/frame/Fine.h || fail "a file that keeps the rules was refused"
+# The layers take no exceptions: a line that would make one is refused.
+sed -i 's@^hosts @also    frame: home/\nhosts @' "$scratch/docs/architecture.md"
+if said=$("$scratch/scripts/rules" 2>&1); then fail "took an exception to the layers"; fi
+grep -q "unknown line in the layers block: also" <<<"$said" || fail "an exception was not named: $said"
 echo "the rules hold"

@@ -2,6 +2,8 @@
 
 #include "drive/GameProbe.h"
 #include "drive/Monkey.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 #include "minigames/frame/MiniGameCatalog.h"
 #include "pet/PetModelManager.h"
 #include "reliability/Ordeal.h"

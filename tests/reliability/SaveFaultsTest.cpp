@@ -6,8 +6,11 @@
 #include <fstream>
 
 #include "../frame/PlayerFixture.h"
+#include "Version.h"
 #include "frame/save/Save.h"
 #include "pet/record/PetRecord.h"
+#include "platform/files/BinaryReader.h"
+#include "platform/files/BinaryWriter.h"
 #include "platform/files/File.h"
 #include "platform/files/Seal.h"
 #include "platform/files/SettingsFile.h"
@@ -26,6 +29,15 @@ using testing::IsEmpty;
 constexpr const char* kGlobalPath = "SaveData/Global.bin";
 constexpr const char* kPetPath = "SaveData/PetModel.bin";
 constexpr int kOldCoins = 111, kNewCoins = 222;
+
+/// The record as the last version that wrote no trailers, 3.0.48, would have headed it.
+std::string FromBeforeTrailers(std::string_view record) {
+    BinaryReader reader{std::string(record)};
+    reader.ReadString();
+    BinaryWriter header;
+    header.WriteString("3.0.48");
+    return header.Bytes() + std::string(record.substr(record.size() - reader.Remaining()));
+}
 
 /// A player saved twice, with 111 coins and a pet called Old, then with 222 coins and a pet called New.
 class SaveFaults : public PlayerFixture {
@@ -104,8 +116,7 @@ TEST_F(SaveFaults, WithNoGoodGenerationTheFileIsSetAsideAndThePlayerTold) {
     const std::string cut = Saved(kGlobalPath).substr(0, 40);
     Restore(kGlobalPath, cut);
     Storage::Write(Storage::LastGenerationOf(kGlobalPath),
-                   "\x06"
-                   "3.0.48");
+                   static_cast<char>(sizeof FLUFFIN_VERSION - 1) + std::string(FLUFFIN_VERSION));
     Save save;
     EXPECT_EQ(LoadedCoins(save), 1);
     EXPECT_TRUE(save.isReset("Global.bin"));
@@ -122,12 +133,14 @@ TEST_F(SaveFaults, AFileFromBeforeTrailersIsReadOnceAsItStands) {
     for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) {
         std::string_view record;
         const std::string bytes = File::Read(file).value();
-        if (Seal::Open(bytes, record) == Seal::State::eSound) File::WriteSynced(file, record, File::IfExists::eReplace);
+        if (Seal::Open(bytes, record) == Seal::State::eSound) {
+            File::WriteSynced(file, FromBeforeTrailers(record), File::IfExists::eReplace);
+        }
         if (file.path().extension() == ".last" || file.path().filename() == "Sealed") fs::remove(file);
     }
     std::string_view record;
     Seal::Open(Saved(kGlobalPath), record);
-    const std::string old(record);
+    const std::string old = FromBeforeTrailers(record);
     Storage::Write(kGlobalPath, old + "left over");
     Save save;
     EXPECT_EQ(LoadedCoins(save), kNewCoins);

@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include "Version.h"
+
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -255,7 +257,7 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
                                            .failedSignInsPerNetwork = {5, 1e-3}}};
     Start(small);
     const std::string limit = "/api/classes/ApplicationLimit";
-    const std::string limitId = Find("ApplicationLimit", "BundleID", "3.0.48").records.at(0).id;
+    const std::string limitId = Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.at(0).id;
     const std::string pet =
         "POST /api/classes/Pet HTTP/1.1\r\nX-Application-Key: fluffin-application\r\nX-Client-Key: fluffin-client\r\n";
     const std::string player = "X-Session-Token: " + NewPlayer("1111111111");
@@ -491,7 +493,7 @@ TEST_F(ServerTest, SlowClientsHoldUpNoOneElseAndAreCutOff) {
     const auto milliseconds = [&start] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     };
-    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", "3.0.48").isOk());
+    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).isOk());
     EXPECT_LT(milliseconds(), 1000);
 
     // Unanswered, each would wait for ever.
@@ -520,7 +522,7 @@ TEST_F(ServerTest, AnswersLeftUnreadHoldBoundedMemory) {
         readers.push_back(std::move(reader));
     }
     std::this_thread::sleep_for(300ms);
-    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", "3.0.48").isOk()) << "a small answer is always held";
+    EXPECT_TRUE(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).isOk()) << "a small answer is always held";
 
     std::map<int, int> statuses;
     for (const auto& reader : readers) {
@@ -539,7 +541,7 @@ TEST_F(ServerTest, AnswersLeftUnreadHoldBoundedMemory) {
 TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
     const auto saveAndDie = [this] {
         Start();
-        server->Data().SetLimit("3.0.48", 2027y / 1 / 31, {});
+        server->Data().SetLimit(FLUFFIN_VERSION, 2027y / 1 / 31, {});
         if (SignUp({"0123456789", "secret", true}).isOk() && Save({"Pet", {{"name", "Mochi"}}}).isOk()) raise(SIGKILL);
     };
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
@@ -547,7 +549,7 @@ TEST_F(ServerTest, WhatWasAcknowledgedSurvivesAKill) {
     EXPECT_TRUE(Find("Pet", "name", "Mochi").records.empty()) << "only for its owner";
     ASSERT_TRUE(LogIn({"0123456789", "secret"}).isOk());
     EXPECT_EQ(Find("Pet", "name", "Mochi").records.size(), 1u);
-    EXPECT_EQ(Find("ApplicationLimit", "BundleID", "3.0.48").records.back().Integer("LimitYear"), 2027);
+    EXPECT_EQ(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.back().Integer("LimitYear"), 2027);
 }
 
 TEST_F(ServerTest, AFullStoreRefusesToGrowAndHitsMakeRoom) {
@@ -608,11 +610,12 @@ TEST_F(ServerTest, AStoreFromBeforeOwnersKeepsItsRecordsToItself) {
         older.Run(
             "CREATE TABLE objects (number INTEGER PRIMARY KEY, id TEXT UNIQUE, class TEXT, created TEXT, fields TEXT)");
         older.Run(
-            R"(INSERT INTO objects (id, class, created, fields) VALUES ('limit', 'ApplicationLimit', '2026-01-01T00:00:00.000Z', '{"BundleID":"3.0.48","LimitYear":2027,"LimitMonth":1,"LimitDay":31}'), ('summary', 'Infomation', '2026-01-01T00:00:00.000Z', '{"UniqueID":"guid"}'))");
+            R"(INSERT INTO objects (id, class, created, fields) VALUES ('limit', 'ApplicationLimit', '2026-01-01T00:00:00.000Z', '{"BundleID":")" FLUFFIN_VERSION
+            R"(","LimitYear":2027,"LimitMonth":1,"LimitDay":31}'), ('summary', 'Infomation', '2026-01-01T00:00:00.000Z', '{"UniqueID":"guid"}'))");
     }
     fs::permissions(folder, fs::perms::all);
     Start();
-    EXPECT_EQ(Find("ApplicationLimit", "BundleID", "3.0.48").records.at(0).Integer("LimitYear"), 2027);
+    EXPECT_EQ(Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.at(0).Integer("LimitYear"), 2027);
     EXPECT_TRUE(Find("Infomation", "UniqueID", "guid").records.empty());
     EXPECT_EQ(Send(ePut, "/api/classes/Infomation/summary", R"({"UniqueID":"mine"})").status, 404);
     EXPECT_EQ(server->Data().Find("Infomation", {{"UniqueID", "guid"}}).size(), 1u) << "nothing was lost";

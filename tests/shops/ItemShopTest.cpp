@@ -2,9 +2,12 @@
 
 #include "frame/MainManager.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/Save.h"
 #include "online/ads/AdsManager.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/Seal.h"
 #include "platform/files/Storage.h"

@@ -10,6 +10,7 @@
 #include "shops/pets/PetInfomationThreeD.h"
 #include "support/PreparedGame.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

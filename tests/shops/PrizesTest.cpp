@@ -2,12 +2,16 @@
 
 #include <numeric>
 
+#include "Version.h"
+
 #include "frame/MainResourceManager.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/FileHeader.h"
 #include "online/notices/InfomationWindow.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
 #include "shops/prizes/ConnectLoginWindow.h"
@@ -205,7 +209,7 @@ TEST(Streak, AMissedDayBreaksItAndACutFileKeepsItsWholeEntries) {
     for (const int day : {0, 2, 3, 4}) file.WriteDateTime(kMonday.AddDays(day));
     BinaryReader cut(file.Bytes().substr(0, file.Bytes().size() - 1));
     ConnectLoginRecord record;
-    record.ReadBinary(cut, {"3.0.48", "3.0.48"});
+    record.ReadBinary(cut, {FLUFFIN_VERSION, FLUFFIN_VERSION});
     EXPECT_EQ(record.i_ConnectLogindays(kMonday.AddDays(3).AddHours(14)), 2);
     EXPECT_FALSE(record.isLapDayCheck(kMonday.AddDays(4)));
 }

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "frame/data/CommonPetData.h"
 #include "home/effects/MagicaFuniture.h"
-#include "pet/data/CommonPetData.h"
 #include "shops/room/GachaponMachine.h"
 #include "shops/room/GahcaCushionBall.h"
 #include "shops/room/RoomLayoutManager.h"

@@ -1,7 +1,8 @@
 #include "support/Carer.h"
 
 #include "frame/Global.h"
-#include "pet/data/ItemInfo.h"
+#include "frame/consts/Items.h"
+#include "frame/data/ItemInfo.h"
 
 namespace fluffin {
 namespace {

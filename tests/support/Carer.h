@@ -1,7 +1,8 @@
 #pragma once
 
 #include "drive/Driver.h"
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

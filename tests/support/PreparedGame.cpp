@@ -2,6 +2,8 @@
 
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Player.h"
+#include "frame/consts/ToInt.h"
 #include "home/PlayerUI.h"
 #include "pet/PetModelManager.h"
 

@@ -1,6 +1,7 @@
 #include "support/Resident.h"
 
 #include "frame/Global.h"
+#include "frame/consts/ToInt.h"
 #include "home/StateGotoBed.h"
 #include "home/StateMainMenu.h"
 

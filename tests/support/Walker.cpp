@@ -4,6 +4,7 @@
 
 #include "frame/MainManager.h"
 #include "frame/SceneManager.h"
+#include "frame/consts/Maze.h"
 #include "shops/prizes/FishingGame.h"
 #include "walk/field/MapItemManager.h"
 #include "walk/field/PlayerManager.h"

@@ -4,6 +4,7 @@
 #include "frame/MainManager.h"
 #include "pet/PetModelManager.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

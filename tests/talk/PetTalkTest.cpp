@@ -13,6 +13,7 @@
 #include "platform/time/Clock.h"
 #include "talk/PetTalkLiblary.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

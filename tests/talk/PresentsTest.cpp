@@ -2,12 +2,14 @@
 
 #include "drive/Driver.h"
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "pet/record/PetRecord.h"
 #include "talk/CalenderEvent.h"
 #include "talk/SpecialEventManager.h"
 #include "talk/SpecialItemInfomationWindow.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

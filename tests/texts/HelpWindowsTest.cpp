@@ -2,10 +2,11 @@
 
 #include "drive/Driver.h"
 #include "frame/Global.h"
+#include "frame/help/GameHint.h"
+#include "frame/help/GreatGuideWindow.h"
+#include "frame/help/HelpTipsManager.h"
 #include "texts/Text.h"
-#include "texts/help/GameHint.h"
-#include "texts/help/GreatGuideWindow.h"
-#include "texts/help/HelpTipsManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -8,6 +8,7 @@
 #include "frame/ConvenienceVliable.h"
 #include "platform/core/Strings.h"
 #include "platform/text/Font.h"
+#include "texts/TextKey.h"
 #include "texts/TextLoader.h"
 #include "texts/TextRecord.h"
 

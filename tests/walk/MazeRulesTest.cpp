@@ -4,8 +4,9 @@
 #include <numeric>
 
 #include "frame/PlayerFixture.h"
+#include "frame/consts/Maze.h"
+#include "frame/data/CommonPetData.h"
 #include "online/notices/InfomationWindow.h"
-#include "pet/data/CommonPetData.h"
 #include "walk/rules/ChipsReader.h"
 #include "walk/rules/ItemLayout.h"
 #include "walk/rules/ItemStages.h"

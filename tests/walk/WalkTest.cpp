@@ -4,14 +4,16 @@
 #include <numeric>
 
 #include "frame/SceneManager.h"
+#include "frame/consts/Maze.h"
+#include "frame/data/ItemInfo.h"
 #include "frame/save/Save.h"
 #include "home/effects/Effect.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/ItemInfo.h"
 #include "support/PreparedGame.h"
 #include "support/Resident.h"
 #include "support/Walker.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 #include "walk/field/ItemEffectSP.h"
 #include "walk/field/LabyrinthManager.h"
 #include "walk/field/MapItemManager.h"

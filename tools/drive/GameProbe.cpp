@@ -4,6 +4,7 @@
 
 #include "frame/Global.h"
 #include "frame/MainManager.h"
+#include "frame/consts/ToInt.h"
 
 namespace fluffin {
 namespace {

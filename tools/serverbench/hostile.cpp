@@ -21,6 +21,7 @@
 #include <map>
 #include <thread>
 
+#include "Version.h"
 #include "server/Store.h"
 
 namespace {
@@ -168,8 +169,8 @@ std::vector<double> TimePlainRequests(int port, int& failures) {
             client.set_connection_timeout(60s);
             client.set_read_timeout(60s);
             const auto start = Clock::now();
-            const auto answer =
-                client.Get("/api/classes/ApplicationLimit?where=%7B%22BundleID%22%3A%223.0.48%22%7D", kKeys);
+            const auto answer = client.Get(
+                "/api/classes/ApplicationLimit?where=%7B%22BundleID%22%3A%22" FLUFFIN_VERSION "%22%7D", kKeys);
             if (answer && answer->status == 200)
                 times[i] = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
         });

@@ -1,6 +1,8 @@
 #include "actiongames/festival/FestivalPetManager.h"
 
-#include "frame/Consts.h"
+#include "frame/consts/Actions.h"
+#include "frame/consts/Pets.h"
+#include "platform/core/Math.h"
 #include "platform/models/Animation.h"
 
 namespace fluffin {

@@ -4,6 +4,7 @@
 
 #include "actiongames/gems/GemPuzzleGem.h"
 #include "frame/Controls.h"
+#include "frame/consts/Screen.h"
 #include "frame/utility/Bearings.h"
 
 namespace fluffin {

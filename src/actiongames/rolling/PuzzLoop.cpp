@@ -5,6 +5,7 @@
 #include "actiongames/rolling/PuzzLoopObject.h"
 #include "actiongames/rolling/PuzzLoopShooter.h"
 #include "frame/Controls.h"
+#include "frame/consts/Pets.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,7 +1,8 @@
 #include "actiongames/snake/SnakeTestScene.h"
 
 #include "actiongames/snake/SnakeGameManager.h"
-#include "frame/Consts.h"
+#include "frame/consts/MiniGames.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

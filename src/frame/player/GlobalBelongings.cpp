@@ -1,7 +1,8 @@
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
-#include "online/backend/MyMobileBackEnd.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/core/Log.h"
 
 namespace fluffin {
@@ -41,7 +42,7 @@ DateTime Global::NextTimedStrokeLead() const {
 }
 
 bool Global::isStrokeLeadDue() const {
-    if (!MyMobileBackEnd::isServerTimeGet() && !m_isStrokeLesson) return false;
+    if (!TimeManager::isServerTimeGet() && !m_isStrokeLesson) return false;
     return m_StrokeLimitCount > 0 || (m_StrokeLimitTimerCount > 0 && ServerNow() >= NextTimedStrokeLead());
 }
 

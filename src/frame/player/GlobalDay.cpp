@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "frame/Global.h"
+#include "frame/consts/ToInt.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 

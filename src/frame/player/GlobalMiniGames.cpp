@@ -1,7 +1,9 @@
 #include <algorithm>
 
 #include "frame/Global.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"

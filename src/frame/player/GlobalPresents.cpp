@@ -2,7 +2,8 @@
 
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/Pets.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 

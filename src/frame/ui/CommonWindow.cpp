@@ -1,6 +1,7 @@
 #include "frame/ui/CommonWindow.h"
 
 #include "frame/Controls.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 

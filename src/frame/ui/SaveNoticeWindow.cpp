@@ -8,6 +8,8 @@
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
 #include "frame/ui/WindowSteps.h"
+#include "platform/files/Storage.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

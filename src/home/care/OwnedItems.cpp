@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "frame/Global.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/Items.h"
+#include "frame/data/CommonPetData.h"
 
 namespace fluffin {
 namespace {

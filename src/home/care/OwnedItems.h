@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

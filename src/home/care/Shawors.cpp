@@ -1,6 +1,7 @@
 #include "home/care/Shawors.h"
 
-#include "frame/Consts.h"
+#include "frame/consts/Screen.h"
+#include "platform/core/Math.h"
 #include "platform/sprites/ParticleEmitter.h"
 
 namespace fluffin {

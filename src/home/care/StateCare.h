@@ -2,9 +2,10 @@
 
 #include <map>
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
 #include "home/HomeState.h"
 #include "home/care/OwnedItems.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

@@ -1,4 +1,5 @@
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
 #include "home/PlayerUI.h"
 #include "home/care/StateCare.h"
 #include "online/analytics/AnalyticsManager.h"

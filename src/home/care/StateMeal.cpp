@@ -1,9 +1,12 @@
 #include "home/care/StateMeal.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
 #include "home/PlayerUI.h"
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "pet/PetModelManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -1,5 +1,7 @@
 #include "home/care/StateMiniGame.h"
 
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,7 +1,10 @@
 #include "home/care/UseItemUI.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 #include "home/GaugeLook.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 
 namespace fluffin {
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 #include "home/effects/SparklingReward.h"
 #include "talk/PresentItems.h"
 

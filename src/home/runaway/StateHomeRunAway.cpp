@@ -1,5 +1,6 @@
 #include "home/runaway/StateHomeRunAway.h"
 
+#include "frame/consts/Pets.h"
 #include "home/PlayerUI.h"
 #include "home/runaway/RunAwayWindow.h"
 #include "online/analytics/AnalyticsManager.h"

@@ -1,10 +1,12 @@
 #include "frame/Controls.h"
+#include "frame/consts/ToInt.h"
 #include "home/PlayerUI.h"
 #include "home/StateMainMenu.h"
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "online/ads/AdsManager.h"
 #include "online/notices/InfomationWindow.h"
 #include "pet/PetModelManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -9,6 +9,7 @@
 #include "pet/PetModelManager.h"
 #include "pet/model/SubPetManager.h"
 #include "shops/room/GachaponMachine.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 

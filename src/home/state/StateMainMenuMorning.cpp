@@ -14,6 +14,7 @@
 #include "shops/prizes/ConnectLoginWindow.h"
 #include "shops/prizes/WheelManager.h"
 #include "talk/CalenderEvent.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

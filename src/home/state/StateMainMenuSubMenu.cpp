@@ -1,4 +1,6 @@
 #include "frame/Controls.h"
+#include "frame/consts/ToInt.h"
+#include "frame/help/GreatGuideWindow.h"
 #include "home/MainMenuWindow.h"
 #include "home/PlayerUI.h"
 #include "home/StateMainMenu.h"
@@ -6,7 +8,6 @@
 #include "online/notices/InfomationWindow.h"
 #include "pet/PetModelManager.h"
 #include "pet/ui/CommnadListWindow.h"
-#include "texts/help/GreatGuideWindow.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,8 @@
 #include "home/tutorial/StateTutorial.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Player.h"
 #include "frame/ui/NameEntry.h"
 #include "home/PlayerUI.h"
 #include "home/tutorial/TimedWindow.h"

@@ -1,10 +1,10 @@
 #include "home/tutorial/Tutorial.h"
 
 #include "frame/Controls.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/ui/NameEntry.h"
 #include "home/tutorial/SwipeHint.h"
 #include "home/tutorial/TimedWindow.h"
-#include "pet/data/CommonPetData.h"
 #include "shops/pets/PetCarousel.h"
 
 namespace fluffin {

@@ -1,6 +1,8 @@
 #include "home/tutorial/TutorialNormalRoot.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 
 namespace fluffin {
 namespace {

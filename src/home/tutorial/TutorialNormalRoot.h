@@ -1,7 +1,9 @@
 #pragma once
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 #include "platform/Host.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

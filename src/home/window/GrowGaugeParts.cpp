@@ -1,6 +1,8 @@
 #include "home/window/GrowGaugeParts.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
 
 namespace fluffin {
 namespace {

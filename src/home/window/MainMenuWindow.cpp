@@ -1,5 +1,6 @@
 #include "home/MainMenuWindow.h"
 
+#include "frame/consts/Screen.h"
 #include "home/GaugeLook.h"
 #include "home/window/GrowGaugeParts.h"
 #include "pet/record/PetRecord.h"

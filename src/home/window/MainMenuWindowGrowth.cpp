@@ -1,8 +1,11 @@
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/Screen.h"
 #include "home/MainMenuWindow.h"
 #include "home/window/GrowGaugeParts.h"
 #include "pet/record/PetRecord.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -3,6 +3,7 @@
 #include "frame/TimeManager.h"
 #include "home/MainMenuWindow.h"
 #include "pet/PetModelManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

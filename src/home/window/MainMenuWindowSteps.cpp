@@ -1,4 +1,5 @@
 #include "frame/Global.h"
+#include "frame/consts/Pets.h"
 #include "home/MainMenuWindow.h"
 #include "home/window/GrowGaugeParts.h"
 #include "pet/PetModelManager.h"

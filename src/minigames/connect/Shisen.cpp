@@ -1,6 +1,7 @@
 #include "minigames/connect/Shisen.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Screen.h"
 #include "minigames/frame/pieces/AnswerMarks.h"
 #include "minigames/frame/pieces/Pieces.h"
 

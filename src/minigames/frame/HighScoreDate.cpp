@@ -1,8 +1,9 @@
 #include "minigames/frame/HighScoreDate.h"
 
 #include "frame/TimeManager.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/Save.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"

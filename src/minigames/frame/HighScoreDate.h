@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
 #include "frame/save/IBinarySaveAble.h"
 #include "minigames/frame/MiniGameCatalog.h"
 #include "platform/time/DateTime.h"

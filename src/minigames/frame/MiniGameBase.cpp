@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
-#include "frame/Consts.h"
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/MiniGameTotal.h"
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AnalyticsManager.h"
-#include "pet/data/CommonPetData.h"
+#include "platform/core/Math.h"
 #include "platform/core/Strings.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

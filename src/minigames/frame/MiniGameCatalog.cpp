@@ -2,7 +2,10 @@
 
 #include <array>
 
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

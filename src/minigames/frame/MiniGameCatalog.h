@@ -2,8 +2,9 @@
 
 #include <string_view>
 
-#include "frame/Consts.h"
-#include "texts/TextKey.h"
+#include "frame/consts/MiniGames.h"
+#include "platform/core/Math.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 

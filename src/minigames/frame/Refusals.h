@@ -1,6 +1,6 @@
 #pragma once
 
-#include "texts/TextKey.h"
+#include "texts/Text.h"
 
 namespace fluffin {
 

@@ -5,6 +5,7 @@
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
+#include "frame/data/games/ItemMiniGame.h"
 #include "home/OptionWindowComp.h"
 #include "home/PlayerUI.h"
 #include "minigames/frame/MiniGameBase.h"
@@ -12,8 +13,8 @@
 #include "minigames/frame/windows/MiniGameTotal.h"
 #include "online/ads/AdsManager.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/games/ItemMiniGame.h"
 #include "platform/graphics/Camera.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

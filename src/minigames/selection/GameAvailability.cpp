@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/Global.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -5,6 +5,9 @@
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/MiniGames.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "frame/ui/ScroolBar.h"
 
 namespace fluffin {

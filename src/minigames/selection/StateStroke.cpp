@@ -7,6 +7,8 @@
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Pets.h"
+#include "frame/data/CommonPetData.h"
 #include "home/PlayerUI.h"
 #include "home/effects/CoinThorwer.h"
 #include "minigames/frame/Refusals.h"
@@ -14,7 +16,7 @@
 #include "minigames/selection/MiniGameSelectUI.h"
 #include "minigames/selection/TutoialGameCenterWindow.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/CommonPetData.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
+#include "frame/consts/Screen.h"
 #include "minigames/frame/pieces/SwellAndFade.h"
 
 namespace fluffin {

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "frame/Consts.h"
+#include "frame/consts/Screen.h"
 #include "minigames/frame/pieces/Pieces.h"
+#include "platform/core/Math.h"
 #include "platform/files/Storage.h"
 #include "platform/graphics/Gui.h"
 

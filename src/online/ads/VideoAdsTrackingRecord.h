@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Player.h"
 #include "frame/save/IBinarySaveAble.h"
+#include "platform/core/Math.h"
 #include "platform/time/DateTime.h"
 
 namespace fluffin {

@@ -2,9 +2,10 @@
 
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Analytics.h"
+#include "frame/data/CommonPetData.h"
 #include "online/analytics/CAnalyticsClient.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"
 
 namespace fluffin {

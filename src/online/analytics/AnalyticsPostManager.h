@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "frame/Consts.h"
+#include "frame/consts/Analytics.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 namespace fluffin {

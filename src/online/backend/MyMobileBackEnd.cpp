@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/net/Backend.h"
 #include "platform/net/ServiceSettings.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "frame/TimeManager.h"
 #include "platform/scene/Component.h"
 #include "platform/time/DateTime.h"
 
@@ -65,8 +66,9 @@ private:
     static void TellNoFriends();
 
     bool m_isLimitLost = false;
-    static inline TimeSpan m_TimeLag;
-    static inline bool m_isServerTimeGet = false;
+    // Kept with the time, which the game below the backend reads.
+    static inline TimeSpan& m_TimeLag = TimeManager::m_ServerTimeLag;
+    static inline bool& m_isServerTimeGet = TimeManager::m_isServerTimeGet;
     static inline bool s_isToldNoFriends = false;
     /// The server has the player's name under another password; signing in is not tried again this run.
     static inline bool s_isSignInRefused = false;

@@ -1,8 +1,8 @@
 #include "online/backend/MyMobileBackEnd.h"
 
 #include "frame/Global.h"
+#include "frame/data/CommonPetData.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "platform/net/Backend.h"
 

@@ -2,11 +2,15 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "online/friends/FriendHelpManager.h"
 #include "platform/core/Strings.h"
 #include "platform/input/Keyboard.h"
 #include "platform/net/Http.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

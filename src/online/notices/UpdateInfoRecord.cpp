@@ -2,6 +2,7 @@
 
 #include "platform/time/Clock.h"
 #include "texts/Text.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 

@@ -1,7 +1,7 @@
 #include "online/notices/UpdateInfomationBase.h"
 
 #include "frame/Controls.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 
 namespace fluffin {
 

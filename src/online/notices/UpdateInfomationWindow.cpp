@@ -1,6 +1,7 @@
 #include "online/notices/UpdateInfomationWindow.h"
 
 #include "frame/Global.h"
+#include "frame/consts/ToInt.h"
 
 namespace fluffin {
 namespace {

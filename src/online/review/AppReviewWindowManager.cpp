@@ -3,6 +3,7 @@
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "platform/net/ServiceSettings.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

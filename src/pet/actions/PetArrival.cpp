@@ -1,5 +1,6 @@
 #include "frame/Controls.h"
 #include "pet/PetModelManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

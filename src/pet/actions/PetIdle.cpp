@@ -3,6 +3,7 @@
 #include "frame/ParticleManager.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/CameraAdvance.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,6 @@
 #include "frame/MainResourceManager.h"
 #include "pet/PetModelManager.h"
-#include "shops/prizes/PetActionCapsel.h"
+#include "pet/actions/PetActionCapsel.h"
 
 namespace fluffin {
 namespace {

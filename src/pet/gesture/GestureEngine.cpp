@@ -1,6 +1,7 @@
 #include "pet/gesture/GestureEngine.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/ToInt.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,8 @@
 #include "frame/Controls.h"
+#include "frame/consts/Pets.h"
 #include "pet/PetModelManager.h"
 #include "platform/core/Strings.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

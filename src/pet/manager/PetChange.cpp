@@ -1,3 +1,4 @@
+#include "frame/consts/Pets.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/SubPetManager.h"
 

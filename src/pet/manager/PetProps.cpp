@@ -1,5 +1,5 @@
 #include "pet/PetModelManager.h"
-#include "shops/room/RoomLayoutManager.h"
+#include "pet/manager/RoomFurniture.h"
 
 namespace fluffin {
 namespace {
@@ -19,7 +19,7 @@ Ref<ModelBase> CreateDish(std::string name, std::string_view path) {
 
 void PetModelManager::CreateProps() {
     if (const auto layout = Object::FindInScene("RoomLayoutManager")) {
-        m_RoomLayoutManager = layout->Get<RoomLayoutManager>();
+        m_RoomLayoutManager = layout->Get<RoomFurniture>();
     }
     if (!m_RoomLayoutManager) Log::Line("お部屋の情報が取得できていないようだよｗｗｗ");
 

@@ -3,7 +3,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Actions.h"
+#include "frame/consts/ToInt.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

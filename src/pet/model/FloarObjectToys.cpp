@@ -1,6 +1,6 @@
 #include "pet/model/FloarObjectToys.h"
 
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 
 namespace fluffin {
 namespace {

@@ -1,8 +1,9 @@
 #include "pet/model/ModelBase.h"
 
-#include "frame/Consts.h"
+#include "frame/consts/Pets.h"
 #include "pet/model/Clip.h"
 #include "platform/Host.h"
+#include "platform/core/Math.h"
 #include "platform/core/Strings.h"
 #include "platform/graphics/Texture.h"
 #include "platform/models/MeshRenderer.h"

@@ -2,9 +2,10 @@
 
 #include <deque>
 
-#include "frame/Consts.h"
+#include "frame/consts/Pets.h"
 #include "pet/model/Clip.h"
 #include "pet/model/ModelBase.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

@@ -1,5 +1,6 @@
 #include "pet/model/SubPetManager.h"
 
+#include "frame/consts/Pets.h"
 #include "pet/model/SubPetModel.h"
 #include "platform/Host.h"
 

@@ -1,6 +1,7 @@
 #include "pet/model/SubPetModel.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Pets.h"
 #include "pet/model/Heading.h"
 
 namespace fluffin {

@@ -1,4 +1,5 @@
 #include "pet/record/PetRecord.h"
+#include "frame/consts/Pets.h"
 
 namespace fluffin {
 namespace {

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/IBinarySaveAble.h"
-#include "pet/data/CommonPetData.h"
 #include "pet/record/PutInPetInfo.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

@@ -1,3 +1,4 @@
+#include "frame/consts/Items.h"
 #include "pet/record/PetRecord.h"
 #include "pet/record/WishLottery.h"
 #include "platform/Host.h"

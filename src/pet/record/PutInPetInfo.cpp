@@ -1,7 +1,8 @@
 #include "pet/record/PutInPetInfo.h"
 
+#include "frame/consts/Pets.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/save/IBinarySaveAble.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
 

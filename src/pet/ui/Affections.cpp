@@ -1,6 +1,8 @@
 #include "pet/ui/Affections.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 #include "platform/core/Strings.h"
 #include "platform/sprites/ParticleEmitter.h"
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Pets.h"
+#include "platform/core/Math.h"
 #include "platform/scene/Component.h"
 
 namespace fluffin {

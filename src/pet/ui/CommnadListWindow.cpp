@@ -3,6 +3,7 @@
 #include "frame/Controls.h"
 #include "frame/ui/ScroolBar.h"
 #include "pet/ui/SkillButton.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

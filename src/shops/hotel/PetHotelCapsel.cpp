@@ -1,6 +1,7 @@
 #include "shops/hotel/PetHotelCapsel.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Screen.h"
 #include "pet/record/PutInPetInfo.h"
 
 namespace fluffin {

@@ -1,9 +1,10 @@
 #include "shops/hotel/PetInfoWindowNeo.h"
 
 #include "frame/TimeManager.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "pet/record/PutInPetInfo.h"
 #include "shops/pets/PetInfomationThreeD.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

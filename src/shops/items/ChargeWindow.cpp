@@ -5,12 +5,13 @@
 #include "frame/Global.h"
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
+#include "frame/data/rewards/VideoAdsDataChunk.h"
 #include "frame/save/Save.h"
 #include "frame/ui/WindowAttachment.h"
 #include "online/ads/AdsManager.h"
-#include "pet/data/rewards/VideoAdsDataChunk.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -4,7 +4,9 @@
 
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
-#include "pet/data/ItemInfo.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
+#include "frame/data/ItemInfo.h"
 
 namespace fluffin {
 namespace {

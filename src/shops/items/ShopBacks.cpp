@@ -6,10 +6,14 @@
 #include "frame/Global.h"
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "frame/ui/ScroolBar.h"
 #include "online/analytics/AnalyticsManager.h"
-#include "pet/data/CommonPetData.h"
 #include "platform/graphics/Camera.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

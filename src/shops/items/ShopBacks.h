@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
 #include "frame/ui/Scroller.h"
 #include "shops/items/ItemInfoWindow.h"
 

@@ -1,8 +1,10 @@
 #include "shops/pets/PetCarousel.h"
 
-#include "frame/Consts.h"
 #include "frame/TimeManager.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/Screen.h"
+#include "frame/data/CommonPetData.h"
+#include "platform/core/Math.h"
 #include "shops/pets/PetInfomationThreeD.h"
 
 namespace fluffin {

@@ -1,8 +1,9 @@
 #include "shops/pets/PetInfomationThreeD.h"
 
-#include "frame/Consts.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/Pets.h"
+#include "frame/data/CommonPetData.h"
 #include "pet/model/Clip.h"
+#include "platform/core/Math.h"
 #include "platform/models/Animation.h"
 #include "platform/models/MeshRenderer.h"
 

@@ -1,7 +1,7 @@
 #include "shops/pets/PetRotationTable.h"
 
 #include "frame/Controls.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "shops/pets/PetCarousel.h"
 #include "shops/pets/PetShopWindow.h"
 

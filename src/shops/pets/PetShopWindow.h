@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame/Controls.h"
+#include "frame/consts/Screen.h"
 #include "frame/ui/WindowAttachment.h"
 
 namespace fluffin {

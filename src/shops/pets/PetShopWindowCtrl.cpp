@@ -1,5 +1,7 @@
 #include "shops/pets/PetShopWindowCtrl.h"
 
+#include "texts/TextKey.h"
+
 namespace fluffin {
 
 REGISTER_COMPONENT(PetShopWindowCtrl);

@@ -2,9 +2,9 @@
 
 #include "frame/Global.h"
 #include "frame/MainManager.h"
+#include "frame/data/CommonPetData.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/CommonPetData.h"
 #include "shops/hotel/PetHotleWindowCtrl.h"
 #include "shops/hotel/PetInfoWindowNeo.h"
 #include "shops/pets/PetCheckWindow.h"
@@ -13,6 +13,7 @@
 #include "shops/pets/PetShopCommonWindow.h"
 #include "shops/pets/PetShopWindowCtrl.h"
 #include "shops/pets/ShopHotelWindow.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

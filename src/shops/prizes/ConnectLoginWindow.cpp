@@ -8,6 +8,7 @@
 #include "frame/save/Save.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "online/notices/InfomationWindow.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

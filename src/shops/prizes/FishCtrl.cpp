@@ -1,6 +1,7 @@
 #include "shops/prizes/FishCtrl.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
 #include "shops/prizes/PrizeIcons.h"
 
 namespace fluffin {

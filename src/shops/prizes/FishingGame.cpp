@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
+#include "frame/consts/Items.h"
 #include "shops/prizes/FishCtrl.h"
 #include "shops/prizes/FishFoodObject.h"
 #include "shops/prizes/FishingEmblem.h"

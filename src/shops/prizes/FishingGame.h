@@ -2,8 +2,9 @@
 
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
 #include "platform/Host.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

@@ -5,6 +5,8 @@
 #include "frame/Controls.h"
 #include "frame/ConvenienceVliable.h"
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Screen.h"
 
 namespace fluffin {
 namespace {

@@ -2,8 +2,10 @@
 
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
 #include "platform/Host.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

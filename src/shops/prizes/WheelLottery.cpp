@@ -2,7 +2,9 @@
 
 #include <vector>
 
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/Host.h"
 
 namespace fluffin {

@@ -3,8 +3,9 @@
 #include <array>
 #include <functional>
 
-#include "frame/Consts.h"
 #include "frame/Global.h"
+#include "frame/consts/Items.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

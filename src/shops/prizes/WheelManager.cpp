@@ -1,6 +1,6 @@
 #include "shops/prizes/WheelManager.h"
 
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 #include "shops/prizes/Flash.h"
 #include "shops/prizes/WheelChipBase.h"
 

@@ -1,6 +1,7 @@
 #include "shops/room/GachaWindowManager.h"
 
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 

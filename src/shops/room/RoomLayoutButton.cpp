@@ -1,7 +1,8 @@
 #include "shops/room/RoomLayoutButton.h"
 
 #include "frame/Controls.h"
-#include "pet/data/FurnitureDate.h"
+#include "frame/consts/Screen.h"
+#include "frame/data/FurnitureDate.h"
 
 namespace fluffin {
 namespace {

@@ -1,7 +1,7 @@
 #include "shops/room/RoomLayoutManager.h"
 
 #include "frame/Global.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
 
 namespace fluffin {
 namespace {

@@ -2,12 +2,13 @@
 
 #include <array>
 
+#include "pet/manager/RoomFurniture.h"
 #include "platform/Host.h"
 
 namespace fluffin {
 
 /// The pet's room: a piece of furniture on each layout point, and the sky behind the window.
-class RoomLayoutManager : public Component {
+class RoomLayoutManager : public RoomFurniture {
 public:
     enum class eFurnitureIndex { eStyle, eCarpet, eTana, eCarten, eSofa, ePlant, eMax };
 
@@ -17,7 +18,7 @@ public:
     void i_ChangeFunitre(int layoutPoint, std::string_view modelPath);
     /// While a special release runs, the pieces of the first series take on its look.
     void CheckSpecialFunitures();
-    void SetObjectVisible(bool isVisible);
+    void SetObjectVisible(bool isVisible) override;
 
     Ref<Object> ModelAt(int layoutPoint) const { return FN.at(layoutPoint); }
 

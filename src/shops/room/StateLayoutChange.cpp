@@ -4,16 +4,17 @@
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
+#include "frame/data/CommonPetData.h"
 #include "home/MainMenuWindow.h"
 #include "home/PlayerUI.h"
 #include "home/effects/MagicaFuniture.h"
 #include "home/tutorial/TutorialLayoutWindow.h"
 #include "pet/PetModelManager.h"
-#include "pet/data/CommonPetData.h"
 #include "shops/items/ChargeWindow.h"
 #include "shops/room/GachaWindowManager.h"
 #include "shops/room/GachaponMachine.h"
 #include "shops/room/RoomLayoutWindow.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

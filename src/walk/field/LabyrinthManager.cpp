@@ -1,6 +1,8 @@
 #include "walk/field/LabyrinthManager.h"
 
 #include "frame/AudioManager.h"
+#include "frame/consts/Maze.h"
+#include "frame/consts/Screen.h"
 #include "walk/field/FieldLayers.h"
 #include "walk/rules/Chips.h"
 

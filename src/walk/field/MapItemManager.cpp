@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "frame/Controls.h"
+#include "frame/consts/Maze.h"
 #include "walk/field/FieldLayers.h"
 #include "walk/field/SetItem.h"
 

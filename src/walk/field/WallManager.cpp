@@ -1,5 +1,6 @@
 #include "walk/field/WallManager.h"
 
+#include "frame/consts/Maze.h"
 #include "walk/field/FieldLayers.h"
 #include "walk/rules/MazeWalls.h"
 

@@ -3,7 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "frame/Consts.h"
+#include "frame/consts/Maze.h"
+#include "frame/consts/ToInt.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 
 namespace fluffin {

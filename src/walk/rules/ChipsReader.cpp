@@ -2,8 +2,9 @@
 
 #include <stdexcept>
 
-#include "frame/Consts.h"
+#include "frame/consts/Maze.h"
 #include "platform/core/Log.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

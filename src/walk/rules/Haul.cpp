@@ -1,4 +1,5 @@
 #include "walk/rules/Haul.h"
+#include "frame/consts/ToInt.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "frame/Global.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/Maze.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "platform/core/Log.h"
 #include "walk/rules/ItemStages.h"
 #include "walk/rules/Maze.h"

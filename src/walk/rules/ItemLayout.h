@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frame/consts/Maze.h"
 #include "walk/rules/Chips.h"
 #include "walk/rules/WalkItems.h"
 

@@ -1,8 +1,9 @@
 #include "walk/rules/ItemStages.h"
 
 #include "frame/Global.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/games/MazeDetail.h"
 #include "online/notices/InfomationWindow.h"
-#include "pet/data/games/MazeDetail.h"
 #include "platform/core/Log.h"
 #include "walk/rules/Chips.h"
 #include "walk/rules/WalkItems.h"

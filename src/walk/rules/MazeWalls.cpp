@@ -1,4 +1,5 @@
 #include "walk/rules/MazeWalls.h"
+#include "frame/consts/Maze.h"
 
 #include <algorithm>
 

@@ -1,7 +1,11 @@
 #include "walk/rules/WalkItems.h"
 
 #include "frame/Global.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Maze.h"
+#include "frame/consts/Pets.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/CommonPetData.h"
 #include "walk/rules/Chips.h"
 
 namespace fluffin {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "frame/Consts.h"
+#include "frame/consts/Items.h"
+#include "frame/consts/Maze.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

@@ -9,6 +9,7 @@
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "home/tutorial/TutorialRootArrow.h"
 #include "pet/PetModelManager.h"
+#include "texts/TextKey.h"
 #include "walk/rules/Maze.h"
 #include "walk/rules/MazeRoutes.h"
 

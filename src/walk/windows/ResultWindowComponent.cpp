@@ -2,7 +2,10 @@
 
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
-#include "pet/data/ItemInfo.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/ItemInfo.h"
+#include "texts/TextKey.h"
 #include "walk/rules/Haul.h"
 
 namespace fluffin {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "frame/Consts.h"
+#include "frame/consts/Screen.h"
 #include "frame/ui/buttons/SpriteButton.h"
+#include "platform/core/Math.h"
 
 namespace fluffin {
 

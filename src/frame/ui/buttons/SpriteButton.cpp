@@ -1,6 +1,7 @@
 #include "frame/ui/buttons/SpriteButton.h"
 
 #include "frame/Controls.h"
+#include "frame/consts/Screen.h"
 
 namespace fluffin {
 

@@ -2,9 +2,11 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
+#include "frame/consts/MiniGames.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/ResultGoldPresent.h"
 #include "online/ads/AdsManager.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

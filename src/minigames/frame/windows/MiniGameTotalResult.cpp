@@ -1,6 +1,9 @@
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
+#include "frame/consts/Screen.h"
+#include "frame/consts/ToInt.h"
+#include "frame/data/games/ItemMiniGame.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/frame/windows/MiniGameTotal.h"
 #include "minigames/frame/windows/OrangeFlash.h"
@@ -8,7 +11,7 @@
 #include "minigames/frame/windows/ResultGoldPresent.h"
 #include "online/ads/AdsManager.h"
 #include "online/analytics/AnalyticsManager.h"
-#include "pet/data/games/ItemMiniGame.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -1,7 +1,8 @@
 #include "minigames/frame/windows/ResultBonus.h"
 
 #include "frame/Global.h"
-#include "pet/data/CommonPetData.h"
+#include "frame/data/CommonPetData.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/frame/MiniGameCatalog.h"
+#include "texts/TextKey.h"
 
 namespace fluffin {
 
