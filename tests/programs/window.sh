@@ -135,7 +135,7 @@ asked=$(send_message "$window" close)
 wait $game || fail "it ended badly when closed: $(cat "$scratch/log")"
 took=$((($(date +%s%N) - asked) / 1000000))
 echo "closing the window ended the game in $took ms, with requests under way"
-((took < 600)) || fail "closing the window took $took ms"
+((took < 600 * ${FLUFFIN_SLOW:-1})) || fail "closing the window took $took ms"
 [[ -s $scratch/data/SaveData/Global.bin ]] || fail "it did not save when closed"
 
 # The next run takes the place up again; F11 and Alt+Enter fill the screen and give the place back.
@@ -171,7 +171,7 @@ asked=$(send_message "$window" close)
 wait $game || fail "it ended badly when closed after play: $(cat "$scratch/log")"
 took=$((($(date +%s%N) - asked) / 1000000))
 echo "closing the window after play ended the game in $took ms"
-((took < 600)) || fail "closing the window after play took $took ms"
+((took < 600 * ${FLUFFIN_SLOW:-1})) || fail "closing the window after play took $took ms"
 [[ -s $played/SaveData/Global.bin ]] || fail "it did not save when closed after play"
 
 # A maximised window comes back maximised, and is given its place back when it is no longer. It shrinks no further
