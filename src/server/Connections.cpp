@@ -16,8 +16,8 @@
 #include <condition_variable>
 #include <deque>
 #include <limits>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -52,6 +52,9 @@ constexpr size_t kTrimAfter = 32 << 20;
 constexpr std::chrono::duration<double> kUseFades = 2s;
 /// Requests from clients that have had less than this of the workers lately are light: one worker serves only them.
 constexpr double kLightUse = 0.02;
+/// A client in debt is told so only after it has waited for up to this long, so that its refusals cost it time, as its
+/// requests would have, and not the server.
+constexpr auto kLongestHold = 2s;
 /// How often a waiting worker looks again, since what clients have had fades as time passes.
 constexpr auto kWorkerLook = 100ms;
 /// Descriptors kept for the store's files and the like.
@@ -201,6 +204,12 @@ private:
     struct Answer {
         uint64_t id;
         std::string bytes;
+    };
+    /// A refusal for a client in debt, and when it is sent.
+    struct Held {
+        Clock::time_point due;
+        uint64_t id;
+        int retryAfter;
     };
     /// What a client has had of the workers lately, in seconds, fading as time passes.
     struct Use {
@@ -425,9 +434,11 @@ private:
         Watch(connection.socket, id, 0, EPOLL_CTL_MOD);
         Job job = JobOf(id, connection);
         if (const Allowances::Seconds owed = m_Work.Owed(job.work); owed.count() > 0) {
-            return Reply(id, connection,
-                         Refusal(429, "your requests have taken too long of late; wait before sending more",
-                                 static_cast<int>(std::ceil(owed.count()))));
+            std::string().swap(connection.bytes);
+            const auto hold = std::min(std::chrono::duration_cast<Clock::duration>(owed),
+                                       std::chrono::duration_cast<Clock::duration>(kLongestHold));
+            m_Held.push_back({Clock::now() + hold, id, static_cast<int>(std::ceil(owed.count()))});
+            return;
         }
         std::optional<uint64_t> pushedOut;
         {
@@ -435,9 +446,8 @@ private:
             const auto now = Clock::now();
             if (m_Jobs.size() >= kMostWaiting) {
                 // The client that has had the most of the workers makes room, unless that is this one.
-                const auto heaviest = std::ranges::max_element(m_Jobs, {}, [&](const Job& waiting) {
-                    return Weight(waiting, now);
-                });
+                const auto heaviest =
+                    std::ranges::max_element(m_Jobs, {}, [&](const Job& waiting) { return Weight(waiting, now); });
                 if (Weight(*heaviest, now) <= Weight(job, now)) {
                     std::string().swap(connection.bytes);
                     return Reply(id, connection, Refusal(503, "the server is busy; try again"));
@@ -610,6 +620,7 @@ private:
             }
         }
         AnswerLateJobs(now);
+        AnswerHeld(now);
         if (m_isListenerResting) {
             m_isListenerResting = false;
             Watch(m_Listener, kListenerId, EPOLLIN, EPOLL_CTL_MOD);
@@ -646,6 +657,18 @@ private:
         for (const uint64_t id : late) Answer503(id);
     }
 
+    void AnswerHeld(Clock::time_point now) {
+        std::erase_if(m_Held, [&](const Held& held) {
+            if (now < held.due) return false;
+            if (const auto open = m_Open.find(held.id); open != m_Open.end() && open->second.stage == Stage::eWaiting) {
+                Reply(held.id, open->second,
+                      Refusal(429, "your requests have taken too long of late; wait before sending more",
+                              held.retryAfter));
+            }
+            return true;
+        });
+    }
+
     const int m_Listener;
     const size_t m_PerAddress;
     const bool m_ReturnsMemory;
@@ -662,6 +685,7 @@ private:
     /// Connections in the order in which they were taken, and in which their answers were sent; some have moved on.
     std::deque<uint64_t> m_Reading;
     std::deque<uint64_t> m_Lingering;
+    std::vector<Held> m_Held;
     uint64_t m_NextId = 2;
     size_t m_Unsent = 0;
     size_t m_AnsweredSinceTrim = 0;

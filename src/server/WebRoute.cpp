@@ -13,18 +13,10 @@ namespace fs = std::filesystem;
 
 // Anything else is served as bytes, which no browser reads as a page, since every answer says nosniff.
 const std::map<std::string, std::string> kContentTypes = {
-    {".css", "text/css; charset=utf-8"},
-    {".gif", "image/gif"},
-    {".html", "text/html; charset=utf-8"},
-    {".ico", "image/vnd.microsoft.icon"},
-    {".jpg", "image/jpeg"},
-    {".js", "text/javascript; charset=utf-8"},
-    {".json", "application/json"},
-    {".png", "image/png"},
-    {".svg", "image/svg+xml"},
-    {".txt", "text/plain; charset=utf-8"},
-    {".webp", "image/webp"},
-    {".xml", "application/xml"},
+    {".css", "text/css; charset=utf-8"},   {".gif", "image/gif"},   {".html", "text/html; charset=utf-8"},
+    {".ico", "image/vnd.microsoft.icon"},  {".jpg", "image/jpeg"},  {".js", "text/javascript; charset=utf-8"},
+    {".json", "application/json"},         {".png", "image/png"},   {".svg", "image/svg+xml"},
+    {".txt", "text/plain; charset=utf-8"}, {".webp", "image/webp"}, {".xml", "application/xml"},
 };
 
 // A name that starts with a dot is the folder's own business, such as .git or .htpasswd, and never published.
