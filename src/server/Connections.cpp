@@ -309,22 +309,16 @@ private:
     /// Closes one connection to make room for a new one: one whose answer is sent, else the one that has been sending
     /// its request the longest, else the one whose client has taken nothing of its answer the longest.
     bool MakeRoom() {
-        for (auto* queue : {&m_Lingering, &m_Reading}) {
-            const Stage stage = queue == &m_Lingering ? Stage::eClosing : Stage::eReading;
-            // A connection leaves each queue's stage for good, so one that has left it is dropped from the queue.
-            while (!queue->empty()) {
-                const uint64_t id = queue->front();
-                queue->pop_front();
-                const auto open = m_Open.find(id);
-                if (open == m_Open.end() || open->second.stage != stage) continue;
-                if (stage == Stage::eReading) {
-                    const std::string refusal = Refusal(503, "the server has too many connections; try again");
-                    [[maybe_unused]] const ssize_t sent =
-                        send(open->second.socket, refusal.data(), refusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-                }
-                Close(id);
-                return true;
-            }
+        if (const auto lingering = Oldest(m_Lingering, Stage::eClosing)) {
+            Close(*lingering);
+            return true;
+        }
+        if (const auto reading = Oldest(m_Reading, Stage::eReading)) {
+            const std::string refusal = Refusal(503, "the server has too many connections; try again");
+            [[maybe_unused]] const ssize_t sent =
+                send(m_Open.at(*reading).socket, refusal.data(), refusal.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+            Close(*reading);
+            return true;
         }
         const auto writing = std::ranges::min_element(m_Open, {}, [](const auto& entry) {
             return entry.second.stage == Stage::eWriting ? entry.second.deadline : Clock::time_point::max();
@@ -332,6 +326,16 @@ private:
         if (writing == m_Open.end() || writing->second.stage != Stage::eWriting) return false;
         Close(writing->first);
         return true;
+    }
+
+    /// The first connection of the queue that is still at its stage, which a connection leaves for good: those that
+    /// have left it are dropped from the queue.
+    std::optional<uint64_t> Oldest(std::deque<uint64_t>& queue, Stage stage) {
+        for (; !queue.empty(); queue.pop_front()) {
+            const auto open = m_Open.find(queue.front());
+            if (open != m_Open.end() && open->second.stage == stage) return queue.front();
+        }
+        return {};
     }
 
     void Handle(uint64_t id, Connection& connection, uint32_t events) {
@@ -417,8 +421,8 @@ private:
                 .request = WithoutExpect(connection.bytes),
                 .peer = connection.peer,
                 .deadline = connection.deadline,
-                .work = {{m_Limits.workPerAddress, "work from " + connection.key},
-                         {m_Limits.workPerNetwork, "work from " + NetworkOf(connection.peer.address)}},
+                .work = {{m_Limits.workPerAddress, "work from address " + connection.key},
+                         {m_Limits.workPerNetwork, "work from network " + NetworkOf(connection.peer.address)}},
                 .address = connection.key};
         const auto tokens = HeaderValues(connection.bytes, "x-session-token");
         if (!tokens.empty() && !tokens.front().empty()) {
@@ -621,6 +625,8 @@ private:
         }
         AnswerLateJobs(now);
         AnswerHeld(now);
+        Oldest(m_Reading, Stage::eReading);
+        Oldest(m_Lingering, Stage::eClosing);
         if (m_isListenerResting) {
             m_isListenerResting = false;
             Watch(m_Listener, kListenerId, EPOLLIN, EPOLL_CTL_MOD);
