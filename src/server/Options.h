@@ -63,8 +63,7 @@ struct Options {
     std::string clientKey = "fluffin-client";
     /// The newest analytics hits that the store keeps.
     size_t mostHits = 1'000'000;
-    /// How many connections one address may have open at once. Behind a proxy on the same machine, every client
-    /// has the proxy's address.
+    /// How many connections one client address may have open at once; a trusted proxy's count for their clients.
     size_t connectionsPerAddress = 32;
     /// Proxies, by address or network, whose `X-Forwarded-For` names the client for every limit. Without one the
     /// header is ignored, and every client behind a proxy counts as the proxy.
