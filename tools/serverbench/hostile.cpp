@@ -125,7 +125,8 @@ int Connect(int port, int host, int receiveBuffer = 0) {
 /// second later, as an attacker would.
 class Drippers {
 public:
-    Drippers(int port, int count, int addresses) : m_Port(port), m_Addresses(addresses), m_Sockets(count, -1) {
+    Drippers(int port, int count, int addresses, int firstHost = 2)
+        : m_Port(port), m_Addresses(addresses), m_FirstHost(firstHost), m_Sockets(count, -1) {
         m_Thread = std::thread([this] { Drip(); });
     }
     ~Drippers() {
@@ -150,7 +151,7 @@ private:
                     continue;
                 }
                 if (socket < 0) {
-                    socket = Connect(m_Port, 2 + static_cast<int>(i) % m_Addresses);
+                    socket = Connect(m_Port, m_FirstHost + static_cast<int>(i) % m_Addresses);
                     sent[i] = 0;
                     continue;
                 }
@@ -162,6 +163,7 @@ private:
 
     const int m_Port;
     const int m_Addresses;
+    const int m_FirstHost;
     std::vector<int> m_Sockets;
     std::atomic<bool> m_isEnding = false;
     std::thread m_Thread;
@@ -429,16 +431,43 @@ void MeasureHeavyFinds(const std::string& program) {
     }
 }
 
+/// Drippers in processes of their own, each within the descriptors that a process may have, so that neither they
+/// nor the server take those of the plain requests.
+class DripperProcesses {
+public:
+    DripperProcesses(int port, int count, int addresses) {
+        rlimit limit{};
+        getrlimit(RLIMIT_NOFILE, &limit);
+        const int processes = static_cast<int>((count + limit.rlim_max - 200) / (limit.rlim_max - 100));
+        for (int process = 0; process < processes; ++process) {
+            const pid_t id = fork();
+            if (id == 0) {
+                limit.rlim_cur = limit.rlim_max;
+                setrlimit(RLIMIT_NOFILE, &limit);
+                const Drippers drippers(port, count / processes, addresses / processes,
+                                        2 + process * (addresses / processes));
+                pause();
+                _exit(0);
+            }
+            m_Ids.push_back(id);
+        }
+    }
+    ~DripperProcesses() {
+        for (const pid_t id : m_Ids) kill(id, SIGKILL);
+        for (const pid_t id : m_Ids) waitpid(id, nullptr, 0);
+    }
+
+private:
+    std::vector<pid_t> m_Ids;
+};
+
 void MeasureDescriptors(const std::string& program) {
-    // This process holds every slow connection itself.
-    const rlimit own{60'000, 60'000};
-    setrlimit(RLIMIT_NOFILE, &own);
     for (const auto& [count, addresses] : {std::pair(6'000, 300), std::pair(27'000, 900)}) {
         const ServerProcess server(program, {}, {.descriptors = 4'096});
         std::vector<double> times;
         int failures = 0;
         {
-            const Drippers drippers(server.Port(), count, addresses);
+            const DripperProcesses drippers(server.Port(), count, addresses);
             std::this_thread::sleep_for(3s);
             times = TimePlainRequests(server.Port(), failures);
         }
