@@ -181,19 +181,49 @@ const Http::Response kSignedUp{.status = 201, .body = R"({"objectId":"u2","creat
 const Refusal kRefusals[] = {
     // What the server says of its store or its load holds for now only: the summary signs in again later in the run.
     {"full", {Answer(507)}, {}, [] { return Text(TID_FRIEND_031); }, 2},
-    {"sign_in_limited", {Answer(429, 90)}, {},
-     [] { return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_034, {{"[NUM]", 90}})}}); }, 1},
-    {"sign_in_limited_unsaid", {Answer(429)}, {}, [] { return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_037)}}); },
+    {"sign_in_limited",
+     {Answer(429, 90)},
+     {},
+     [] {
+         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_034, {{"[NUM]", 90}})}});
+     },
      1},
-    {"sign_up_limited", {Answer(401)}, {Answer(429, 7200)},
-     [] { return Text(TID_FRIEND_032, {{"[WAIT]", Text(TID_FRIEND_036, {{"[NUM]", 2}})}}); }, 1},
-    {"taken_and_full", {Answer(401)}, {Answer(409), Answer(507)},
-     [] { return Text(TID_FRIEND_039, {{"[OLD]", "0123456789"}}); }, 1},
-    {"taken", {Answer(401)}, {Answer(409), Answer(409), kSignedUp},
-     [] { return Text(TID_FRIEND_038, {{"[OLD]", "0123456789"}, {"[NEW]", Global::GetInstance().m_FriendID}}); }, 1},
+    {"sign_in_limited_unsaid",
+     {Answer(429)},
+     {},
+     [] {
+         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_037)}});
+     },
+     1},
+    {"sign_up_limited",
+     {Answer(401)},
+     {Answer(429, 7200)},
+     [] {
+         return Text(TID_FRIEND_032, {{"[WAIT]", Text(TID_FRIEND_036, {{"[NUM]", 2}})}});
+     },
+     1},
+    {"taken_and_full",
+     {Answer(401)},
+     {Answer(409), Answer(507)},
+     [] {
+         return Text(TID_FRIEND_039, {{"[OLD]", "0123456789"}});
+     },
+     1},
+    {"taken",
+     {Answer(401)},
+     {Answer(409), Answer(409), kSignedUp},
+     [] {
+         return Text(TID_FRIEND_038, {{"[OLD]", "0123456789"}, {"[NEW]", Global::GetInstance().m_FriendID}});
+     },
+     1},
     {"busy", {Answer(503, 1)}, {}, [] { return std::string(); }, 2},
-    {"legacy_account_tried_once_with_the_shared_password", {Answer(401), Answer(429, 600)}, {},
-     [] { return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_035, {{"[NUM]", 10}})}}); }, 2},
+    {"legacy_account_tried_once_with_the_shared_password",
+     {Answer(401), Answer(429, 600)},
+     {},
+     [] {
+         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_035, {{"[NUM]", 10}})}});
+     },
+     2},
 };
 
 class Refused : public testing::TestWithParam<std::tuple<Refusal, const char*>> {};

@@ -158,19 +158,20 @@ void MyMobileBackEnd::SignIn(std::function<void()> then) {
 }
 
 void MyMobileBackEnd::SignInShared(const std::string& id, Backend::Completion done) {
-    Backend::LogIn({.name = id, .password = ServiceSettings::Get().userPassword}, [id, done](const Backend::Result& shared) {
-        if (shared.status == 401) return SignUpUnder(id, done);
-        if (shared.status == 429) TellSignInLimited(shared);
-        if (!shared.isOk()) {
-            Heed(shared);
-            return done(shared);
-        }
-        Backend::ChangePassword(OwnPassword(), [id, done](const Backend::Result& changed) {
-            if (changed.isOk()) NoteOwnPasswordAccounts(id);
-            Heed(changed);
-            done(changed);
-        });
-    });
+    Backend::LogIn({.name = id, .password = ServiceSettings::Get().userPassword},
+                   [id, done](const Backend::Result& shared) {
+                       if (shared.status == 401) return SignUpUnder(id, done);
+                       if (shared.status == 429) TellSignInLimited(shared);
+                       if (!shared.isOk()) {
+                           Heed(shared);
+                           return done(shared);
+                       }
+                       Backend::ChangePassword(OwnPassword(), [id, done](const Backend::Result& changed) {
+                           if (changed.isOk()) NoteOwnPasswordAccounts(id);
+                           Heed(changed);
+                           done(changed);
+                       });
+                   });
 }
 
 // A server that has no account of this name, such as a shared one after the one inside the game, is given it. A name
