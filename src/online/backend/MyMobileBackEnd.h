@@ -90,7 +90,8 @@ private:
     static inline TimeSpan& m_TimeLag = TimeManager::m_ServerTimeLag;
     static inline bool& m_isServerTimeGet = TimeManager::m_isServerTimeGet;
     static inline bool s_isToldNoFriends = false;
-    /// The server has the player's name under another password; signing in is not tried again this run.
+    /// The server wants this game to wait, or no ID of the player's own could be had there: signing in is not tried
+    /// again this run.
     static inline bool s_isSignInRefused = false;
     static inline bool s_hasSignedInAgain = false;
     static inline bool s_isToldFull = false;
