@@ -9,6 +9,7 @@
 #include "online/analytics/AnalyticsManager.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "pet/PetModelManager.h"
+#include "platform/files/SettingsFile.h"
 #include "platform/files/Storage.h"
 #include "platform/net/Backend.h"
 #include "platform/net/Http.h"
@@ -118,18 +119,157 @@ std::string SignInAs(Driver& game, const std::string& id) {
     return Backend::SignedInUser();
 }
 
-TEST(Backend, AServerWithoutThePlayersAccountIsGivenItAndATakenNameIsLeftForTheRun) {
+TEST(Backend, AServerWithoutThePlayersAccountIsGivenIt) {
     Driver game({.settings = {.scene = "Main/Online"}});
     server::Store& store = StoreOf(game);
-    const std::string own = ServiceSettings::Get().playerPassword;
     EXPECT_NE(SignInAs(game, "0123456789"), "");
-    EXPECT_TRUE(store.LogIn("0123456789", own, {}, {}));
+    EXPECT_TRUE(store.LogIn("0123456789", ServiceSettings::Get().playerPassword, {}, {}));
     EXPECT_EQ(store.FindUser("0123456789").size(), 1u) << "friends find it";
+}
 
+std::string SavedRecord() {
+    std::ifstream file(Storage::PathOf("SaveData/Global.bin"), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class TakenID : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Languages, TakenID, testing::Values("en", "ja"));
+
+// Someone signed the player's ID up on the server before the player came to it.
+TEST_P(TakenID, ThePlayerGetsANewOneThatIsSavedAtOnceFoundByFriendsAndToldOfBoth) {
+    Driver game({.settings = {.language = GetParam()}});
+    server::Store& store = StoreOf(game);
     ASSERT_TRUE(store.SignUp("9876543210", "someone else's", true, {}, {}));
-    EXPECT_EQ(SignInAs(game, "9876543210"), "");
-    EXPECT_TRUE(store.LogIn("9876543210", "someone else's", {}, {})) << "still theirs";
-    EXPECT_EQ(SignInAs(game, "0123456789"), "") << "not tried again this run";
+    game.Run("until text START\nwait 30");
+
+    const std::string user = SignInAs(game, "9876543210");
+    const std::string newId = Global::GetInstance().m_FriendID;
+    EXPECT_NE(user, "");
+    ASSERT_NE(newId, "9876543210");
+    EXPECT_TRUE(store.LogIn("9876543210", "someone else's", {}, {})) << "the squatter's account is left alone";
+    ASSERT_EQ(store.FindUser(newId).size(), 1u) << "friends find the new ID";
+    EXPECT_EQ(store.FindUser(newId)[0]["objectId"], user);
+    EXPECT_NE(SavedRecord().find(newId), std::string::npos) << "saved before it is shown";
+    EXPECT_EQ(SavedRecord().find("9876543210"), std::string::npos);
+
+    game.Wait(30);
+    EXPECT_TRUE(game.FindText(Text(TID_FRIEND_038, {{"[OLD]", "9876543210"}, {"[NEW]", newId}})));
+    game.TourShot("id-taken");
+    game.Run("tap @Ok\nwait 30");
+    EXPECT_TRUE(game.FindText("MyID:" + newId));
+    EXPECT_EQ(SignInAs(game, newId), user) << "signs in under the new ID from then on";
+}
+
+/// How a server refuses a sign-in, and what the player is told of it.
+struct Refusal {
+    const char* name;
+    /// The answers to the sign-ins, then to the sign-ups, in turn; past the last, the last again.
+    std::vector<Http::Response> logIns;
+    std::vector<Http::Response> signUps;
+    /// The first notice, or none.
+    std::function<std::string()> told;
+    int logInsSent;
+};
+
+Http::Response Answer(int status, int retryAfterSeconds = 0) {
+    return {.status = status, .error = fmt::format("HTTP {}", status), .retryAfterSeconds = retryAfterSeconds};
+}
+
+const Http::Response kSignedUp{.status = 201, .body = R"({"objectId":"u2","createDate":"2026-05-04T00:00:00.000Z",
+                                                        "sessionToken":"t2"})"};
+
+const Refusal kRefusals[] = {
+    // What the server says of its store or its load holds for now only: the summary signs in again later in the run.
+    {"full", {Answer(507)}, {}, [] { return Text(TID_FRIEND_031); }, 2},
+    {"sign_in_limited",
+     {Answer(429, 90)},
+     {},
+     [] {
+         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_034, {{"[NUM]", 90}})}});
+     },
+     1},
+    {"sign_in_limited_unsaid",
+     {Answer(429)},
+     {},
+     [] {
+         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_037)}});
+     },
+     1},
+    {"sign_up_limited",
+     {Answer(401)},
+     {Answer(429, 7200)},
+     [] {
+         return Text(TID_FRIEND_032, {{"[WAIT]", Text(TID_FRIEND_036, {{"[NUM]", 2}})}});
+     },
+     1},
+    {"taken_and_full",
+     {Answer(401)},
+     {Answer(409), Answer(507)},
+     [] {
+         return Text(TID_FRIEND_039, {{"[OLD]", "0123456789"}});
+     },
+     1},
+    {"taken",
+     {Answer(401)},
+     {Answer(409), Answer(409), kSignedUp},
+     [] {
+         return Text(TID_FRIEND_038, {{"[OLD]", "0123456789"}, {"[NEW]", Global::GetInstance().m_FriendID}});
+     },
+     1},
+    {"busy", {Answer(503, 1)}, {}, [] { return std::string(); }, 2},
+    {"legacy_account_tried_once_with_the_shared_password",
+     {Answer(401), Answer(429, 600)},
+     {},
+     [] {
+         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_035, {{"[NUM]", 10}})}});
+     },
+     2},
+};
+
+class Refused : public testing::TestWithParam<std::tuple<Refusal, const char*>> {};
+INSTANTIATE_TEST_SUITE_P(Statuses, Refused, testing::Combine(testing::ValuesIn(kRefusals), testing::Values("en", "ja")),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<0>(info.param).name, std::get<1>(info.param));
+                         });
+
+TEST_P(Refused, ThePlayerIsToldOnceInPlainWords) {
+    const auto& [refusal, language] = GetParam();
+    Driver game({.settings = {.language = language}});
+    game.Run("until text START\nwait 30");
+    // An ID that the game made, or that first signed in, with its own password would never try the shared one.
+    const bool isLegacy = refusal.logIns.size() > 1;
+    if (!isLegacy) SettingsFile::Set("backend-own-password-id", "0123456789");
+    int logIns = 0, signUps = 0;
+    Http::AnswerWith([&](const Http::Request& request) {
+        const auto next = [](const std::vector<Http::Response>& answers, int& sent) {
+            return answers.empty() ? Answer(500) : answers.at(std::min<size_t>(sent++, answers.size() - 1));
+        };
+        if (request.url.ends_with("/api/login")) return next(refusal.logIns, logIns);
+        if (request.url.ends_with("/api/users") && request.method == Http::Method::ePost)
+            return next(refusal.signUps, signUps);
+        // The other requests are refused as the first sign-in was; a 401 would say that the session had ended.
+        const Http::Response& first = refusal.logIns.front();
+        return first.status == 401 ? kSignedUp : first;
+    });
+    const std::string user = SignInAs(game, "0123456789");
+    MyMobileBackEnd::SendWorldRunking();
+    game.Run("pause\nresume\nwait 30");
+    Http::AnswerWith({});
+
+    EXPECT_EQ(logIns, refusal.logInsSent) << "a refused sign-in is not tried again this run";
+    const std::string told = refusal.told();
+    const auto isNoticeOpen = [&game] { return game.FindText(Text(TID_FRIEND_028)).has_value(); };
+    if (told.empty()) {
+        EXPECT_FALSE(isNoticeOpen());
+        return;
+    }
+    EXPECT_TRUE(game.FindText(told)) << told;
+    game.TourShot(fmt::format("refused-{}", refusal.name));
+    for (int notices = 0; isNoticeOpen(); ++notices) {
+        ASSERT_LT(notices, 2) << "once for each kind";
+        game.Run("tap @Ok\nwait 30");
+    }
+    EXPECT_EQ(user != "", std::string(refusal.name) == "taken");
 }
 
 TEST(Backend, AnEndedSessionIsForgottenAndThePlayerSignedInAgain) {

@@ -62,6 +62,14 @@ TEST_P(OnlineWindows, AFriendIdIsCheckedBeforeItIsAdded) {
         EXPECT_TRUE(game.FindText(Text(message))) << id;
         game.Run("tour friends-refused\ntap @FriendButton\nwait 2\nexpect object Placeholder");
     }
+    // A lookup that the server refused says nothing of whether the ID exists; the player is told why as well.
+    Http::AnswerWith([](const Http::Request&) { return Http::Response{.status = 429, .error = "HTTP 429"}; });
+    EnterFriendId(game, "2222222222");
+    EXPECT_TRUE(game.FindText(Text(TID_FRIEND_008)));
+    game.Run("wait 30");
+    EXPECT_TRUE(game.FindText(Text(TID_FRIEND_032, {{"[WAIT]", Text(TID_FRIEND_037)}})));
+    game.Run("tap @Ok\nwait 30\ntap @FriendButton\nwait 2\nexpect object Placeholder");
+    Http::AnswerWith({});
     Http::SetOffline(true);
     EnterFriendId(game, "2222222222");
     EXPECT_TRUE(game.FindText(Text(TID_FRIEND_008)));

@@ -60,7 +60,11 @@ void SaveNoticeWindow::Start() {
 }
 
 void SaveNoticeWindow::Tell(TextKey title, TextKey message) {
-    s_Told.push_back({title, message});
+    Tell(title, Text(message));
+}
+
+void SaveNoticeWindow::Tell(TextKey title, std::string message) {
+    s_Told.push_back({title, std::move(message)});
 }
 
 void SaveNoticeWindow::Bind(Fields& fields) {
@@ -81,7 +85,7 @@ void SaveNoticeWindow::OnUpdate() {
             Show(m_Waiting.front());
             m_Waiting.pop_front();
         } else if (!s_Told.empty()) {
-            Open(s_Told.front().title, Text(s_Told.front().message));
+            Open(s_Told.front().title, s_Told.front().message);
             s_Told.pop_front();
         } else {
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <string>
 
 #include "frame/save/Save.h"
 #include "frame/ui/WindowAttachment.h"
@@ -14,8 +15,10 @@ class SaveNoticeWindow : public WindowAttachment {
 public:
     /// Made once, when the player's record has been loaded.
     static void Start();
-    /// Another word about the data folder, after the save's notices.
+    /// Another word, about the data folder or the friends' server, after the save's notices.
     static void Tell(TextKey title, TextKey message);
+    /// The same with a message whose placeholders are filled in.
+    static void Tell(TextKey title, std::string message);
 
     bool isOpen() const { return m_Step != Step::eIdle; }
 
@@ -31,7 +34,7 @@ private:
 
     struct Word {
         TextKey title;
-        TextKey message;
+        std::string message;
     };
     static inline std::deque<Word> s_Told;
 

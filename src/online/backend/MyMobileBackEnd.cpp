@@ -6,6 +6,7 @@
 #include "frame/ui/SaveNoticeWindow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/files/SettingsFile.h"
 #include "platform/net/Backend.h"
 #include "platform/net/ServiceSettings.h"
 #include "texts/TextKey.h"
@@ -16,6 +17,10 @@ namespace {
 constexpr int kFriendIdDigits = 10;
 // The game's calendar runs on Japan time everywhere.
 constexpr int kServerHoursAheadOfUtc = 9;
+/// New IDs tried after the player's was found taken, each of which may be taken too.
+constexpr int kNewIdTries = 3;
+/// In the settings: the ID whose accounts have had the game's own password since it was made or first signed in.
+constexpr std::string_view kOwnPasswordAccountsKey = "backend-own-password-id";
 
 std::optional<DateTime> LimitOf(const Backend::Record& record) {
     return DateTime::TryMake(record.Integer("LimitYear").value_or(0), record.Integer("LimitMonth").value_or(0),
@@ -30,6 +35,7 @@ void MyMobileBackEnd::OnStart() {
     s_isToldNoFriends = false;
     s_isSignInRefused = false;
     s_hasSignedInAgain = false;
+    s_isToldFull = s_isToldLimited = s_isToldSignInLimited = false;
     AppicationLimitGet();
     i_ServerTimeGet();
 }
@@ -52,6 +58,7 @@ void MyMobileBackEnd::i_ServerTimeGet() {
         // The server has ended the session, which the backend has forgotten: the player is signed in afresh, once a
         // run, so that the next writes are theirs again.
         if (result.status == 401 && wasSignedIn && !std::exchange(s_hasSignedInAgain, true)) SignIn();
+        Heed(result);
         if (!result.isOk() || result.records.empty()) return;
         const DateTime stamp = result.records.front().createDate;
         const DateTime wholeSeconds = stamp.Date() + TimeSpan(stamp.Hour(), stamp.Minute(), stamp.Second());
@@ -63,6 +70,7 @@ void MyMobileBackEnd::i_ServerTimeGet() {
 
 void MyMobileBackEnd::AppicationLimitGet() {
     const auto take = [self = Ref(*this)](const Backend::Result& result) {
+        Heed(result);
         if (!result.isOk() && self) {
             Log::Line("The version's limit cannot be had: {}", result.error);
             self->m_isLimitLost = true;
@@ -96,10 +104,14 @@ void MyMobileBackEnd::UserRegister() {
     Backend::SignUp(user, [id = user.name](const Backend::Result& result) {
         if (!result.isOk()) {
             m_isFriendReRegister = true;
+            Heed(result);
             return Log::Line("ユーザーの新規登録に失敗: {}", result.error);
         }
         m_isFriendIDRegiterEnd = true;
+        // The title shows it from the next frame: a kill then must not cost the player the ID that the server has.
         Global::GetInstance().m_FriendID = id;
+        Global::GetInstance().i_SaveGlobalData();
+        NoteOwnPasswordAccounts(id);
         Log::Line("登録完了しました");
     });
 }
@@ -130,26 +142,78 @@ void MyMobileBackEnd::SignIn(std::function<void()> then) {
         if (!result.isOk()) Log::Line("サインインに失敗: {}", result.error);
         if (then) then();
     };
-    // A server that has no account of this name, such as a shared one after the one inside the game, is given it. A
-    // name that is taken there is someone else's, or no longer has this game's password: it is not tried again this
-    // run.
-    const auto signUp = [id, done](const Backend::Result& result) {
-        if (result.status != 401) return done(result);
-        Backend::SignUp({.name = id, .password = OwnPassword(), .isPublic = true}, [done](const Backend::Result& made) {
-            if (made.status == 409) s_isSignInRefused = true;
-            done(made);
-        });
-    };
-    const auto moveOn = [signUp, done, id](const Backend::Result& result) {
-        if (result.isOk()) return done(result);
-        if (OwnPassword() == ServiceSettings::Get().userPassword) return signUp(result);
-        Backend::LogIn({.name = id, .password = ServiceSettings::Get().userPassword},
-                       [signUp, done](const Backend::Result& shared) {
-                           if (!shared.isOk()) return signUp(shared);
-                           Backend::ChangePassword(OwnPassword(), done);
+    Backend::LogIn({.name = id, .password = OwnPassword()}, [id, done](const Backend::Result& result) {
+        if (result.isOk()) NoteOwnPasswordAccounts(id);
+        if (result.status == 429) TellSignInLimited(result);
+        if (result.status != 401) {
+            Heed(result);
+            return done(result);
+        }
+        // Each failed try counts against the name on the server: the shared password is tried only on an account
+        // that may still have it.
+        if (HasOwnPasswordAccounts(id) || OwnPassword() == ServiceSettings::Get().userPassword)
+            return SignUpUnder(id, done);
+        SignInShared(id, done);
+    });
+}
+
+void MyMobileBackEnd::SignInShared(const std::string& id, Backend::Completion done) {
+    Backend::LogIn({.name = id, .password = ServiceSettings::Get().userPassword},
+                   [id, done](const Backend::Result& shared) {
+                       if (shared.status == 401) return SignUpUnder(id, done);
+                       if (shared.status == 429) TellSignInLimited(shared);
+                       if (!shared.isOk()) {
+                           Heed(shared);
+                           return done(shared);
+                       }
+                       Backend::ChangePassword(OwnPassword(), [id, done](const Backend::Result& changed) {
+                           if (changed.isOk()) NoteOwnPasswordAccounts(id);
+                           Heed(changed);
+                           done(changed);
                        });
-    };
-    Backend::LogIn({.name = id, .password = OwnPassword()}, moveOn);
+                   });
+}
+
+// A server that has no account of this name, such as a shared one after the one inside the game, is given it. A name
+// that is taken there is someone else's: friends on that server would find them, so the player gets a new ID.
+void MyMobileBackEnd::SignUpUnder(const std::string& id, Backend::Completion done) {
+    Backend::SignUp({.name = id, .password = OwnPassword(), .isPublic = true}, [id, done](const Backend::Result& made) {
+        if (made.isOk()) NoteOwnPasswordAccounts(id);
+        if (made.status == 409) return TakeNewID(id, kNewIdTries, done);
+        // A server that wants this game to wait is not asked again this run.
+        if (made.status == 429) s_isSignInRefused = true;
+        Heed(made);
+        done(made);
+    });
+}
+
+void MyMobileBackEnd::TakeNewID(const std::string& takenId, int triesLeft, Backend::Completion done) {
+    const std::string newId = MakeID();
+    Backend::SignUp({.name = newId, .password = OwnPassword(), .isPublic = true},
+                    [takenId, newId, triesLeft, done](const Backend::Result& made) {
+                        if (made.status == 409 && triesLeft > 1) return TakeNewID(takenId, triesLeft - 1, done);
+                        if (made.isOk()) {
+                            // Saved before it is shown, as it is all that the player's friends will know them by.
+                            Global::GetInstance().m_FriendID = newId;
+                            Global::GetInstance().i_SaveGlobalData();
+                            NoteOwnPasswordAccounts(newId);
+                            TellIDTaken(takenId, newId);
+                        } else {
+                            // Not again this run; the next start begins with the ID that the player has.
+                            s_isSignInRefused = true;
+                            TellIDTaken(takenId, "");
+                            Heed(made);
+                        }
+                        done(made);
+                    });
+}
+
+bool MyMobileBackEnd::HasOwnPasswordAccounts(const std::string& id) {
+    return SettingsFile::Get(kOwnPasswordAccountsKey) == id;
+}
+
+void MyMobileBackEnd::NoteOwnPasswordAccounts(const std::string& id) {
+    if (!HasOwnPasswordAccounts(id)) SettingsFile::Set(kOwnPasswordAccountsKey, id);
 }
 
 std::string MyMobileBackEnd::MakeID() {
@@ -163,6 +227,8 @@ void MyMobileBackEnd::SearchFriendID(const std::string& sID) {
     Backend::FindUsers(sID, [sID](const Backend::Result& result) {
         Log::Line(sID);
         if (!result.isOk()) Log::Line("失敗 : {}", result.error);
+        Heed(result);
+        m_isFriendIDSearchFailed = !result.isOk();
         m_isFriendIDSearchEnd = true;
         SetFriendIDSearchResult(!result.records.empty());
         for (const Backend::Record& user : result.records) Log::Line("ユーザー名: {}", user.Text("userName"));

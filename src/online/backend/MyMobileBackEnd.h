@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frame/TimeManager.h"
+#include "platform/net/Backend.h"
 #include "platform/scene/Component.h"
 #include "platform/time/DateTime.h"
 
@@ -21,8 +22,9 @@ public:
     /// Signs up under a new friend ID, which on success becomes the player's.
     static void TryFriendIDRegister();
     /// Signs in under the player's friend ID, with the game's own password; an account that still has the password
-    /// that all games once shared is given the game's own, and a server that has no such account is given one. Then,
-    /// whether that worked or not, runs `then`.
+    /// that all games once shared is given the game's own, and a server that has no such account is given one. Where
+    /// the ID is someone else's, the player gets a new one, saved at once, and is told so. Then, whether that worked
+    /// or not, runs `then`.
     static void SignIn(std::function<void()> then = {});
     /// False where the data folder cannot keep the game's own password. Then the game neither signs up nor in, since
     /// the only other password is the shared one, with which anyone could take the account; the player is told once.
@@ -34,6 +36,8 @@ public:
     static void SetFriendIDSearchResult(bool isFound);
     /// Writes the player's one summary record.
     static void SendWorldRunking();
+    /// Tells the player, once a run for each kind, when the server is full (507) or wants this game to wait (429).
+    static void Heed(const Backend::Result& result);
 
     /// Whether the version's limit has come. Any date the server sends is a limit, however early.
     bool isEndUpdateLimitGet() const { return m_Limit.has_value(); }
@@ -52,6 +56,8 @@ public:
     static inline bool m_isFriendReRegister = false;
     static inline bool m_isFriendIDSearchEnd = false;
     static inline bool m_isFriendIDSearchResult = false;
+    /// The last search did not get an answer, such as when the server refused it: the ID may well exist.
+    static inline bool m_isFriendIDSearchFailed = false;
 
 private:
     void OnStart() override;
@@ -65,14 +71,32 @@ private:
     static const std::string& OwnPassword();
     static void TellNoFriends();
 
+    // The sign-in's steps, after the first.
+    static void SignInShared(const std::string& id, Backend::Completion done);
+    static void SignUpUnder(const std::string& id, Backend::Completion done);
+    static void TakeNewID(const std::string& takenId, int triesLeft, Backend::Completion done);
+    /// Whether the accounts of this ID are known to have the game's own password, so that the shared one is never
+    /// tried on them.
+    static bool HasOwnPasswordAccounts(const std::string& id);
+    static void NoteOwnPasswordAccounts(const std::string& id);
+
+    static void TellSignInLimited(const Backend::Result& result);
+    static void TellIDTaken(const std::string& takenId, const std::string& newId);
+    /// "for 30 seconds", or "a little while" when the server did not say.
+    static std::string WaitText(int seconds);
+
     bool m_isLimitLost = false;
     // Kept with the time, which the game below the backend reads.
     static inline TimeSpan& m_TimeLag = TimeManager::m_ServerTimeLag;
     static inline bool& m_isServerTimeGet = TimeManager::m_isServerTimeGet;
     static inline bool s_isToldNoFriends = false;
-    /// The server has the player's name under another password; signing in is not tried again this run.
+    /// The server wants this game to wait, or no ID of the player's own could be had there: signing in is not tried
+    /// again this run.
     static inline bool s_isSignInRefused = false;
     static inline bool s_hasSignedInAgain = false;
+    static inline bool s_isToldFull = false;
+    static inline bool s_isToldLimited = false;
+    static inline bool s_isToldSignInLimited = false;
 };
 
 }  // namespace fluffin

@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kSummaryClass = "Infomation";
 
 void SaveSummary(const Backend::Result& found) {
+    MyMobileBackEnd::Heed(found);
     const Global& global = Global::GetInstance();
     const PetModelManager& pet = *PetModelManager::m_PetModelManagerInstance;
     Backend::Record summary{.className = kSummaryClass};
@@ -25,7 +26,7 @@ void SaveSummary(const Backend::Result& found) {
         {"PlayStartDay", global.m_PlayStartDate.ToString()},
         {"CampaignFuniture", global.GetFunitureSeriesHowMuch(global.m_NowFunitureCampainSeriaesIndex)},
     };
-    Backend::Save(summary);
+    Backend::Save(summary, &MyMobileBackEnd::Heed);
 }
 
 }  // namespace

@@ -148,6 +148,8 @@ FriendWindowManager::eResult FriendWindowManager::CheckInput() const {
 
 void FriendWindowManager::WaitSearch() {
     if (!MyMobileBackEnd::m_isFriendIDSearchEnd) return;
+    // A search that the server refused says nothing of whether the ID exists.
+    if (MyMobileBackEnd::m_isFriendIDSearchFailed) return ShowResult(eResult::eFailed_NetworkDisConnect);
     if (!MyMobileBackEnd::m_isFriendIDSearchResult) return ShowResult(eResult::eFailed_FriendNotFound);
     // The friend and the presents that "A new friend has been added" stands for go in one write.
     Global::Payment welcome{.record = [friendId = m_InputFieldSprText->Text()](Global& player) {

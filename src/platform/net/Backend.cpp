@@ -92,6 +92,7 @@ Answer ReadBody(const Http::Response& response, const std::string& className) tr
 Answer ReadAnswer(const Http::Response& response, const std::string& className) {
     Answer read = ReadBody(response, className);
     read.result.status = response.status;
+    read.result.retryAfterSeconds = response.retryAfterSeconds;
     return read;
 }
 

@@ -40,6 +40,8 @@ struct Result {
     std::string error;
     /// The answer's HTTP status, or 0 when none came.
     int status = 0;
+    /// How long the server asked to be left alone, in seconds, when it refused (429, 503); 0 when it did not say.
+    int retryAfterSeconds = 0;
     /// What was found; after a save or a sign-up that succeeded, the id and date of that one record.
     std::vector<Record> records;
 };

@@ -32,6 +32,8 @@ struct Response {
     std::string body;
     /// Empty for a 2xx answer.
     std::string error;
+    /// How long the server asked the client to wait before it tries again (`Retry-After`); 0 when it did not say.
+    int retryAfterSeconds = 0;
     /// What the request's `prepare` made of the answer.
     std::any prepared;
 

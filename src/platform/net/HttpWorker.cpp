@@ -16,6 +16,8 @@ constexpr long kTotalSeconds = 30;
 constexpr long kConnectionsPerHost = 4;
 constexpr int kLongestSleepMilliseconds = 1000;
 constexpr size_t kLargestAnswer = 16 << 20;
+/// A day, in seconds: a longer wait is a server's mistake, and is told as a day.
+constexpr curl_off_t kLongestRetryAfter = 24 * 60 * 60;
 
 size_t AppendBody(char* bytes, size_t, size_t count, void* target) {
     auto& body = *static_cast<std::string*>(target);
@@ -85,6 +87,9 @@ void Worker::Transfer::Finish(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
+    curl_off_t retryAfter = 0;
+    if (curl_easy_getinfo(handle, CURLINFO_RETRY_AFTER, &retryAfter) == CURLE_OK && retryAfter > 0)
+        response.retryAfterSeconds = static_cast<int>(std::min<curl_off_t>(retryAfter, kLongestRetryAfter));
     if (status / 100 != 2) response.error = fmt::format("HTTP {}", status);
 }
 
