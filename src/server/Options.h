@@ -28,6 +28,11 @@ struct Limits {
     Rate failedSignInsPerName{10, 1.0 / 60};
     Rate failedSignInsPerAddress{30, 0.1};
     Rate failedSignInsPerNetwork{100, 0.5};
+    /// Seconds that the workers spend on a client's requests, finds above all, so that heavy ones slow only those who
+    /// send them.
+    Rate workPerSession{2, 0.1};
+    Rate workPerAddress{4, 0.25};
+    Rate workPerNetwork{10, 1};
     /// The most conditions in a query, and how long one may take.
     size_t mostConditions = 8;
     std::chrono::milliseconds findTime{1000};
@@ -37,7 +42,9 @@ struct Limits {
     /// For a server that only its own game reaches.
     static Limits None() {
         const Rate none;
-        return {none, none, none, none, none, none, none, none};
+        Limits limits{none, none, none, none, none, none, none, none};
+        limits.workPerSession = limits.workPerAddress = limits.workPerNetwork = none;
+        return limits;
     }
 };
 
@@ -56,9 +63,14 @@ struct Options {
     std::string clientKey = "fluffin-client";
     /// The newest analytics hits that the store keeps.
     size_t mostHits = 1'000'000;
-    /// How many connections one address may have open at once. Behind a proxy on the same machine, every client
-    /// has the proxy's address.
+    /// How many connections one client address may have open at once; a trusted proxy's count for their clients.
     size_t connectionsPerAddress = 32;
+    /// Proxies, by address or network, whose `X-Forwarded-For` names the client for every limit. Without one the
+    /// header is ignored, and every client behind a proxy counts as the proxy.
+    std::vector<std::string> trustedProxies;
+    /// How many connections may be open at once; zero for somewhat fewer than the file descriptors that the process
+    /// may open. Past it, the slowest unfinished ones are closed to make room.
+    size_t mostConnections = 0;
     /// Whether the memory that large answers took is given back to the system after them. That holds up the
     /// process's other threads for a moment when they allocate, so it is for a server that runs alone.
     bool returnsMemory = false;

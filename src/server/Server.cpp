@@ -108,15 +108,16 @@ Server::Server(Options options)
     if (!m_Store->hasLimit(kGameVersion)) m_Store->SetLimit(kGameVersion, kFarLimit, m_Options.clock());
 
     m_Router->set_payload_max_length(kLargestBody);
+    // No answer is to be read as anything but the type that it says.
+    m_Router->set_default_headers({{"X-Content-Type-Options", "nosniff"}});
     m_Router->set_pre_routing_handler(&RefuseUnmeasuredBody);
     m_Router->set_exception_handler(&AnswerException);
     AddBackendRoutes(*m_Router, *m_Store, m_Options);
     AddAnalyticsRoute(*m_Router, *m_Store, m_Options);
     AddWebRoute(*m_Router, m_Options);
-    m_Connections = std::make_unique<Connections>(Listen(), m_Options.connectionsPerAddress, m_Options.returnsMemory,
-                                                  [this](std::string request, const Peer& peer) {
-                                                      return m_Router->Answer(std::move(request), peer, m_Options);
-                                                  });
+    m_Connections = std::make_unique<Connections>(Listen(), m_Options, [this](std::string request, const Peer& peer) {
+        return m_Router->Answer(std::move(request), peer, m_Options);
+    });
 }
 
 Server::~Server() = default;

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "Version.h"
+#include "server/Proxies.h"
 #include "server/Server.h"
 #include "server/Store.h"
 
@@ -97,6 +98,10 @@ int Run(int argc, char** argv) {
                    "How many connections one client address may have open at once")
         ->envname("FLUFFIN_CONNECTIONS_PER_ADDRESS")
         ->check(CLI::PositiveNumber);
+    app.add_option("--trusted-proxy", options.trustedProxies,
+                   "ADDRESS or NETWORK/BITS of a proxy whose X-Forwarded-For names the client; repeatable")
+        ->envname("FLUFFIN_TRUSTED_PROXY")
+        ->delimiter(',');
     app.add_option("--application-key", options.applicationKey)->envname("FLUFFIN_APPLICATION_KEY");
     app.add_option("--client-key", options.clientKey)->envname("FLUFFIN_CLIENT_KEY");
     app.add_option("--limit", limitTexts, "VERSION=YYYY-MM-DD: the day from which a version must be updated")
@@ -112,6 +117,8 @@ int Run(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     ReadAddress(address, options);
+    // Each is checked at start, so that a mistyped one is not just never trusted.
+    const TrustedProxies proxies(options.trustedProxies);
     std::vector<Limit> limits;
     std::ranges::transform(limitTexts, std::back_inserter(limits), &ReadLimit);
     std::ranges::copy(PackagedWebFolders(), std::back_inserter(options.webFolders));

@@ -19,6 +19,7 @@
 #include "reliability/Socket.h"
 #include "server/Allowances.h"
 #include "server/Database.h"
+#include "server/Proxies.h"
 #include "server/Store.h"
 
 namespace fluffin {
@@ -93,21 +94,33 @@ protected:
         while (answer.starts_with("HTTP/1.1 1")) answer.erase(0, answer.find("\r\n\r\n") + 4);
         return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
     }
-    /// Sends a request from another loopback address, as another machine would, and gives the answer's status.
-    int SendFrom(const std::string& from, Http::Method method, const std::string& path, const std::string& body,
-                 const std::vector<std::string>& headers) {
+    /// A request with the keys, as it is sent.
+    static std::string RequestText(Http::Method method, const std::string& path, const std::string& body = "",
+                                   const std::vector<std::string>& headers = {}) {
         static const std::map<Http::Method, std::string> kMethods = {{eGet, "GET"}, {ePost, "POST"}, {ePut, "PUT"}};
         std::string request = kMethods.at(method) + " " + path +
                               " HTTP/1.1\r\nX-Application-Key: fluffin-application\r\nX-Client-Key: fluffin-client\r\n"
                               "Content-Length: " +
                               std::to_string(body.size()) + "\r\n";
         for (const std::string& header : headers) request += header + "\r\n";
+        return request + "\r\n" + body;
+    }
+    /// Sends the bytes from another loopback address, as another machine would, and gives the whole answer.
+    std::string AnswerFrom(const std::string& from, const std::string& request) const {
         Socket client;
         client.Connect(Port(), from);
-        client.Send(request + "\r\n" + body);
+        client.Send(request);
         std::string answer;
         for (std::string part; !(part = client.Receive()).empty();) answer += part;
+        return answer;
+    }
+    static int StatusOf(const std::string& answer) {
         return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+    /// Sends a request from another loopback address and gives the answer's status.
+    int SendFrom(const std::string& from, Http::Method method, const std::string& path, const std::string& body,
+                 const std::vector<std::string>& headers) {
+        return StatusOf(AnswerFrom(from, RequestText(method, path, body, headers)));
     }
 
     const fs::path folder = fs::temp_directory_path() / ("fluffin-server-" + std::to_string(getpid()));
@@ -405,6 +418,143 @@ TEST(ServerNetworks, AreTheFirst24Or64Bits) {
     for (const auto& [address, network] : networks) EXPECT_EQ(server::NetworkOf(address), network) << address;
 }
 
+TEST(ServerProxies, NameTheClientByTheLastAddressThatIsNotTrusted) {
+    const server::TrustedProxies proxies({"192.0.2.10", "10.0.0.0/8", "2001:db8::/32"});
+    const struct {
+        std::string peer;
+        std::vector<std::string_view> forwardedFor;
+        std::string client;
+    } cases[] = {
+        {"203.0.113.9", {"198.51.100.1"}, "203.0.113.9"},
+        {"192.0.2.10", {}, "192.0.2.10"},
+        {"192.0.2.10", {"198.51.100.1"}, "198.51.100.1"},
+        // What the client wrote itself lies left of what the proxies added.
+        {"192.0.2.10", {"203.0.113.5, 198.51.100.1"}, "198.51.100.1"},
+        {"192.0.2.10", {"203.0.113.5", "198.51.100.1, 10.1.2.3"}, "198.51.100.1"},
+        {"192.0.2.10", {"10.1.2.3, 10.4.5.6"}, "10.1.2.3"},
+        {"192.0.2.10", {"[2001:db9::7]:4711, 198.51.100.1:80, 2001:db8::1"}, "198.51.100.1"},
+        {"192.0.2.10", {"::ffff:198.51.100.1"}, "198.51.100.1"},
+        {"2001:db8:1::5", {"2001:db9::7"}, "2001:db9::7"},
+        {"192.0.2.10", {"unknown, 10.1.2.3"}, "10.1.2.3"},
+        {"192.0.2.11", {"198.51.100.1"}, "192.0.2.11"},
+    };
+    for (const auto& [peer, forwardedFor, client] : cases) {
+        EXPECT_EQ(proxies.ClientOf(peer, forwardedFor), client) << peer << " " << forwardedFor.size();
+    }
+    for (const std::string bad : {"10.0.0.0/33", "10.0.0.0/", "10.0.0.0/8x", "proxy.example", "2001:db8::/129"}) {
+        EXPECT_THROW(server::TrustedProxies({bad}), std::invalid_argument) << bad;
+    }
+}
+
+TEST_F(ServerTest, BehindATrustedProxyEachClientHasItsOwnLimits) {
+    const auto guess = [](const std::string& name) {
+        return server::Json{{"userName", name}, {"password", "guess"}}.dump();
+    };
+    const auto through = [](const std::string& forwardedFor) {
+        return std::vector<std::string>{"X-Forwarded-For: " + forwardedFor};
+    };
+    for (const bool isTrusted : {false, true}) {
+        server::Options options{.connectionsPerAddress = 2, .limits = {.failedSignInsPerAddress = {3, 1e-3}}};
+        if (isTrusted) options.trustedProxies = {"127.0.0.9"};
+        Start(options);
+        NewPlayer("1111111111", "RIGHT");
+        // An attacker behind the proxy spends its failed sign-ins, naming the honest client as its own.
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(SendFrom("127.0.0.9", ePost, "/api/login", guess("name" + std::to_string(i)),
+                               through("203.0.113.5, 198.51.100.7")),
+                      i < 3 ? 401 : 429);
+        }
+        const std::string right = server::Json{{"userName", "1111111111"}, {"password", "RIGHT"}}.dump();
+        EXPECT_EQ(SendFrom("127.0.0.9", ePost, "/api/login", right, through("203.0.113.5")), isTrusted ? 200 : 429);
+        EXPECT_EQ(SendFrom("127.0.0.8", ePost, "/api/login", right, through("203.0.113.6")), 200)
+            << "only a trusted proxy names the client";
+        EXPECT_EQ(SendFrom("127.0.0.8", ePost, "/api/login", guess("x"), through("203.0.113.6")), 401);
+
+        // Connections count for the client too, once their headers are in.
+        std::vector<std::unique_ptr<Socket>> waiting;
+        for (int i = 0; i < 2; ++i) {
+            waiting.push_back(std::make_unique<Socket>());
+            waiting.back()->Connect(Port(), "127.0.0.9");
+            waiting.back()->Send(
+                "POST /api/classes/Pet HTTP/1.1\r\nX-Forwarded-For: 198.51.100.8\r\nContent-Length: "
+                "9\r\n\r\n{");
+        }
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(SendFrom("127.0.0.9", eGet, "/nothing", "", through("198.51.100.8")), 429);
+        EXPECT_EQ(SendFrom("127.0.0.9", eGet, "/nothing", "", through("198.51.100.9")), isTrusted ? 404 : 429);
+        waiting.clear();
+        server.reset();
+        fs::remove_all(folder);
+    }
+}
+
+TEST_F(ServerTest, HeavyFindsSlowOnlyThoseWhoSendThem) {
+    server::Options options;
+    options.limits.workPerAddress = {0.1, 0.01};
+    Start(options);
+    const server::Store::Session gatherer = server->Data().NewAnonymousSession(now);
+    const server::Json big = {{"a", 1}, {"b", 1}, {"Text", std::string(15'000, 'x')}};
+    server->Data().Data().Together([&] {
+        for (int i = 0; i < 400; ++i) server->Data().Create("Big", big, gatherer.owner, now);
+    });
+    const std::string heavy = RequestText(eGet, "/api/classes/Big?where=" + Strings::EscapeUrl(R"({"a":1,"b":2})"), "",
+                                          {"X-Session-Token: " + gatherer.token});
+    std::atomic<bool> isDone = false;
+    std::vector<std::string> refusals;
+    std::mutex refused;
+    std::vector<std::jthread> finders;
+    for (int i = 0; i < 12; ++i) {
+        finders.emplace_back([&, i] {
+            while (!isDone) {
+                std::string answer = AnswerFrom("127.0.1." + std::to_string(2 + i % 3), heavy);
+                const std::scoped_lock lock(refused);
+                if (StatusOf(answer) != 200) refusals.push_back(std::move(answer));
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    for (int i = 0; i < 10; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(
+            SendFrom("127.0.0.1", eGet, "/api/classes/ApplicationLimit" + Where("BundleID", FLUFFIN_VERSION), "", {}),
+            200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "never a second";
+        std::this_thread::sleep_for(100ms);
+    }
+    isDone = true;
+    finders.clear();
+    ASSERT_FALSE(refusals.empty()) << "past their budget, the finders wait";
+    for (const std::string& refusal : refusals) {
+        EXPECT_EQ(StatusOf(refusal), 429);
+        EXPECT_NE(refusal.find("Retry-After: "), std::string::npos);
+    }
+}
+
+TEST_F(ServerTest, PastItsConnectionsTheLongestUnfinishedMakeRoom) {
+    Start({.mostConnections = 40});
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int i = 0; i < 60; ++i) {
+        slow.push_back(std::make_unique<Socket>());
+        slow.back()->Connect(Port(), "127.0.0." + std::to_string(2 + i % 6));
+        slow.back()->Send("POST /api/classes/Pet HTTP/1.1\r\nX-Applic");
+        std::this_thread::sleep_for(1ms);
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(
+            SendFrom("127.0.0.1", eGet, "/api/classes/ApplicationLimit" + Where("BundleID", FLUFFIN_VERSION), "", {}),
+            200);
+    }
+    std::vector<int> statuses;
+    for (const auto& client : slow) {
+        std::string answer;
+        for (std::string bytes; !(bytes = client->Receive()).empty();) answer += bytes;
+        statuses.push_back(StatusOf(answer));
+    }
+    // The first 20 made room for the last 20, and then one or more for the honest requests.
+    EXPECT_EQ(std::count(statuses.begin(), statuses.begin() + 20, 503), 20);
+    EXPECT_EQ(std::count(statuses.begin() + 25, statuses.end(), 408), 35);
+}
+
 TEST_F(ServerTest, AFindThatTakesTooLongIsCutOff) {
     server::Limits limits = server::Limits::None();
     limits.findTime = 1ms;
@@ -426,7 +576,37 @@ TEST_F(ServerTest, AFindThatTakesTooLongIsCutOff) {
 TEST_F(ServerTest, PublishesItsWebFolderAndNothingElse) {
     File::WriteSynced(folder / "web/a/link.txt", "{server}/page", File::IfExists::eReplace);
     fs::create_symlink(folder / "server.db", folder / "web/out.txt");
+    for (const char* hidden : {"web/.hidden", "web/a/.git/config", "web/.well/known.txt"})
+        File::WriteSynced(folder / hidden, "secret", File::IfExists::eReplace);
+    fs::create_symlink(folder / "web/.hidden", folder / "web/shown.txt");
+    for (const char* file : {"web/a/logo.svg", "web/a/news.json", "web/a/Banner.png", "web/a/page.html", "web/a/x.bin"})
+        File::WriteSynced(folder / file, "<", File::IfExists::eReplace);
     Start();
+    const struct {
+        std::string path;
+        int status;
+        std::string type;
+    } files[] = {
+        {"/a/logo.svg", 200, "image/svg+xml"},
+        {"/a/news.json", 200, "application/json"},
+        {"/a/Banner.png", 200, "image/png"},
+        {"/a/page.html", 200, "text/html; charset=utf-8"},
+        {"/a/link.txt", 200, "text/plain; charset=utf-8"},
+        {"/a/x.bin", 200, "application/octet-stream"},
+        {"/.hidden", 404, "application/json"},
+        {"/a/.git/config", 404, "application/json"},
+        {"/.well/known.txt", 404, "application/json"},
+        {"/shown.txt", 404, "application/json"},
+    };
+    for (const auto& [path, status, type] : files) {
+        const std::string answer = AnswerFrom("127.0.0.1", RequestText(eGet, path));
+        EXPECT_EQ(StatusOf(answer), status) << path;
+        EXPECT_NE(answer.find("Content-Type: " + type + "\r\n"), std::string::npos) << path;
+        EXPECT_NE(answer.find("X-Content-Type-Options: nosniff\r\n"), std::string::npos) << path;
+    }
+    EXPECT_NE(AnswerFrom("127.0.0.1", "GET / HTTP/1.1\r\nX Note: a\r\n\r\n").find("X-Content-Type-Options: nosniff"),
+              std::string::npos)
+        << "also on what is refused before any route";
     EXPECT_EQ(Send(eGet, "/a/link.txt", "", {"Host: evil.example"}).body, server->Url() + "/page");
     server.reset();
     Start({.publicUrl = "https://friends.example"});
