@@ -93,6 +93,10 @@ int Run(int argc, char** argv) {
     app.add_option("--most-megabytes", options.mostMegabytes,
                    "The largest that the store may grow; past it, what would grow it is refused")
         ->envname("FLUFFIN_MOST_MEGABYTES");
+    app.add_option("--check-every", options.checkEvery,
+                   "Seconds between checks of the whole store while the server runs; one that fails stops the writes")
+        ->envname("FLUFFIN_CHECK_EVERY")
+        ->check(CLI::PositiveNumber);
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "How many connections one client address may have open at once")
         ->envname("FLUFFIN_CONNECTIONS_PER_ADDRESS")
