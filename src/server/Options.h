@@ -32,8 +32,8 @@ struct Limits {
     Rate signUpsPerAddress{5, 1.0 / 600};
     Rate signUpsPerNetwork{20, 1.0 / 600};
     /// Writes that begin an anonymous session: a game makes one at each start, before it has signed in.
-    Rate anonymousPerAddress{20, 1.0 / 120};
-    Rate anonymousPerNetwork{60, 1.0 / 60};
+    Rate anonymousPerAddress{10, 1.0 / 120};
+    Rate anonymousPerNetwork{30, 1.0 / 60};
     /// The most conditions in a query, and how long one may take.
     size_t mostConditions = 8;
     std::chrono::milliseconds findTime{1000};
