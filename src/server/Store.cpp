@@ -49,10 +49,12 @@ constexpr const char* kOwners[] = {
     " INSERT INTO owners VALUES (NEW.owner, 1, length(CAST(NEW.fields AS BLOB))) ON CONFLICT (owner) DO UPDATE SET"
     " records = records + 1, bytes = bytes + excluded.bytes; END",
     "CREATE TRIGGER owners_remove AFTER DELETE ON objects WHEN OLD.owner IS NOT NULL BEGIN"
-    " UPDATE owners SET records = records - 1, bytes = bytes - length(CAST(OLD.fields AS BLOB)) WHERE owner = OLD.owner;"
+    " UPDATE owners SET records = records - 1, bytes = bytes - length(CAST(OLD.fields AS BLOB))"
+    " WHERE owner = OLD.owner;"
     " DELETE FROM owners WHERE owner = OLD.owner AND records <= 0; END",
     "CREATE TRIGGER owners_change AFTER UPDATE OF fields, owner ON objects BEGIN"
-    " UPDATE owners SET records = records - 1, bytes = bytes - length(CAST(OLD.fields AS BLOB)) WHERE owner = OLD.owner;"
+    " UPDATE owners SET records = records - 1, bytes = bytes - length(CAST(OLD.fields AS BLOB))"
+    " WHERE owner = OLD.owner;"
     " DELETE FROM owners WHERE owner = OLD.owner AND records <= 0;"
     " INSERT INTO owners SELECT NEW.owner, 1, length(CAST(NEW.fields AS BLOB)) WHERE NEW.owner IS NOT NULL"
     " ON CONFLICT (owner) DO UPDATE SET records = records + 1, bytes = bytes + excluded.bytes; END",

@@ -8,8 +8,8 @@
 #include "Version.h"
 
 #include <atomic>
-#include <fstream>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "platform/core/Strings.h"
@@ -685,8 +685,9 @@ TEST_F(ServerTest, AWriteThatGets201IsFoundByItsOwner) {
         }
         const std::string signUp =
             server::Json{{"userName", fmt::format("{:010}", round)}, {"password", "pw"}, {"publicRead", true}}.dump();
-        const std::string user = server::Json::parse(
-            Send(ePost, "/api/users", signUp, {"X-Session-Token: " + anonymous}).body).at("sessionToken");
+        const std::string user =
+            server::Json::parse(Send(ePost, "/api/users", signUp, {"X-Session-Token: " + anonymous}).body)
+                .at("sessionToken");
         for (std::thread& writer : writers) writer.join();
         EXPECT_EQ(Answer(eGet, "/api/classes/Raced?where=" + Strings::EscapeUrl(body), "", user)["results"].size(),
                   acknowledged.load())

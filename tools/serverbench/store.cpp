@@ -1,5 +1,5 @@
-// Measures what strangers can do to the store of a fluffin-server of its own, and what a player meets meanwhile: a store
-// filled from many networks while the player signs in, wrong passwords on the player's name, writes that race the
+// Measures what strangers can do to the store of a fluffin-server of its own, and what a player meets meanwhile: a
+// store filled from many networks while the player signs in, wrong passwords on the player's name, writes that race the
 // sign-up of their anonymous session, and a store damaged while the server runs.
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -89,8 +89,8 @@ private:
 
 /// 127.0.0.0/8 holds many networks: network `n` is one /24 of it, and `host` an address in it.
 uint32_t AddressOf(int network, int host) {
-    return 0x7f000000u | static_cast<uint32_t>((1 + network / 256) << 16) | static_cast<uint32_t>((network % 256) << 8) |
-           static_cast<uint32_t>(host);
+    return 0x7f000000u | static_cast<uint32_t>((1 + network / 256) << 16) |
+           static_cast<uint32_t>((network % 256) << 8) | static_cast<uint32_t>(host);
 }
 
 struct Answer {
@@ -135,7 +135,8 @@ Answer SignIn(int port, const std::string& password = kPassword, uint32_t from =
 
 std::string Tally(const std::map<int, int>& statuses) {
     std::string text;
-    for (const auto& [status, count] : statuses) text += fmt::format("{}{} × {}", text.empty() ? "" : ", ", count, status);
+    for (const auto& [status, count] : statuses)
+        text += fmt::format("{}{} × {}", text.empty() ? "" : ", ", count, status);
     return text.empty() ? "none" : text;
 }
 
@@ -151,9 +152,9 @@ std::map<int, int> Flood(int port, int networks, size_t size, int writes, Clock:
     for (int a = 0; a < kAttackers; ++a) {
         attackers.emplace_back([&] {
             for (int i; (i = next++) < writes && Clock::now() < end;) {
-                const int status = Exchange(port, AddressOf(i % networks, 10 + i / networks % 200),
-                                            "POST /api/classes/Junk", body)
-                                       .status;
+                const int status =
+                    Exchange(port, AddressOf(i % networks, 10 + i / networks % 200), "POST /api/classes/Junk", body)
+                        .status;
                 const std::scoped_lock lock(mutex);
                 ++statuses[status];
             }
@@ -201,7 +202,8 @@ void MeasureFullStore(const std::string& program, int megabytes) {
             const Answer signedIn = SignIn(server.Port());
             ++signIns[signedIn.status];
             if (signedIn.status != 200) continue;
-            const std::string summary = Json{{"UniqueID", "guid"}, {"PetName", "Mochi"}, {"Funiture", "12 / 48"}}.dump();
+            const std::string summary =
+                Json{{"UniqueID", "guid"}, {"PetName", "Mochi"}, {"Funiture", "12 / 48"}}.dump();
             ++writes[Exchange(server.Port(), kPlayerAddress, "POST /api/classes/Infomation", summary,
                               signedIn.body.value("sessionToken", ""))
                          .status];
@@ -211,17 +213,19 @@ void MeasureFullStore(const std::string& program, int megabytes) {
     for (const size_t size : {16'300, 8'000}) {
         const auto start = Clock::now();
         const std::map<int, int> statuses = Flood(server.Port(), kNetworks, size, 60'000, 10s);
-        fmt::print("store: --most-megabytes {}, anonymous writes of {} bytes from {} networks for {:.1f} s: {}; store "
-                   "{:.1f} MB; then {}\n",
-                   megabytes, size, kNetworks, std::chrono::duration<double>(Clock::now() - start).count(),
-                   Tally(statuses), server.Megabytes(), signInNow());
+        fmt::print(
+            "store: --most-megabytes {}, anonymous writes of {} bytes from {} networks for {:.1f} s: {}; store "
+            "{:.1f} MB; then {}\n",
+            megabytes, size, kNetworks, std::chrono::duration<double>(Clock::now() - start).count(), Tally(statuses),
+            server.Megabytes(), signInNow());
         std::fflush(stdout);
     }
     for (const size_t size : {16'300, 1'000}) {
         const std::map<int, int> statuses = AccountFlood(server.Port(), kNetworks, size, 10s);
-        fmt::print("store: --most-megabytes {}, then strangers' sign-ups and writes of {} bytes: {}; store {:.1f} MB; "
-                   "then {}\n",
-                   megabytes, size, Tally(statuses), server.Megabytes(), signInNow());
+        fmt::print(
+            "store: --most-megabytes {}, then strangers' sign-ups and writes of {} bytes: {}; store {:.1f} MB; "
+            "then {}\n",
+            megabytes, size, Tally(statuses), server.Megabytes(), signInNow());
         std::fflush(stdout);
     }
 }
@@ -255,9 +259,10 @@ void MeasureLockOut(const std::string& program) {
     }
     isOver = true;
     guesser.join();
-    fmt::print("store: wrong passwords on the player's name from a new /24 each second for 150 s: the right one worked "
-               "{} of {} times\n",
-               right, kTries);
+    fmt::print(
+        "store: wrong passwords on the player's name from a new /24 each second for 150 s: the right one worked "
+        "{} of {} times\n",
+        right, kTries);
 }
 
 // Each round: an anonymous session writes once, then writes with its token, a millisecond or two apart, while it signs
@@ -289,13 +294,14 @@ void MeasureSignUpRace(const std::string& program) {
         refused += turnedAway;
         found += mine.status == 200 ? static_cast<int>(mine.body["results"].size()) : 0;
     }
-    fmt::print("store: writes racing their anonymous session's sign-up: {} got 201, {} got 401, and the user found {} "
-               "({} lost)\n",
-               acknowledged, refused, found, acknowledged - found);
+    fmt::print(
+        "store: writes racing their anonymous session's sign-up: {} got 201, {} got 401, and the user found {} "
+        "({} lost)\n",
+        acknowledged, refused, found, acknowledged - found);
 }
 
-// Each write from a player of its own, so that no limit of a player's writes counts. The damage lies in the middle of the
-// records, where the writes that follow need not look.
+// Each write from a player of its own, so that no limit of a player's writes counts. The damage lies in the middle of
+// the records, where the writes that follow need not look.
 void MeasureDamage(const std::string& program) {
     const ServerProcess server(program, {}, {{"FLUFFIN_CHECK_EVERY", "1"}});
     const std::string page = Json{{"Kind", "page"}, {"p", std::string(3000, 'x')}}.dump();
@@ -328,8 +334,10 @@ void MeasureDamage(const std::string& program) {
                               {}, players[0].second)
                          .status;
     const std::map<int, int> after = write(40, 40);
-    fmt::print("store: damaged while it runs, checked each second, 40 writes 2 s later: {}; then a find: {}; then 40 writes: {}\n", Tally(before),
-               read, Tally(after));
+    fmt::print(
+        "store: damaged while it runs, checked each second, 40 writes 2 s later: {}; then a find: {}; then 40 writes: "
+        "{}\n",
+        Tally(before), read, Tally(after));
 }
 
 }  // namespace
