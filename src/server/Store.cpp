@@ -77,8 +77,8 @@ constexpr int kEndedWithEachNew = 10;
 // A player's game writes a summary and a record at each start and pause, with no fields: years of play.
 constexpr int64_t kRecordsPerUser = 20'000;
 constexpr int64_t kBytesPerUser = 4 << 20;
-// Before it has signed in, a game writes a record or two.
-constexpr int64_t kRecordsPerAnonymous = 20;
+// Before it has signed in, a game writes a record or two, and one at each pause of a run in which it cannot sign in.
+constexpr int64_t kRecordsPerAnonymous = 100;
 constexpr int64_t kBytesPerAnonymous = 8 << 10;
 // A user's write of these few bytes of fields may go into the room that strangers cannot take.
 constexpr size_t kSmallWrite = 1024;
