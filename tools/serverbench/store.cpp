@@ -192,7 +192,8 @@ std::map<int, int> AccountFlood(int port, int networks, size_t size, Clock::dura
     return statuses;
 }
 
-void MeasureFullStore(const std::string& program, int megabytes) {
+// On a server of its own for each size, since refused writes spend the networks' allowances too.
+void MeasureFullStore(const std::string& program, int megabytes, size_t size) {
     const ServerProcess server(program, {"--most-megabytes", std::to_string(megabytes)});
     const Json account = {{"userName", kPlayer}, {"password", kPassword}, {"publicRead", true}};
     Exchange(server.Port(), kPlayerAddress, "POST /api/users", account.dump());
@@ -210,22 +211,21 @@ void MeasureFullStore(const std::string& program, int megabytes) {
         }
         return fmt::format("the player's sign-ins {}, and its summaries {}", Tally(signIns), Tally(writes));
     };
-    for (const size_t size : {16'300, 8'000}) {
-        const auto start = Clock::now();
-        const std::map<int, int> statuses = Flood(server.Port(), kNetworks, size, 60'000, 10s);
-        fmt::print(
-            "store: --most-megabytes {}, anonymous writes of {} bytes from {} networks for {:.1f} s: {}; store "
-            "{:.1f} MB; then {}\n",
-            megabytes, size, kNetworks, std::chrono::duration<double>(Clock::now() - start).count(), Tally(statuses),
-            server.Megabytes(), signInNow());
-        std::fflush(stdout);
-    }
-    for (const size_t size : {16'300, 1'000}) {
-        const std::map<int, int> statuses = AccountFlood(server.Port(), kNetworks, size, 10s);
+    const auto start = Clock::now();
+    const std::map<int, int> statuses = Flood(server.Port(), kNetworks, size, 60'000, 10s);
+    fmt::print(
+        "store: --most-megabytes {}, anonymous writes of {} bytes from {} networks for {:.1f} s: {}; store "
+        "{:.1f} MB; then {}\n",
+        megabytes, size, kNetworks, std::chrono::duration<double>(Clock::now() - start).count(), Tally(statuses),
+        server.Megabytes(), signInNow());
+    std::fflush(stdout);
+    if (size > 8'000) return;
+    for (const size_t written : {16'300, 1'000}) {
+        const std::map<int, int> byAccounts = AccountFlood(server.Port(), kNetworks, written, 10s);
         fmt::print(
             "store: --most-megabytes {}, then strangers' sign-ups and writes of {} bytes: {}; store {:.1f} MB; "
             "then {}\n",
-            megabytes, size, Tally(statuses), server.Megabytes(), signInNow());
+            megabytes, written, Tally(byAccounts), server.Megabytes(), signInNow());
         std::fflush(stdout);
     }
 }
@@ -349,8 +349,9 @@ int main(int argc, char** argv) try {
     const std::string only = argc > 2 ? argv[2] : "";
     const auto wanted = [&only](const std::string& name) { return only.empty() || only == name; };
     if (wanted("full")) {
-        MeasureFullStore(program, 20);
-        MeasureFullStore(program, 2);
+        for (const int megabytes : {20, 2}) {
+            for (const size_t size : {16'300, 8'000}) MeasureFullStore(program, megabytes, size);
+        }
     }
     if (wanted("fill")) {
         MeasureAnonymousFill(program, 16'300);
