@@ -160,8 +160,8 @@ size_t Database::PageSize() {
 
 size_t Database::UsedPages() {
     const std::scoped_lock lock(m_WriteMutex);
-    const auto rows = Execute(m_Writer, "SELECT * FROM pragma_page_count(), pragma_freelist_count()", {});
-    return std::stoul(rows.at(0).at(0)) - std::stoul(rows.at(0).at(1));
+    const auto count = [this](const char* pragma) { return std::stoul(Execute(m_Writer, pragma, {}).at(0).at(0)); };
+    return count("PRAGMA page_count") - count("PRAGMA freelist_count");
 }
 
 std::string Database::Check() {

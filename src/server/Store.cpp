@@ -82,6 +82,9 @@ constexpr int64_t kRecordsPerAnonymous = 100;
 constexpr int64_t kBytesPerAnonymous = 8 << 10;
 // A user's write of these few bytes of fields may go into the room that strangers cannot take.
 constexpr size_t kSmallWrite = 1024;
+// Far enough below the strangers' bound, a write cannot cross it from above, and what the store held before it is not
+// looked up: a record is at most a few pages.
+constexpr size_t kNearPages = 64;
 // A full store makes room for a new hit by dropping the oldest hits, a hundredth of those that it may hold.
 constexpr size_t kDroppedPart = 100;
 
@@ -248,26 +251,32 @@ Store::Writer Store::WriterOf(const std::string& token, UtcTime now) {
     return {rows.front()[0], rows.front()[1] == "1"};
 }
 
+size_t Store::PagesBefore() {
+    const bool isNear = m_MostPages > 0 && m_LastPages + kNearPages >= m_MostPages * 3 / 4;
+    return isNear ? m_Database.UsedPages() : 0;
+}
+
 void Store::RefuseGrowth(Room room, size_t pagesBefore) {
     if (m_MostPages == 0) return;
     const size_t pages = m_Database.UsedPages();
+    m_LastPages = pages;
     const size_t bound = room == Room::eStrangers  ? m_MostPages * 3 / 4
                          : room == Room::eAccounts ? m_MostPages * 15 / 16
                                                    : m_MostPages;
     if (pages > pagesBefore && pages > bound) throw Database::Full("the store is full");
 }
 
-void Store::Spend(const Writer& writer, size_t size, const std::function<void()>& write) {
+void Store::Spend(const Writer& writer, size_t size, bool isCreate, const std::function<void()>& write) {
     const auto totals = [this, &writer] {
         const auto rows = m_Database.Run("SELECT records, bytes FROM owners WHERE owner = ?", {writer.owner});
         if (rows.empty()) return std::pair<int64_t, int64_t>();
         return std::pair<int64_t, int64_t>(std::stoll(rows[0][0]), std::stoll(rows[0][1]));
     };
-    const auto [recordsBefore, bytesBefore] = totals();
-    const size_t pagesBefore = m_MostPages ? m_Database.UsedPages() : 0;
+    const auto [recordsBefore, bytesBefore] = isCreate ? std::pair<int64_t, int64_t>() : totals();
+    const size_t pagesBefore = PagesBefore();
     write();
     const auto [records, bytes] = totals();
-    const bool hasGrown = records > recordsBefore || bytes > bytesBefore;
+    const bool hasGrown = isCreate || records > recordsBefore || bytes > bytesBefore;
     const bool isOver = writer.isAnonymous ? records > kRecordsPerAnonymous || bytes > kBytesPerAnonymous
                                            : records > kRecordsPerUser || bytes > kBytesPerUser;
     if (hasGrown && isOver) throw OverQuota("over the quota");
@@ -296,7 +305,7 @@ Json Store::Create(const std::string& className, const Json& fields, const std::
             m_Database.Run("UPDATE sessions SET is_anonymous = 1 WHERE owner = ?", {session.owner});
         }
         const Writer writer = token.empty() ? Writer{session.owner, true} : WriterOf(token, now);
-        Spend(writer, text.size(), [&] { object = Insert(className, text, writer.owner, now); });
+        Spend(writer, text.size(), true, [&] { object = Insert(className, text, writer.owner, now); });
         if (token.empty()) object["sessionToken"] = session.token;
     });
     return object;
@@ -308,7 +317,7 @@ std::optional<Json> Store::Update(const std::string& className, const std::strin
     std::optional<Json> object;
     m_Database.Together([&] {
         const Writer writer = WriterOf(token, now);
-        Spend(writer, text.size(), [&] {
+        Spend(writer, text.size(), false, [&] {
             const auto rows = m_Database.Run(
                 "UPDATE objects SET fields = json_patch(fields, ?) WHERE id = ? AND class = ? AND owner = ?"
                 " RETURNING id, created",
@@ -396,7 +405,7 @@ std::optional<Json> Store::SignUp(const std::string& name, const std::string& pa
     const std::string hash = HashOf(password);
     std::optional<Json> user;
     m_Database.Together([&] {
-        const size_t pagesBefore = m_MostPages ? m_Database.UsedPages() : 0;
+        const size_t pagesBefore = PagesBefore();
         const auto rows = m_Database.Run("INSERT OR IGNORE INTO users VALUES (?, ?, ?, ?, ?) RETURNING id, created",
                                          {name, NewId(), IsoText(now), hash, isPublic ? "1" : "0"});
         if (rows.empty()) return;
@@ -462,7 +471,7 @@ void Store::AddHit(const Json& fields, UtcTime now) {
     const std::string text = fields.dump(-1, ' ', false, Json::error_handler_t::replace);
     const auto add = [&] {
         m_Database.Together([&] {
-            const size_t pagesBefore = m_MostPages ? m_Database.UsedPages() : 0;
+            const size_t pagesBefore = PagesBefore();
             const auto rows = m_Database.Run("INSERT INTO hits (received, fields) VALUES (?, ?) RETURNING number",
                                              {IsoText(now), text});
             m_Database.Run("DELETE FROM hits WHERE number <= ? - ?", {rows.front()[0], std::to_string(m_MostHits)});

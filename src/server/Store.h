@@ -116,7 +116,10 @@ private:
     Json Insert(const std::string& className, const std::string& fields, const Owner& owner, UtcTime now);
     /// Runs `write` in a transaction of `writer`'s, and rolls it back when it took the owner past the quota or the
     /// store past what the writer may fill.
-    void Spend(const Writer& writer, size_t size, const std::function<void()>& write);
+    void Spend(const Writer& writer, size_t size, bool isCreate, const std::function<void()>& write);
+    /// The pages used before a write, or zero when the store is far below every bound.
+    size_t PagesBefore();
+    /// Throws `Database::Full` when the write grew the store past what `room` may fill.
     void RefuseGrowth(Room room, size_t pagesBefore);
     void CheckNowAndThen(std::chrono::seconds every);
 
@@ -124,6 +127,8 @@ private:
     const size_t m_MostHits;
     /// Zero for no bound.
     size_t m_MostPages = 0;
+    /// What the last write left, as writes take turns.
+    size_t m_LastPages = 0;
     /// What a sign-in with a name that no one has checks its password against.
     std::string m_NoOnesHash;
     std::mutex m_CheckerMutex;
