@@ -221,15 +221,15 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
         if (caller.token.empty()) {
             Spend(*allowances, Anonymous(options.limits, caller), caller, "too many new sessions; sign in");
         }
-        return store.Create(className, fields, caller.token, options.clock());
+        return store.CreateAs(caller.token, className, fields, options.clock());
     };
     const auto update = [&, spendWrite](const Caller& caller) {
         RefuseEndedSession(caller);
         spendWrite(caller);
         const std::string className = WritableClassOf(caller.request);
         if (caller.token.empty()) throw Refusal(404, "you have no such object");
-        const auto object = store.Update(className, caller.request.matches[2], ParseFields(caller.request.body),
-                                         caller.token, options.clock());
+        const auto object = store.UpdateAs(caller.token, className, caller.request.matches[2],
+                                           ParseFields(caller.request.body), options.clock());
         if (!object) throw Refusal(404, "you have no such object");
         return *object;
     };

@@ -294,7 +294,11 @@ void Store::EndAnonymousSessions(UtcTime now) {
     });
 }
 
-Json Store::Create(const std::string& className, const Json& fields, const std::string& token, UtcTime now) {
+Json Store::Create(const std::string& className, const Json& fields, const Owner& owner, UtcTime now) {
+    return Insert(className, fields.dump(), owner, now);
+}
+
+Json Store::CreateAs(const std::string& token, const std::string& className, const Json& fields, UtcTime now) {
     const std::string text = fields.dump();
     if (token.empty()) EndAnonymousSessions(now);
     Json object;
@@ -311,8 +315,8 @@ Json Store::Create(const std::string& className, const Json& fields, const std::
     return object;
 }
 
-std::optional<Json> Store::Update(const std::string& className, const std::string& id, const Json& fields,
-                                  const std::string& token, UtcTime now) {
+std::optional<Json> Store::UpdateAs(const std::string& token, const std::string& className, const std::string& id,
+                                    const Json& fields, UtcTime now) {
     const std::string text = fields.dump();
     std::optional<Json> object;
     m_Database.Together([&] {

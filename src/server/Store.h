@@ -58,11 +58,14 @@ public:
     /// Gives the object's "objectId" and "createDate", as the owner of the session of `token`. Without a token, the
     /// object is a new anonymous session's, whose "sessionToken" comes with them. Throws `SessionEnded`, `OverQuota`
     /// or `Database::Full`, and then stores nothing.
-    Json Create(const std::string& className, const Json& fields, const std::string& token, UtcTime now);
-    /// Sets the given fields of the session's object and keeps the others. Gives what `Create` gave, or none when the
-    /// owner has no such object. Throws as `Create` does.
-    std::optional<Json> Update(const std::string& className, const std::string& id, const Json& fields,
-                               const std::string& token, UtcTime now);
+    Json CreateAs(const std::string& token, const std::string& className, const Json& fields, UtcTime now);
+    /// Sets the given fields of the session's object and keeps the others. Gives what `CreateAs` gave, or none when
+    /// the owner has no such object. Throws as `CreateAs` does.
+    std::optional<Json> UpdateAs(const std::string& token, const std::string& className, const std::string& id,
+                                 const Json& fields, UtcTime now);
+    /// Stores the object straight for the owner, with no quota nor share of the bound, as the operator and the tools
+    /// do; an empty owner makes it the operator's. Gives what `CreateAs` gives.
+    Json Create(const std::string& className, const Json& fields, const Owner& owner, UtcTime now);
     /// The first 100 objects that `reader`, or without one the operator, can read whose fields equal all of
     /// `conditions`, oldest first. The operator reads every object. A search that takes longer than a time limit above
     /// zero throws `Database::TooLong`.

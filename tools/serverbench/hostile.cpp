@@ -214,7 +214,7 @@ void MeasureUnreadAnswers(const std::string& program) {
         const fluffin::server::Store::Session session = store.NewAnonymousSession(now);
         token = session.token;
         const Json page = {{"Kind", "page"}, {"Text", std::string(kLargeField, 'x')}};
-        for (int i = 0; i < kLargeObjects; ++i) store.Create("Page", page, session.token, now);
+        for (int i = 0; i < kLargeObjects; ++i) store.Create("Page", page, session.owner, now);
     });
     httplib::Client client("127.0.0.1", server.Port());
     httplib::Headers headers = kKeys;
