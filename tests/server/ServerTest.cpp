@@ -668,8 +668,8 @@ TEST_F(ServerTest, EachOwnerKeepsAtMostItsQuota) {
 // Writes with an anonymous session's token, sent while that session signs up, either are the user's or are refused.
 TEST_F(ServerTest, AWriteThatGets201IsFoundByItsOwner) {
     Start({.limits = server::Limits::None()});
-    for (int round = 0; round < 5; ++round) {
-        const std::string body = server::Json{{"round", round}}.dump();
+    for (int trial = 0; trial < 5; ++trial) {
+        const std::string body = server::Json{{"trial", trial}}.dump();
         const std::string anonymous =
             server::Json::parse(Send(ePost, "/api/classes/Raced", body).body).at("sessionToken");
         std::atomic<size_t> acknowledged = 1;
@@ -684,14 +684,14 @@ TEST_F(ServerTest, AWriteThatGets201IsFoundByItsOwner) {
             });
         }
         const std::string signUp =
-            server::Json{{"userName", fmt::format("{:010}", round)}, {"password", "pw"}, {"publicRead", true}}.dump();
+            server::Json{{"userName", fmt::format("{:010}", trial)}, {"password", "pw"}, {"publicRead", true}}.dump();
         const std::string user =
             server::Json::parse(Send(ePost, "/api/users", signUp, {"X-Session-Token: " + anonymous}).body)
                 .at("sessionToken");
         for (std::thread& writer : writers) writer.join();
         EXPECT_EQ(Answer(eGet, "/api/classes/Raced?where=" + Strings::EscapeUrl(body), "", user)["results"].size(),
                   acknowledged.load())
-            << round;
+            << trial;
     }
 }
 

@@ -265,14 +265,14 @@ void MeasureLockOut(const std::string& program) {
         right, kTries);
 }
 
-// Each round: an anonymous session writes once, then writes with its token, a millisecond or two apart, while it signs
+// Each trial: an anonymous session writes once, then writes with its token, a millisecond or two apart, while it signs
 // up; every write that got 201 must be the user's.
 void MeasureSignUpRace(const std::string& program) {
     const ServerProcess server(program);
     int acknowledged = 0, found = 0, refused = 0;
-    for (int round = 0; round < 30; ++round) {
-        const uint32_t from = AddressOf(round, 2);
-        const std::string mark = Json{{"round", round}}.dump();
+    for (int trial = 0; trial < 30; ++trial) {
+        const uint32_t from = AddressOf(trial, 2);
+        const std::string mark = Json{{"trial", trial}}.dump();
         const Answer first = Exchange(server.Port(), from, "POST /api/classes/Raced", mark);
         const std::string anonymous = first.body.value("sessionToken", "");
         std::atomic<int> answered = first.status == 201 ? 1 : 0, turnedAway = 0;
@@ -285,7 +285,7 @@ void MeasureSignUpRace(const std::string& program) {
                 if (status == 401) ++turnedAway;
             });
         }
-        const Json account = {{"userName", fmt::format("{:010}", round)}, {"password", kPassword}};
+        const Json account = {{"userName", fmt::format("{:010}", trial)}, {"password", kPassword}};
         const Answer user = Exchange(server.Port(), from, "POST /api/users", account.dump(), anonymous);
         for (std::thread& writer : writers) writer.join();
         const Answer mine = Exchange(server.Port(), from, "GET /api/classes/Raced?where=" + mark, {},
