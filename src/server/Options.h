@@ -24,8 +24,8 @@ struct Limits {
     Rate writesPerNetwork{600, 5};
     Rate hitsPerAddress{120, 1};
     Rate hitsPerNetwork{600, 5};
-    /// Sign-ins with a wrong name or password, counted by the name asked for, whether it exists or not.
-    Rate failedSignInsPerName{10, 1.0 / 60};
+    /// Sign-ins with a wrong name or password. Not by the name asked for, so that strangers cannot keep its owner
+    /// out: the game's passwords are long and random.
     Rate failedSignInsPerAddress{30, 0.1};
     Rate failedSignInsPerNetwork{100, 0.5};
     /// Seconds that the workers spend on a client's requests, finds above all, so that heavy ones slow only those who
@@ -33,6 +33,12 @@ struct Limits {
     Rate workPerSession{2, 0.1};
     Rate workPerAddress{4, 0.25};
     Rate workPerNetwork{10, 1};
+    /// A game signs up once on each server.
+    Rate signUpsPerAddress{5, 1.0 / 600};
+    Rate signUpsPerNetwork{20, 1.0 / 600};
+    /// Writes that begin an anonymous session: a game makes one at each start, before it has signed in.
+    Rate anonymousPerAddress{10, 1.0 / 120};
+    Rate anonymousPerNetwork{30, 1.0 / 60};
     /// The most conditions in a query, and how long one may take.
     size_t mostConditions = 8;
     std::chrono::milliseconds findTime{1000};
@@ -42,8 +48,13 @@ struct Limits {
     /// For a server that only its own game reaches.
     static Limits None() {
         const Rate none;
-        Limits limits{none, none, none, none, none, none, none, none};
-        limits.workPerSession = limits.workPerAddress = limits.workPerNetwork = none;
+        Limits limits;
+        for (Rate* rate : {&limits.writesPerSession, &limits.writesPerAddress, &limits.writesPerNetwork,
+                           &limits.hitsPerAddress, &limits.hitsPerNetwork, &limits.failedSignInsPerAddress,
+                           &limits.failedSignInsPerNetwork, &limits.workPerSession, &limits.workPerAddress,
+                           &limits.workPerNetwork, &limits.signUpsPerAddress, &limits.signUpsPerNetwork,
+                           &limits.anonymousPerAddress, &limits.anonymousPerNetwork})
+            *rate = none;
         return limits;
     }
 };
@@ -61,6 +72,10 @@ struct Options {
     std::string publicUrl;
     std::string applicationKey = "fluffin-application";
     std::string clientKey = "fluffin-client";
+    /// The password that every game's account once had, which anyone may know. Unless it is allowed, it signs no one
+    /// in and no account takes it.
+    std::string sharedPassword = "FLUFFPAW";
+    bool allowsSharedPassword = false;
     /// The newest analytics hits that the store keeps.
     size_t mostHits = 1'000'000;
     /// How many connections one client address may have open at once; a trusted proxy's count for their clients.
@@ -76,6 +91,8 @@ struct Options {
     bool returnsMemory = false;
     /// The largest that the store may grow, in megabytes; zero for no bound but the disk's.
     size_t mostMegabytes = 4096;
+    /// How often a store in a folder is checked whole while the server runs.
+    std::chrono::seconds checkEvery{600};
     Limits limits;
     /// Called from the server's threads.
     std::function<UtcTime()> clock = [] {

@@ -94,6 +94,10 @@ int Run(int argc, char** argv) {
     app.add_option("--most-megabytes", options.mostMegabytes,
                    "The largest that the store may grow; past it, what would grow it is refused")
         ->envname("FLUFFIN_MOST_MEGABYTES");
+    app.add_option("--check-every", options.checkEvery,
+                   "Seconds between checks of the whole store while the server runs; one that fails stops the writes")
+        ->envname("FLUFFIN_CHECK_EVERY")
+        ->check(CLI::PositiveNumber);
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "How many connections one client address may have open at once")
         ->envname("FLUFFIN_CONNECTIONS_PER_ADDRESS")
@@ -104,6 +108,12 @@ int Run(int argc, char** argv) {
         ->delimiter(',');
     app.add_option("--application-key", options.applicationKey)->envname("FLUFFIN_APPLICATION_KEY");
     app.add_option("--client-key", options.clientKey)->envname("FLUFFIN_CLIENT_KEY");
+    app.add_option("--shared-password", options.sharedPassword,
+                   "The password that every game's account once had; it must equal the game's --user-password")
+        ->envname("FLUFFIN_SHARED_PASSWORD");
+    app.add_flag("--allow-shared-password", options.allowsSharedPassword,
+                 "Let accounts sign in with the shared password, which anyone may know")
+        ->envname("FLUFFIN_ALLOW_SHARED_PASSWORD");
     app.add_option("--limit", limitTexts, "VERSION=YYYY-MM-DD: the day from which a version must be updated")
         ->envname("FLUFFIN_LIMIT");
     app.add_flag("--print-hits", printHits, "Print the analytics hits, one JSON line each, and exit");
