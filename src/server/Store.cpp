@@ -158,7 +158,6 @@ Store::Store(const fs::path& folder, size_t mostHits, size_t mostMegabytes)
     }
     for (const char* statement : kIndexes) m_Database.Run(statement);
     if (mostMegabytes > 0) m_Database.SetLargest(mostMegabytes << 20);
-    m_NoOnesHash = HashOf(NewToken());
 }
 
 Json Store::Create(const std::string& className, const Json& fields, const Owner& owner, UtcTime now) {
@@ -253,6 +252,7 @@ std::optional<Json> Store::SignUp(const std::string& name, const std::string& pa
 
 std::optional<Json> Store::LogIn(const std::string& name, const std::string& password, const Owner& earlier,
                                  UtcTime now) {
+    std::call_once(m_NoOnesHashMade, [this] { m_NoOnesHash = HashOf(NewToken()); });
     const auto rows = m_Database.Read("SELECT id, created, password_hash FROM users WHERE name = ?", {name});
     // A name that no one has is checked as long, so that the time tells no one which names are taken.
     const bool isRight = isPasswordOf(rows.empty() ? m_NoOnesHash : rows.front()[2], password);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "server/Database.h"
@@ -81,8 +82,10 @@ private:
 
     Database m_Database;
     const size_t m_MostHits;
-    /// What a sign-in with a name that no one has checks its password against.
+    /// What a sign-in with a name that no one has checks its password against, made at the first sign-in of either
+    /// kind, so that the server's start is not held up by a hash.
     std::string m_NoOnesHash;
+    std::once_flag m_NoOnesHashMade;
 };
 
 }  // namespace fluffin::server
