@@ -200,7 +200,6 @@ Store::Store(const fs::path& folder, size_t mostHits, size_t mostMegabytes, std:
         m_Database.SetLargest(mostMegabytes << 20);
         m_MostPages = (mostMegabytes << 20) / m_Database.PageSize();
     }
-    m_NoOnesHash = HashOf(NewToken());
     if (!folder.empty()) m_Checker = std::thread([this, checkEvery] { CheckNowAndThen(checkEvery); });
 }
 
@@ -422,6 +421,7 @@ std::optional<Json> Store::SignUp(const std::string& name, const std::string& pa
 
 std::optional<Json> Store::LogIn(const std::string& name, const std::string& password, const Owner& earlier,
                                  UtcTime now) {
+    std::call_once(m_NoOnesHashMade, [this] { m_NoOnesHash = HashOf(NewToken()); });
     const auto rows = m_Database.Read("SELECT id, created, password_hash FROM users WHERE name = ?", {name});
     // A name that no one has is checked as long, so that the time tells no one which names are taken.
     const bool isRight = isPasswordOf(rows.empty() ? m_NoOnesHash : rows.front()[2], password);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -132,8 +133,10 @@ private:
     size_t m_MostPages = 0;
     /// What the last write left, as writes take turns.
     size_t m_LastPages = 0;
-    /// What a sign-in with a name that no one has checks its password against.
+    /// What a sign-in with a name that no one has checks its password against, made at the first sign-in of either
+    /// kind, so that the server's start is not held up by a hash.
     std::string m_NoOnesHash;
+    std::once_flag m_NoOnesHashMade;
     std::mutex m_CheckerMutex;
     std::condition_variable m_CheckerWake;
     bool m_isClosing = false;
