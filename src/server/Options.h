@@ -49,11 +49,11 @@ struct Limits {
     static Limits None() {
         const Rate none;
         Limits limits;
-        for (Rate* rate : {&limits.writesPerSession, &limits.writesPerAddress, &limits.writesPerNetwork,
-                           &limits.hitsPerAddress, &limits.hitsPerNetwork, &limits.failedSignInsPerAddress,
-                           &limits.failedSignInsPerNetwork, &limits.workPerSession, &limits.workPerAddress,
-                           &limits.workPerNetwork, &limits.signUpsPerAddress, &limits.signUpsPerNetwork,
-                           &limits.anonymousPerAddress, &limits.anonymousPerNetwork})
+        for (Rate* rate :
+             {&limits.writesPerSession, &limits.writesPerAddress, &limits.writesPerNetwork, &limits.hitsPerAddress,
+              &limits.hitsPerNetwork, &limits.failedSignInsPerAddress, &limits.failedSignInsPerNetwork,
+              &limits.workPerSession, &limits.workPerAddress, &limits.workPerNetwork, &limits.signUpsPerAddress,
+              &limits.signUpsPerNetwork, &limits.anonymousPerAddress, &limits.anonymousPerNetwork})
             *rate = none;
         return limits;
     }
