@@ -68,7 +68,8 @@ bool TextParser::LineAccesser::ReadColumnBoolean() {
 
 int TextParser::LineAccesser::ReadColumnCount() {
     const int count = ReadColumnInt32();
-    if (count < 0) throw Fault(fmt::format("the count {} is below 0", count), fmt::format("数 {} が 0 未満です", count));
+    if (count < 0)
+        throw Fault(fmt::format("the count {} is below 0", count), fmt::format("数 {} が 0 未満です", count));
     return count;
 }
 

@@ -188,9 +188,10 @@ TEST_F(MasterData, ABrokenTableStopsTheStartWithItsFileAndRowAndLeavesNothingHal
         Application::RunStartSteps();
         ADD_FAILURE() << "it started";
     } catch (const StartError& error) {
-        EXPECT_THAT(error.what(), testing::StartsWith(fmt::format(
-                                      "The table {} cannot be read at row 2, \"ボール,Ball,round\": the column \"round\"",
-                                      broken.string())));
+        EXPECT_THAT(
+            error.what(),
+            testing::StartsWith(fmt::format(
+                "The table {} cannot be read at row 2, \"ボール,Ball,round\": the column \"round\"", broken.string())));
         EXPECT_THAT(error.Japanese(), testing::StartsWith(fmt::format("表 {} を読めません。2 行目", broken.string())));
     }
 
@@ -207,19 +208,26 @@ void Parse(std::string_view text) {
 // kind, and the stacked games' stages are read, each whole, by their own test.
 TEST_F(MasterData, EveryTableUnderTheResourcesIsReadWhole) {
     const std::map<std::string, void (*)(std::string_view)> readers = {
-        {"Common/Data/AdsData", Parse<VideoAdsDataChunk>},   {"Common/Data/CalenderEvent", Parse<CalenderEventDate>},
-        {"Common/Data/Furnitures", Parse<FurnitureDate>},    {"Common/Data/Gacha", Parse<GachaDate>},
-        {"Common/Data/PetGlow", Parse<PetGlowData>},         {"Common/Data/PetPersonal", Parse<PetPersonalDate>},
-        {"Common/Data/PlayerBegin", Parse<PlayerBeginDate>}, {"Main/Data/ItemBath", Parse<ItemBath>},
-        {"Main/Data/ItemBed", Parse<ItemBedData>},           {"Main/Data/ItemDrug", Parse<ItemDrug>},
-        {"Main/Data/ItemFood", Parse<ItemFood>},             {"Main/Data/ItemToys", Parse<ItemToys>},
-        {"Main/Data/MazeDetail", Parse<MazeDetail>},         {"Main/Data/MiniGame", Parse<ItemMiniGame>},
+        {"Common/Data/AdsData", Parse<VideoAdsDataChunk>},
+        {"Common/Data/CalenderEvent", Parse<CalenderEventDate>},
+        {"Common/Data/Furnitures", Parse<FurnitureDate>},
+        {"Common/Data/Gacha", Parse<GachaDate>},
+        {"Common/Data/PetGlow", Parse<PetGlowData>},
+        {"Common/Data/PetPersonal", Parse<PetPersonalDate>},
+        {"Common/Data/PlayerBegin", Parse<PlayerBeginDate>},
+        {"Main/Data/ItemBath", Parse<ItemBath>},
+        {"Main/Data/ItemBed", Parse<ItemBedData>},
+        {"Main/Data/ItemDrug", Parse<ItemDrug>},
+        {"Main/Data/ItemFood", Parse<ItemFood>},
+        {"Main/Data/ItemToys", Parse<ItemToys>},
+        {"Main/Data/MazeDetail", Parse<MazeDetail>},
+        {"Main/Data/MiniGame", Parse<ItemMiniGame>},
         {"Main/Data/MiniGameDetail", Parse<MiniGameDetail>},
     };
     std::set<std::string> tables;
     for (const std::string& path : Resources::List("", ".txt")) {
-        const bool isOtherKind = path.starts_with("Texts/") || path.starts_with("Talk/") ||
-                                 path.starts_with("Help/") || path.starts_with("MiniGameData/");
+        const bool isOtherKind = path.starts_with("Texts/") || path.starts_with("Talk/") || path.starts_with("Help/") ||
+                                 path.starts_with("MiniGameData/");
         if (!isOtherKind) tables.insert(path);
     }
     for (const std::string& path : tables) {
@@ -259,7 +267,8 @@ TEST(Tables, ARowThatDisagreesWithACountOrDoesNotParseIsRefusedByItsNumber) {
          "the row counts 1, but the column after those, \"12\""},
         // The count of a table's rows, one too low and one too high, with a final line feed and without.
         {Parse<ItemFood>, Changed("Main/Data/ItemFood.txt", "38\n", "37\n"), 39, "the row lies past the end"},
-        {Parse<VideoAdsDataChunk>, Changed("Common/Data/AdsData.txt", "2,1\n", "1,1\n"), 4, "the row lies past the end"},
+        {Parse<VideoAdsDataChunk>, Changed("Common/Data/AdsData.txt", "2,1\n", "1,1\n"), 4,
+         "the row lies past the end"},
         {Parse<CalenderEventDate>, "0\n1,1,あ,A,0,0,0,0,0,0\n", 2, "the row lies past the end"},
         {Parse<MiniGameDetail>, "2,30\n2,60,120\n", 3, "the table ends too soon"},
         {Parse<MiniGameDetail>, "2,30\n2,60,120", 3, "the table ends too soon"},
