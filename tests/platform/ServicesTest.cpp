@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "platform/core/Locale.h"
 #include "platform/core/Strings.h"
@@ -156,6 +160,34 @@ TEST_F(Files, ASecondGameIsTurnedAwayAndAFailedWriteKeepsTheOldBytes) {
 
     EXPECT_EQ(Storage::Open(folder / "Save/a.bin/below"), Storage::Access::eReadOnly);
     EXPECT_THROW(Storage::Write("b.bin", ""), std::system_error);
+}
+
+TEST_F(Files, AFailedLockCostsNoSaveAndASecondGameIsStillTurnedAway) {
+    using File::Faults::Operation;
+    // Once: the start tries again. Four times: every try at the start fails, and the first save takes the lock.
+    for (const int times : {1, 4}) {
+        for (const int error : {EIO, EINTR, EACCES}) {
+            SCOPED_TRACE(fmt::format("{} times {}", std::strerror(error), times));
+            File::Faults::Fail(Operation::eLock, 1, error, times);
+            ASSERT_EQ(Storage::Open(folder), Storage::Access::eWritable);
+            EXPECT_NO_THROW(Storage::Write("a.bin", "saved"));
+            EXPECT_EQ(Storage::Read("a.bin"), "saved");
+            EXPECT_EXIT(_exit(Storage::Open(folder) == Storage::Access::eInUse), testing::ExitedWithCode(1), "");
+            Storage::Close();
+        }
+    }
+
+    // A game that took the folder while the lock was due keeps it, and this one saves nothing more.
+    File::Faults::Fail(Operation::eLock, 1, EIO, 4);
+    ASSERT_EQ(Storage::Open(folder), Storage::Access::eWritable);
+    const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(Storage::Write("b.bin", "stale"), std::system_error);
+    close(other);
+    EXPECT_THROW(Storage::Write("b.bin", "stale"), std::system_error);
+    EXPECT_FALSE(Storage::isWritable());
+    EXPECT_FALSE(Storage::Exists("b.bin"));
+    File::Faults::Clear();
 }
 
 TEST_F(Files, NeitherTheGalleryNorSettingAsideOverwrites) {
