@@ -22,6 +22,9 @@
 namespace fluffin {
 namespace {
 
+/// What the built-in server's store leaves free on the disk for the saves beside it, several times their size.
+constexpr size_t kSavesReserve = 64 << 10;
+
 std::string FindScene(const std::string& name) {
     for (const std::string& path : {"Scenes/" + name, name}) {
         if (Templates::Exists(path)) return path;
@@ -56,6 +59,7 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
     options.clientKey = ServiceSettings::Get().clientKey;
     // Only this game reaches it.
     options.limits = server::Limits::None();
+    options.reservedBytes = kSavesReserve;
     options.clock = [lead] {
         const int64_t ticks = (Clock::UtcNow() + lead).UnixTime().Ticks();
         return server::UtcTime(std::chrono::milliseconds(ticks / (TimeSpan::kTicksPerSecond / 1000)));

@@ -64,6 +64,9 @@ struct Options {
     bool returnsMemory = false;
     /// The largest that the store may grow, in megabytes; zero for no bound but the disk's.
     size_t mostMegabytes = 4096;
+    /// The free space of the store's disk that it leaves to files that come first, such as the saves of the game
+    /// that it runs in. A store with a reserve keeps no journal between its writes.
+    size_t reservedBytes = 0;
     Limits limits;
     /// Called from the server's threads.
     std::function<UtcTime()> clock = [] {

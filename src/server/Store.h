@@ -32,8 +32,9 @@ public:
 
     /// An empty path keeps everything in memory. Throws when the folder or its database cannot be used, and leaves a
     /// damaged database as it is. Beyond `mostMegabytes`, unless it is zero, writes that would grow it throw
-    /// `Database::Full`.
-    explicit Store(const std::filesystem::path& folder, size_t mostHits = 1'000'000, size_t mostMegabytes = 0);
+    /// `Database::Full`. `reservedBytes` is the free space of the disk that the store leaves to others.
+    explicit Store(const std::filesystem::path& folder, size_t mostHits = 1'000'000, size_t mostMegabytes = 0,
+                   size_t reservedBytes = 0);
 
     /// Gives the object's "objectId" and "createDate". An empty owner makes it the operator's.
     Json Create(const std::string& className, const Json& fields, const Owner& owner, UtcTime now);
