@@ -107,7 +107,9 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
 
 }  // namespace
 
-Session::Session(const Settings& settings, TimeSpan serverLead) : m_ScenePath(FindScene(settings.scene)) {
+Session::Session(const Settings& settings, TimeSpan serverLead, const std::function<void()>& beforeWriting)
+    : m_ScenePath(FindScene(settings.scene)) {
+    if (beforeWriting) beforeWriting();
     Log::SetVerbose(settings.isVerbose);
     Application::SetJapanese(settings.language.empty() ? Locale::isSystemJapanese() : settings.language == "ja");
     Screen::SetSize(settings.screenSize);
