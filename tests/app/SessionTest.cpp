@@ -1,9 +1,15 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <fstream>
+
+#include "frame/ui/SaveNoticeWindow.h"
 #include "platform/core/Strings.h"
 #include "platform/files/File.h"
 #include "reliability/Ordeal.h"
@@ -84,6 +90,35 @@ TEST_F(DataFolder, ThatCannotBeWrittenIsToldInOneLineInThePlayersLanguage) {
         EXPECT_THAT(lines[0], testing::HasSubstr(Folder().string() + (test.language == std::string("en") ? " " : "")));
         EXPECT_THAT(lines[0], testing::HasSubstr(test.said));
     }
+}
+
+/// The built-in server's store takes its space before the saves do, at every start: with the disk all but full, the
+/// saves must still land.
+TEST_F(DataFolder, OnANearlyFullDiskTheSavesComeBeforeTheServersStore) {
+    const fs::path disk = Driver::ScratchFolder() / "disk";
+    fs::create_directory(disk);
+    const std::string before = File::Read(Folder() / "SaveData/Global.bin").value();
+    Live([&] {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+            GTEST_SKIP() << "no small disk can be mounted here";
+        }
+        fs::copy(Folder(), disk / "data", fs::copy_options::recursive);
+        struct statvfs free {};
+        statvfs(disk.c_str(), &free);
+        std::ofstream(disk / "filler") << std::string(free.f_bavail * free.f_frsize - (100 << 10), 'x');
+        options.settings.dataFolder = disk / "data";
+        options.clock = options.clock.AddDays(1);
+        {
+            Driver game(options);
+            GetHome(game);
+            game.Run("pause\nresume\nwait 10");
+            const Ref<SaveNoticeWindow> notice = game.Find<SaveNoticeWindow>();
+            EXPECT_FALSE(notice && notice->isOpen()) << "a save failed";
+        }
+        EXPECT_TRUE(File::Read(disk / "data/SaveData/Global.bin") != before) << "the morning was not saved";
+        EXPECT_FALSE(fs::exists(disk / "data/Server/server.db-wal"));
+    });
 }
 
 }  // namespace
