@@ -161,6 +161,8 @@ Store::Store(const fs::path& folder, size_t mostHits, size_t mostMegabytes, size
     // Readers and the writer side by side; a store that shares its disk has chosen its own journal.
     if (reservedBytes == 0) m_Database.Run("PRAGMA journal_mode = WAL");
     for (const char* statement : kSetUp) m_Database.Run(statement);
+    // Without WAL, only full syncs keep a power cut from damaging the store.
+    if (reservedBytes > 0) m_Database.Run("PRAGMA synchronous = FULL");
     if (m_Database.Read("SELECT 1 FROM pragma_table_info('objects') WHERE name = 'owner'").empty()) {
         m_Database.Together([this] {
             for (const char* statement : kAddOwners) m_Database.Run(statement);
