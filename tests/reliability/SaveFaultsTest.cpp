@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -22,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Faults = File::Faults::Operation;
 using Kind = Save::Notice::Kind;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -29,6 +33,8 @@ using testing::IsEmpty;
 constexpr const char* kGlobalPath = "SaveData/Global.bin";
 constexpr const char* kPetPath = "SaveData/PetModel.bin";
 constexpr int kOldCoins = 111, kNewCoins = 222;
+/// A read fails for good when it fails this many times in a row: each errno is tried again.
+constexpr int kEveryTry = 4;
 
 /// The record as the last version that wrote no trailers, 3.0.48, would have headed it.
 std::string FromBeforeTrailers(std::string_view record) {
@@ -171,31 +177,68 @@ TEST_F(SaveFaults, WithTheMarkLostATrailerAnywhereTellsACutFile) {
 }
 
 TEST_F(SaveFaults, AReadThatFailsOnceIsTriedAgain) {
-    for (const int error : {EIO, EINTR, EAGAIN, EMFILE, ENFILE}) {
+    for (const int error : {EIO, EINTR, EAGAIN, EMFILE, ENFILE, EACCES, EPERM, ENOSPC}) {
         SCOPED_TRACE(std::strerror(error));
         Save save;
-        File::Faults::Fail(Faults::eRead, 1, error, 3);
+        File::Faults::Fail(Faults::eRead, 1, error, kEveryTry - 1);
         EXPECT_EQ(LoadedCoins(save), kNewCoins);
         EXPECT_THAT(save.TakeNotices(), IsEmpty());
     }
 }
 
-TEST_F(SaveFaults, AReadThatKeepsFailingIsToldAndNothingIsSavedOverIt) {
-    for (const int error : {EIO, EINTR, EAGAIN, EMFILE, ENFILE, EACCES}) {
+TEST_F(SaveFaults, AnUnreadableFileIsMovedAsideAndPlayGoesOnSavingFromTheOneBefore) {
+    for (const int error : {EIO, EACCES, EPERM}) {
+        SCOPED_TRACE(std::strerror(error));
+        Restore(kGlobalPath, Saved(kGlobalPath));
+        Save save;
+        File::Faults::Fail(Faults::eRead, 1, error, kEveryTry);
+        EXPECT_EQ(LoadedCoins(save), kOldCoins);
+        EXPECT_THAT(save.TakeNotices(), ElementsAre(AllOf(Field(&Save::Notice::kind, Kind::eReadFromLast),
+                                                          Field(&Save::Notice::error, error))));
+        player.Coin = 333;
+        save.WriteGlobal(player);
+        // What could not be read lies aside as it was; the generation that was read stays the one before.
+        EXPECT_EQ(Storage::Read("SaveData/Global.bin.unreadable"), Saved(kGlobalPath));
+        EXPECT_EQ(Storage::Read("SaveData/Global.bin.last"), Saved("SaveData/Global.bin.last"));
+        Save next;
+        EXPECT_EQ(LoadedCoins(next), 333);
+        Storage::Remove("SaveData/Global.bin.unreadable");
+    }
+}
+
+TEST_F(SaveFaults, AFileWithoutPermissionIsMovedAsideAndPlayGoesOnSaving) {
+    EXPECT_EXIT(
+        {
+            fs::permissions(Storage::PathOf(kGlobalPath), fs::perms::none);
+            // Without its capabilities even root obeys the permissions.
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
+            __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+            syscall(SYS_capset, &header, none);
+            Save save;
+            const bool isReadFromLast = LoadedCoins(save) == kOldCoins;
+            player.Coin = 333;
+            save.WriteGlobal(player);
+            const bool isKept = fs::status(Storage::PathOf("SaveData/Global.bin.unreadable")).permissions() ==
+                                fs::perms::none;
+            const bool isSaved = LoadedCoins(save) == 333;
+            std::_Exit(isReadFromLast && isKept && isSaved ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SaveFaults, WithBothGenerationsUnreadableNothingIsSavedOverEither) {
+    for (const int error : {EIO, EACCES}) {
         SCOPED_TRACE(std::strerror(error));
         Save save;
-        // The file and then its generation before: with the latter the game plays on.
-        File::Faults::Fail(Faults::eRead, 1, error, error == EACCES ? 1 : 4);
-        EXPECT_EQ(LoadedCoins(save), kOldCoins);
-        File::Faults::Fail(Faults::eRead, 1, error, error == EACCES ? 2 : 8);
+        File::Faults::Fail(Faults::eRead, 1, error, 2 * kEveryTry);
         EXPECT_EQ(LoadedName(save), "");
-        EXPECT_THAT(save.TakeNotices(),
-                    ElementsAre(Field(&Save::Notice::error, error), Field(&Save::Notice::error, error)));
-
-        save.WriteGlobal(player);
+        EXPECT_THAT(save.TakeNotices(), ElementsAre(AllOf(Field(&Save::Notice::kind, Kind::eUnreadable),
+                                                          Field(&Save::Notice::error, error))));
         PetRecord pet;
         save.WritePetModel(pet);
-        for (const char* path : {kGlobalPath, kPetPath}) EXPECT_EQ(Storage::Read(path), Saved(path));
+        for (const std::string path : {kPetPath, "SaveData/PetModel.bin.last"}) {
+            EXPECT_EQ(Storage::Read(path), Saved(path));
+        }
     }
 }
 
@@ -358,7 +401,7 @@ TEST_F(SaveFaults, AFailedWriteIsMadeGoodByTheNextSaveOfAnyFileOrTheQuit) {
         EXPECT_TRUE(save.isSaved(name));
         const bool isPet = test.path == std::string(kPetPath);
         EXPECT_EQ(isPet ? LoadedName(save) : std::to_string(LoadedCoins(save)), isPet ? "Later" : "555");
-        EXPECT_THAT(save.TakeNotices(), ElementsAre(Field(&Save::Notice::error, test.error)));
+        EXPECT_THAT(save.TakeNotices(), IsEmpty()) << "one fault that was made good is not told";
     }
 }
 
@@ -415,11 +458,11 @@ TEST_F(SaveFaults, TheSettingsAreKeptAsTheSaveIs) {
     const std::vector<Case> cases = {
         {"a read that fails three times", [] { File::Faults::Fail(Faults::eRead, 1, EIO, 3); }, State::eKept, true},
         {"EIO four times", [] { File::Faults::Fail(Faults::eRead, 1, EIO, 4); }, State::eRestored, true},
-        {"no permission", [] { File::Faults::Fail(Faults::eRead, 1, EACCES, 1); }, State::eRestored, true},
+        {"no permission", [] { File::Faults::Fail(Faults::eRead, 1, EACCES, kEveryTry); }, State::eRestored, true},
         {"no permission, and no copy",
          [] {
              Storage::Remove("Settings.txt.last");
-             File::Faults::Fail(Faults::eRead, 1, EACCES, 1);
+             File::Faults::Fail(Faults::eRead, 1, EACCES, kEveryTry);
          },
          State::eLost, true},
         {"damaged",
@@ -487,7 +530,7 @@ TEST_F(SaveFaults, TheSettingsAreKeptAsTheSaveIs) {
         EXPECT_EQ(password.value, test.state == State::eLost ? "" : first.value);
         File::Faults::Clear();
         if (test.isLeftAlone) {
-            File::Faults::Fail(Faults::eRead, 1, EACCES, 1);
+            File::Faults::Fail(Faults::eRead, 1, EACCES, kEveryTry);
             EXPECT_FALSE(SettingsFile::Set("window", "0,0,480,800,0"));
             EXPECT_EQ(File::Read(Storage::PathOf(kSettings)), current) << "nothing is written over it";
         } else if (test.state == State::eLost) {

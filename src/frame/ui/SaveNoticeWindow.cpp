@@ -8,6 +8,7 @@
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
 #include "frame/ui/WindowSteps.h"
+#include "platform/core/Application.h"
 #include "platform/files/Storage.h"
 #include "texts/TextKey.h"
 
@@ -57,6 +58,11 @@ REGISTER_COMPONENT(SaveNoticeWindow);
 
 void SaveNoticeWindow::Start() {
     MainResourceManager::CreateComponent<SaveNoticeWindow>("Main/Component/SaveNoticeWindow");
+    // Every quit callback has saved by then; what is still not on the disk is told once, as the game closes.
+    Application::AtQuit([] {
+        if (const int error = Save::GetInstance().FlushAtQuit())
+            Application::TellAtQuit(Text(TID_SAVE_NOTICE_000), Text(TID_SAVE_NOTICE_008, {{"[REASON]", Text(ReasonOf(error))}}));
+    });
 }
 
 void SaveNoticeWindow::Tell(TextKey title, TextKey message) {
@@ -120,6 +126,10 @@ void SaveNoticeWindow::Show(const Save::Notice& notice) {
     case eWriteFailed:
         Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_003, {{"[REASON]", reason}}));
         break;
+    case eReadFromLast:
+        Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_007, {{"[FILE]", notice.file}, {"[REASON]", reason}}));
+        break;
+
     }
 }
 

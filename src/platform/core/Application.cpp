@@ -13,6 +13,8 @@ bool japanese = false;
 bool quitting = false;
 std::string pendingUrl;
 std::vector<std::function<void()>> posted;
+std::function<void()> atQuit;
+QuitWord quitWord;
 
 }  // namespace
 
@@ -37,6 +39,22 @@ bool OpenUrl(std::string_view url) {
 
 void Post(std::function<void()> callback) {
     posted.push_back(std::move(callback));
+}
+
+void AtQuit(std::function<void()> callback) {
+    atQuit = std::move(callback);
+}
+
+void TellAtQuit(std::string title, std::string message) {
+    quitWord = {std::move(title), std::move(message)};
+}
+
+void RunAtQuit() {
+    if (atQuit) Guarded([] { return "The last quit callback"; }, atQuit);
+}
+
+QuitWord TakeQuitWord() {
+    return std::exchange(quitWord, {});
 }
 
 void SetJapanese(bool isJapanese) {

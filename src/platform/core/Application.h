@@ -22,6 +22,10 @@ bool OpenUrl(std::string_view url);
 
 /// Runs `callback` at the top of the next frame.
 void Post(std::function<void()> callback);
+/// Runs `callback` at the quit, after every quit callback; the last one set counts.
+void AtQuit(std::function<void()> callback);
+/// A word for the player once the game has closed, when nothing else can show it.
+void TellAtQuit(std::string title, std::string message);
 
 // For the host and its tests.
 
@@ -30,6 +34,13 @@ bool isQuitting();
 /// The address that the game asked to open since the last call, or an empty text.
 std::string TakeUrl();
 void RunPosted();
+void RunAtQuit();
+struct QuitWord {
+    std::string title;
+    std::string message;
+};
+/// What `TellAtQuit` left, and forgets it; an empty message when there is none.
+QuitWord TakeQuitWord();
 
 }  // namespace Application
 }  // namespace fluffin
