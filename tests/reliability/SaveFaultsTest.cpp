@@ -562,6 +562,75 @@ TEST_F(SaveFaults, FilesArePrivateAndTheirTemporaryFollowsNoLink) {
     EXPECT_EQ(mode(Storage::Folder()), fs::perms::owner_all);
 }
 
+TEST_F(SaveFaults, EveryStepOfASaveThatFailsLeavesTheNewestSoundFileToRead) {
+    // The calls of one save, counted once.
+    File::Faults::Sweep(Storage::Folder(), 0, 0);
+    player.Coin = 333;
+    Save().WriteGlobal(player);
+    const std::vector<File::Faults::Counted> calls = File::Faults::AllCounted();
+    ASSERT_GE(calls.size(), 8u);
+    for (size_t nth = 1; nth <= calls.size(); ++nth) {
+        for (const int error : {EIO, ENOSPC, EACCES}) {
+            SCOPED_TRACE(fmt::format("{} of {} with {}", File::Faults::NameOf(calls[nth - 1].call),
+                                     calls[nth - 1].path, std::strerror(error)));
+            Restore(kGlobalPath, Saved(kGlobalPath));
+            fs::remove(Storage::PathOf("SaveData/Global.bin.new"));
+            Save save;
+            File::Faults::Sweep(Storage::Folder(), static_cast<int>(nth), error);
+            save.WriteGlobal(player);
+            File::Faults::Clear();
+            // The next start reads the new save where it is whole, or else the one before, never less.
+            Save next;
+            const int read = LoadedCoins(next);
+            EXPECT_TRUE(read == 333 || read == kNewCoins) << read;
+            // And the next save of any file makes it good.
+            PetRecord pet;
+            pet.FirstGameInit();
+            save.WritePetModel(pet);
+            Save later;
+            EXPECT_EQ(LoadedCoins(later), 333);
+            for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) {
+                EXPECT_FALSE(file.path().string().ends_with(".damaged")) << file.path();
+            }
+        }
+    }
+}
+
+TEST_F(SaveFaults, ANewerVersionsFileIsKeptAsideBeforeThisOneSavesOverIt) {
+    std::string_view record;
+    Seal::Open(Saved(kGlobalPath), record);
+    BinaryReader reader{std::string(record)};
+    reader.ReadString();
+    BinaryWriter newer;
+    newer.WriteString("3.1.0");
+    // Fields that this version does not know follow its own.
+    const std::string bytes = Seal::Sealed(newer.Bytes() + std::string(record.substr(record.size() - reader.Remaining())) +
+                                           "fields of 3.1.0");
+    Storage::Write(kGlobalPath, bytes);
+    Save save;
+    EXPECT_EQ(LoadedCoins(save), kNewCoins);
+    for (int write = 0; write < 2; ++write) save.WriteGlobal(player);
+    EXPECT_EQ(Storage::Read("SaveData/Global.bin.3.1.0"), bytes);
+}
+
+TEST_F(SaveFaults, OnlyTheNewestThreeCopiesAreKeptAsideAndARestoredFileKeepsItsSize) {
+    const size_t size = Saved(kPetPath).size();
+    for (int start = 0; start < 25; ++start) {
+        std::string damaged = Saved(kPetPath);
+        damaged[start] ^= 1;
+        Restore(kPetPath, damaged);
+        EXPECT_EQ(LoadedName(*std::make_unique<Save>()), "Old");
+        EXPECT_EQ(Storage::Read(kPetPath)->size(), Saved("SaveData/PetModel.bin.last").size()) << "start " << start;
+    }
+    std::vector<std::string> aside;
+    for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) {
+        if (file.path().string().find(".damaged") != std::string::npos) aside.push_back(file.path().filename());
+    }
+    std::ranges::sort(aside);
+    EXPECT_THAT(aside, ElementsAre("PetModel.bin.damaged23", "PetModel.bin.damaged24", "PetModel.bin.damaged25"));
+    EXPECT_EQ(Storage::Read("SaveData/PetModel.bin.damaged25")->size(), size);
+}
+
 TEST_F(SaveFaults, AFileOverItsCapIsRefusedBeforeItIsRead) {
     const fs::path path = Storage::PathOf(kGlobalPath);
     fs::resize_file(path, 40ull << 30);  // sparse: it takes no room
