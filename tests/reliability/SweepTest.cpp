@@ -123,12 +123,14 @@ std::vector<Life> Day() {
 struct Record {
     /// At the end of the last frame that ran: what the player last saw.
     Holdings shown;
-    /// At the moment of the fault, which may lie after a payment of that frame.
-    Holdings atFault;
+    /// What a clean start finds.
+    Holdings found;
     bool hasShown = false;
-    bool hasAtFault = false;
     bool isPlayedThrough = false;
     int calls = 0;
+    /// For each call of the play without a fault, what the end of its frame showed: a kill may come after a payment
+    /// of its frame was saved, and before the frame showed it.
+    std::array<Holdings, kMostCalls> endOfFrame{};
     std::array<Call, kMostCalls> counted{};
     std::array<std::array<char, 48>, kMostCalls> paths{};
 };
@@ -142,7 +144,11 @@ private:
     void OnLateUpdate() override {
         record->shown = Holdings::Of(Global::GetInstance());
         record->hasShown = true;
+        const size_t calls = std::min<size_t>(File::Faults::AllCounted().size(), kMostCalls);
+        for (; framed < calls; ++framed) record->endOfFrame.at(framed) = record->shown;
     }
+
+    size_t framed = 0;
 };
 
 /// A fault: the `nth` call of a life fails with `error`, or is killed there with 0.
@@ -171,17 +177,12 @@ protected:
 
     /// Plays the life in a child; false when its play broke off.
     bool Play(const Life& life, int index, const fs::path& folder, std::optional<Fault> fault) {
-        record->hasShown = record->hasAtFault = record->isPlayedThrough = false;
+        record->hasShown = record->isPlayedThrough = false;
         record->calls = 0;
         const pid_t child = fork();
         if (child == 0) {
             alarm(kMostSeconds);
             File::Faults::Sweep(folder, fault ? fault->nth : 0, fault ? fault->error : 0);
-            File::Faults::AtFault([this] {
-                if (!record->hasShown) return;
-                record->atFault = Holdings::Of(Global::GetInstance());
-                record->hasAtFault = true;
-            });
             try {
                 Driver game(OptionsOf(life, folder, index));
                 Object::Create("Witness")->Add<Witness>()->record = record;
@@ -214,9 +215,9 @@ protected:
             Driver::Options options = OptionsOf(life, folder, index);
             options.clock = options.clock.AddMinutes(30);
             const Driver game(options);
-            shared->atFault = Holdings::Of(Global::GetInstance());
+            shared->found = Holdings::Of(Global::GetInstance());
         });
-        return record->atFault;
+        return record->found;
     }
 
     static void CopyFolder(const fs::path& from, const fs::path& to) {
@@ -248,6 +249,7 @@ TEST_P(Sweep, OneFaultAtAnyCallOfTheDayCostsNothingThatWasShown) {
     const std::vector<Call> counted(record->counted.begin(), record->counted.begin() + calls);
     std::vector<std::string> paths;
     for (int at = 0; at < calls; ++at) paths.emplace_back(record->paths[at].data());
+    const std::vector<Holdings> endOfFrame(record->endOfFrame.begin(), record->endOfFrame.begin() + calls);
 
     // A fault before the first frame has shown nothing of this life: the one before it must stay.
     CopyFolder(before, faulted);
@@ -274,25 +276,31 @@ TEST_P(Sweep, OneFaultAtAnyCallOfTheDayCostsNothingThatWasShown) {
         CopyFolder(before, faulted);
         const bool isPlayedThrough = Play(life, index, faulted, fault);
         brokenOff += !isPlayedThrough;
-        const Record seen = *record;
+        const bool hasShown = record->hasShown;
+        const Holdings lastShown = record->shown;
         const Holdings found = Start(life, index, faulted);
-        // A kill may come after a payment of its frame was saved, which the frame had not shown yet.
-        const Holdings& shown = seen.hasShown ? seen.shown : atStart;
-        const bool isHeld = found == shown || (seen.hasAtFault && found == seen.atFault);
+        const Holdings& shown = hasShown ? lastShown : atStart;
+        const bool isHeld = found == shown || (fault.error == 0 && found == endOfFrame.at(fault.nth - 1));
         const std::string call(File::Faults::NameOf(counted.at(fault.nth - 1)));
         for (Tally* tally : {&all, &byCall[call], &byError[NameOfError(fault.error)]}) {
             ++(isHeld ? tally->held : tally->lost);
         }
         EXPECT_TRUE(isHeld) << fmt::format("{}: the {}th call, {} of {}, with {}", life.name, fault.nth, call,
                                            paths.at(fault.nth - 1), NameOfError(fault.error))
-                            << "\nshown " << shown << "\nfound " << found << "\nat the fault " << seen.atFault;
+                            << "\nshown " << shown << "\nfound " << found;
     }
     const auto seconds =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started).count();
     fmt::print("sweep {}: {} calls, {} faults, {} held, {} lost, {} plays broken off, in {} s\n", life.name, calls,
                faults.size(), all.held, all.lost, brokenOff, seconds);
-    for (const auto& [name, tally] : byCall) fmt::print("sweep {} call {}: {} held, {} lost\n", life.name, name, tally.held, tally.lost);
-    for (const auto& [name, tally] : byError) fmt::print("sweep {} fault {}: {} held, {} lost\n", life.name, name, tally.held, tally.lost);
+    // One line for each call and each fault, which `./check soak` adds up over the lives.
+    for (const auto& [name, tally] : byCall) {
+        fmt::print("sweep by {} {} faults {} held {} lost\n", name, tally.held + tally.lost, tally.held, tally.lost);
+    }
+    for (const auto& [name, tally] : byError) {
+        fmt::print("sweep by {} {} faults {} held {} lost\n", name, tally.held + tally.lost, tally.held, tally.lost);
+    }
+    fmt::print("sweep by all {} faults {} held {} lost\n", faults.size(), all.held, all.lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(, Sweep, testing::Range(0, 3), [](const auto& info) {

@@ -44,7 +44,6 @@ struct Sweep {
     int nth = 0;
     int error = 0;
     std::vector<Faults::Counted> counted;
-    std::function<void()> atFault;
 };
 
 Sweep g_Sweep;
@@ -54,7 +53,6 @@ bool isFailed(Faults::Call call, const fs::path& path) {
     if (g_Sweep.folder.empty() || !path.native().starts_with(g_Sweep.folder)) return false;
     g_Sweep.counted.push_back({call, path.native().substr(g_Sweep.folder.size())});
     if (std::ssize(g_Sweep.counted) != g_Sweep.nth) return false;
-    if (g_Sweep.atFault) g_Sweep.atFault();
     if (g_Sweep.error == 0) {
         std::fflush(nullptr);
         std::raise(SIGKILL);
@@ -237,10 +235,6 @@ void Sweep(const fs::path& folder, int nth, int error) {
 
 const std::vector<Counted>& AllCounted() {
     return g_Sweep.counted;
-}
-
-void AtFault(std::function<void()> callback) {
-    g_Sweep.atFault = std::move(callback);
 }
 
 void Clear() {

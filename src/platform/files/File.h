@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -64,8 +63,6 @@ struct Counted {
 };
 /// The calls counted since `Sweep`, in their order.
 const std::vector<Counted>& AllCounted();
-/// Runs at the call that fails, before it fails or the process is killed.
-void AtFault(std::function<void()> callback);
 void Clear();
 }  // namespace Faults
 
