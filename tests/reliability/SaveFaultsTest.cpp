@@ -218,8 +218,8 @@ TEST_F(SaveFaults, AFileWithoutPermissionIsMovedAsideAndPlayGoesOnSaving) {
             const bool isReadFromLast = LoadedCoins(save) == kOldCoins;
             player.Coin = 333;
             save.WriteGlobal(player);
-            const bool isKept = fs::status(Storage::PathOf("SaveData/Global.bin.unreadable")).permissions() ==
-                                fs::perms::none;
+            const bool isKept =
+                fs::status(Storage::PathOf("SaveData/Global.bin.unreadable")).permissions() == fs::perms::none;
             const bool isSaved = LoadedCoins(save) == 333;
             std::_Exit(isReadFromLast && isKept && isSaved ? 0 : 1);
         },
@@ -571,8 +571,8 @@ TEST_F(SaveFaults, EveryStepOfASaveThatFailsLeavesTheNewestSoundFileToRead) {
     ASSERT_GE(calls.size(), 8u);
     for (size_t nth = 1; nth <= calls.size(); ++nth) {
         for (const int error : {EIO, ENOSPC, EACCES}) {
-            SCOPED_TRACE(fmt::format("{} of {} with {}", File::Faults::NameOf(calls[nth - 1].call),
-                                     calls[nth - 1].path, std::strerror(error)));
+            SCOPED_TRACE(fmt::format("{} of {} with {}", File::Faults::NameOf(calls[nth - 1].call), calls[nth - 1].path,
+                                     std::strerror(error)));
             Restore(kGlobalPath, Saved(kGlobalPath));
             fs::remove(Storage::PathOf("SaveData/Global.bin.new"));
             Save save;
@@ -604,8 +604,8 @@ TEST_F(SaveFaults, ANewerVersionsFileIsKeptAsideBeforeThisOneSavesOverIt) {
     BinaryWriter newer;
     newer.WriteString("3.1.0");
     // Fields that this version does not know follow its own.
-    const std::string bytes = Seal::Sealed(newer.Bytes() + std::string(record.substr(record.size() - reader.Remaining())) +
-                                           "fields of 3.1.0");
+    const std::string bytes = Seal::Sealed(
+        newer.Bytes() + std::string(record.substr(record.size() - reader.Remaining())) + "fields of 3.1.0");
     Storage::Write(kGlobalPath, bytes);
     Save save;
     EXPECT_EQ(LoadedCoins(save), kNewCoins);

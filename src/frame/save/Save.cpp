@@ -162,9 +162,10 @@ void Save::i_LeaveUnread(std::string_view name, int error) {
 
 void Save::i_SaveBesideUnread(std::string_view name, int error) {
     const std::string path = SaveFolder::PathOf(name);
-    Log::Warning(fmt::format("{} cannot be read ({}); play goes on from its last generation, and the file is moved "
-                             "aside at the next save",
-                             path, std::strerror(error)));
+    Log::Warning(
+        fmt::format("{} cannot be read ({}); play goes on from its last generation, and the file is moved "
+                    "aside at the next save",
+                    path, std::strerror(error)));
     m_FilesToMoveAside.insert(path);
     m_Notices.push_back({Notice::Kind::eReadFromLast, std::string(name), {}, error});
 }

@@ -18,9 +18,10 @@ namespace fluffin {
 /// refused by its reader is replaced by that generation; only when there is none is it set aside under another name
 /// and the record reset, keeping what it can still read. No damaged file is deleted: both generations are set aside.
 /// A missing file resets the record too, and both write it anew. A file that the disk fails to give even after a
-/// few tries is left alone for the rest of the run. A write replaces the file whole or not at all; a failure is
-/// logged, play goes on, and the write is tried again before every later one. What the player must hear of this
-/// waits in `TakeNotices`.
+/// few tries is played from its last generation and moved aside at the first write; only when neither can be read is
+/// it left alone for the rest of the run. A whole new generation that a failed rename left beside the file is read
+/// first. A write replaces the file whole or not at all; a failure is logged, play goes on, and the write is tried
+/// again before every later one. What the player must hear of this waits in `TakeNotices`.
 class Save : public Singleton<Save> {
 public:
     /// Something the player has to be told.

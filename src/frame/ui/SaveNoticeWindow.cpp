@@ -61,7 +61,8 @@ void SaveNoticeWindow::Start() {
     // Every quit callback has saved by then; what is still not on the disk is told once, as the game closes.
     Application::AtQuit([] {
         if (const int error = Save::GetInstance().FlushAtQuit())
-            Application::TellAtQuit(Text(TID_SAVE_NOTICE_000), Text(TID_SAVE_NOTICE_008, {{"[REASON]", Text(ReasonOf(error))}}));
+            Application::TellAtQuit(Text(TID_SAVE_NOTICE_000),
+                                    Text(TID_SAVE_NOTICE_008, {{"[REASON]", Text(ReasonOf(error))}}));
     });
 }
 
@@ -129,7 +130,6 @@ void SaveNoticeWindow::Show(const Save::Notice& notice) {
     case eReadFromLast:
         Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_007, {{"[FILE]", notice.file}, {"[REASON]", reason}}));
         break;
-
     }
 }
 

@@ -106,9 +106,8 @@ int ReadOnce(const fs::path& path, uint64_t cap, std::string& bytes) {
     bytes.assign(static_cast<size_t>(status.st_size), '\0');
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = isFailed(Faults::Call::eRead, path)
-                                  ? -1
-                                  : ::read(file.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t count =
+            isFailed(Faults::Call::eRead, path) ? -1 : ::read(file.get(), bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return errno;
         if (count == 0) break;
@@ -120,7 +119,8 @@ int ReadOnce(const fs::path& path, uint64_t cap, std::string& bytes) {
 
 int WriteAll(int descriptor, std::string_view bytes, const fs::path& path) {
     while (!bytes.empty()) {
-        const ssize_t count = isFailed(Faults::Call::eWrite, path) ? -1 : ::write(descriptor, bytes.data(), bytes.size());
+        const ssize_t count =
+            isFailed(Faults::Call::eWrite, path) ? -1 : ::write(descriptor, bytes.data(), bytes.size());
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) return errno;
         bytes.remove_prefix(static_cast<size_t>(count));

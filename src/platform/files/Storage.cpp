@@ -53,9 +53,8 @@ std::map<int, std::string> CopiesAside(std::string_view name, std::string_view r
         const std::string digits = file.substr(prefix.size());
         if (!std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; })) continue;
         if (digits.size() > 6) continue;
-        const std::string relative = fs::path(name).parent_path().empty()
-                                         ? file
-                                         : (fs::path(name).parent_path() / file).string();
+        const std::string relative =
+            fs::path(name).parent_path().empty() ? file : (fs::path(name).parent_path() / file).string();
         copies[digits.empty() ? 1 : std::stoi(digits)] = relative;
     }
     return copies;
