@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <map>
 
 #include "platform/files/File.h"
@@ -19,6 +21,8 @@ fs::path g_Folder;
 int g_Lock = -1;
 
 constexpr auto kPrivate = fs::perms::owner_all;
+constexpr int kLockAttempts = 4;
+constexpr std::chrono::milliseconds kFirstLockRetryDelay{5};
 
 /// Makes the folders below the storage's own that are missing, each private.
 void CreatePrivateFolders(const fs::path& folder) {
@@ -75,8 +79,14 @@ Access Open(const fs::path& folder) {
     const bool canWrite = access(folder.c_str(), W_OK) == 0;
     // The folder itself is locked: a lock file could be deleted, or replaced by a pipe that holds its open.
     int error = 0;
-    const int lock = canWrite ? File::LockFolder(folder, error) : -1;
-    if (lock < 0 && error == EWOULDBLOCK) return Access::eInUse;
+    int lock = -1;
+    // A lock that fails for a moment of the disk is tried again, as a read is.
+    auto delay = kFirstLockRetryDelay;
+    for (int attempt = 1; canWrite && lock < 0 && attempt <= kLockAttempts; ++attempt, delay *= 2) {
+        lock = File::LockFolder(folder, error);
+        if (lock < 0 && error == EWOULDBLOCK) return Access::eInUse;
+        if (lock < 0 && attempt < kLockAttempts) std::this_thread::sleep_for(delay);
+    }
     g_Folder = fs::absolute(folder, ignored);
     g_Lock = lock;
     return isWritable() ? Access::eWritable : Access::eReadOnly;
