@@ -15,7 +15,9 @@
 namespace fluffin {
 namespace {
 
-TextKey ReasonOf(int error) {
+/// Why a write failed, or with `isReading` a read.
+TextKey ReasonOf(int error, bool isReading = false) {
+    if (isReading && (error == EACCES || error == EPERM)) return TID_SAVE_NOTICE_009;
     switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -115,7 +117,7 @@ void SaveNoticeWindow::OnDisable() {
 
 void SaveNoticeWindow::Show(const Save::Notice& notice) {
     using enum Save::Notice::Kind;
-    const std::string reason = Text(ReasonOf(notice.error));
+    const std::string reason = Text(ReasonOf(notice.error, notice.kind != eWriteFailed));
     switch (notice.kind) {
     case eReset:
         Open(TID_SAVE_NOTICE_000,

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <map>
+#include <thread>
 
 #include "platform/files/File.h"
 
