@@ -43,7 +43,7 @@ TEST(TextTest, PlaceholdersAreFilledInOrderAndSpacesKept) {
 
 TEST(TextTest, BothLanguagesAreCompleteAndCarryTheSameTokens) {
     SetJapanese(false);
-    ASSERT_EQ(kTextKeyCount, 635);
+    ASSERT_EQ(kTextKeyCount, 638);
     for (int key = 0; key < kTextKeyCount; ++key) {
         const std::string& english = TextLoader::GetInstance()[key];
         const std::string& japanese = TextLoader::GetInstance(true)[key];
