@@ -45,7 +45,7 @@ void Include(Driver& game, std::initializer_list<const char*> parts) {
 }
 
 /// From the home screen straight to another.
-void Enter(Driver&, eGameState state) {
+void Enter(eGameState state) {
     MainManager::GetInstance().i_ChangeState(state);
 }
 
@@ -59,7 +59,7 @@ void ReadNewsAndLoginBox(Driver& game) {
 
 void PlayAMiniGame(Driver& game) {
     HighScoreDate().RewriteHighScore(eMiniGameIDs::eSpotTheDiff, 0);
-    Enter(game, eGameState::eStroke);
+    Enter(eGameState::eStroke);
     game.Wait(30);
     Gamer gamer(game);
     // A day's pass for every game, for a lead.
@@ -103,16 +103,16 @@ std::vector<Life> Day() {
              game.Run("until text \"10 GOLD present\"\nwait 20\ntap 0 0\nuntil object WheelManager/Emblem");
              game.Run("until no object WheelManager/Emblem\nuntil object PresentBonus/Box\n");
              game.Run("until no object PresentBonus/Box\nwait 300");
-             Enter(game, eGameState::eMeal);
+             Enter(eGameState::eMeal);
              game.Run("wait 40\ntap @ShopButton\nuntil object Checkout 10");
              game.Tap(kFirstPlus);
              game.Run("tap @Checkout/Buy\nwait 60\ntap @HomeTab\nuntil state eMainManu\nwait 30");
-             Enter(game, eGameState::eStart);
+             Enter(eGameState::eStart);
              Walker walker(game);
              walker.AwaitMaze();
              walker.FinishWalk();
              game.Wait(60);
-             Enter(game, eGameState::eMainManu);
+             Enter(eGameState::eMainManu);
              game.Wait(60);
              PlayAMiniGame(game);
          }},
@@ -248,7 +248,10 @@ TEST_P(Sweep, OneFaultAtAnyCallOfTheDayCostsNothingThatWasShown) {
     ASSERT_GT(calls, 0);
     const std::vector<Call> counted(record->counted.begin(), record->counted.begin() + calls);
     std::vector<std::string> paths;
-    for (int at = 0; at < calls; ++at) paths.emplace_back(record->paths[at].data());
+    for (int at = 0; at < calls; ++at) {
+        const std::string path = record->paths[at].data();
+        paths.push_back(path.empty() ? "the data folder" : path);
+    }
     const std::vector<Holdings> endOfFrame(record->endOfFrame.begin(), record->endOfFrame.begin() + calls);
 
     // A fault before the first frame has shown nothing of this life: the one before it must stay.
