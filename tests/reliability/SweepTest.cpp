@@ -191,7 +191,9 @@ protected:
                 record->isPlayedThrough = true;
             } catch (const std::exception& error) {
                 // With a fault the play may go another way: what was shown stays the measure.
-                if (!fault) fmt::print(stderr, "{}: {}\n", life.name, error.what());
+                fmt::print(stderr, "{}{}: {}\n", life.name,
+                           fault ? fmt::format(", the {}th call with {}", fault->nth, NameOfError(fault->error)) : "",
+                           error.what());
             }
             const auto& counted = File::Faults::AllCounted();
             record->calls = static_cast<int>(std::min<size_t>(counted.size(), kMostCalls));
