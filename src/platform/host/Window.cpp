@@ -203,6 +203,11 @@ void Play(std::string_view scene) {
     }
     Display::Get().Close();
     FrameLoop::Quit();
+    // The window is gone, so a box of the system's own says it.
+    if (const Application::QuitWord word = Application::TakeQuitWord(); !word.message.empty()) {
+        fmt::print(stderr, "fluffin: {}\n", word.message);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, word.title.c_str(), word.message.c_str(), nullptr);
+    }
 }
 
 void ShowStartError(const std::string& title, const std::string& message) {
