@@ -88,8 +88,7 @@ Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (isShown) SkipUnreachableWayland();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
+    if (isShown ? !StartDesktopVideo() : SDL_Init(SDL_INIT_VIDEO) != 0) {
         throw StartError("There is no display to open a window on.", "ウィンドウを開けるディスプレイがありません。");
     }
 
@@ -115,6 +114,13 @@ Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
         ShowIcon(wish.icon);
         KeepReadable();
     }
+}
+
+bool Display::StartDesktopVideo() {
+    SkipUnreachableWayland();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen";
 }
 
 void Display::Release() {
