@@ -4,9 +4,13 @@
 
 #include <fmt/format.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include "platform/core/StartError.h"
@@ -28,6 +32,18 @@ std::exception_ptr openingError;
 const bool isNamedForTheDesktop = [] {
     setenv("SDL_VIDEO_X11_WMCLASS", kDesktopId, 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", kDesktopId, 0);
+    return true;
+}();
+
+/// Mesa's software renderer starts a thread for every processor, which keeps many cores busy for a picture of this
+/// size: few are as fast. The variable is read by that renderer alone, so a graphics card's driver is unaffected, and a
+/// player's own setting stands.
+const bool isSoftwareRendererModest = [] {
+    constexpr int kFewestThreads = 2;
+    constexpr int kMostThreads = 4;
+    cpu_set_t usable;
+    const int processors = sched_getaffinity(0, sizeof(usable), &usable) == 0 ? CPU_COUNT(&usable) : kMostThreads;
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(processors, kFewestThreads, kMostThreads)).c_str(), 0);
     return true;
 }();
 
