@@ -27,10 +27,10 @@ inline bool CountTicks(float& count, float limit) {
 /// reads false for the screen beneath. An empty `window` lets the whole screen take the pointer again.
 void SetModalWindow(const Object* window);
 
-/// Tells the polls below that this frame's tap opens another screen, at once or after a fade. A press that follows
-/// it as the second press of a double click does, in time and place, is then over nothing: a desktop player's habit
-/// must not undo what the first press did on the screen that it opened.
-void NoteScreenChange();
+// A press that follows a touch taken by one of the polls below, as the second press of a double click does in time
+// and place, reads as none when that touch opened or closed a screen or a window: when the sprite that took it is gone,
+// or others have been polled since it was last, its screen being left or covered. So a desktop player's habit neither
+// undoes nor chooses anything on what the first press opened, whichever button opened it.
 
 /// Where the press began plays no part in these, and neither does whether the sprite is visible.
 bool isPointerOver(Ref<Sprite> sprite);

@@ -339,6 +339,8 @@ TEST_P(HomeInBothLanguages, TheSpecialEventAndTheDailyBoxFollowTheNotices) {
     HomeGame game(save);
     game.TapObject("TouchStart");
     game.CloseNotices();
+    // The next window's close lies where the notice's did: later than a double click's second press.
+    game.Wait(10);
     game.Answer("SpecialEventManager/Frame/Close", "morning-special-event");
     game.OpenBonusBox();
     EXPECT_FALSE(game.Player().CheckTodayLoginBonusGet(save.options.clock));
@@ -640,18 +642,34 @@ TEST(HomeButtons, AChangeOfPetFlipsTheCareButtonsAndSpinsTheName) {
     EXPECT_EQ(window->Owner().GetAllBelow<Sprite>().size(), sprites);
 }
 
-/// Where the Game Arcade button lies under the arcade's close button, and the Room button under the layout's first tab.
-TEST(HomeButtons, ADoubleClickOpensTheArcadeOrTheRoomAndUndoesNothing) {
+/// Each button that opens a screen or a window, double-clicked: the second press is none of what it opened. The Game
+/// Arcade button lies under the arcade's close button, and the Room button under the layout's first tab.
+TEST(HomeButtons, ADoubleClickOnAnyDoorOpensItAndUndoesNothing) {
     using enum eGameState;
-    const std::tuple<const char*, eGameState, const char*> doors[] = {{"200 250", eStroke, "CloseGameCenter"},
-                                                                      {"70 250", eLayoutChange, "WonTab"}};
+    struct Door {
+        std::string button;
+        eGameState screen;
+        const char* shown;
+    };
+    const Door doors[] = {{"200 250", eStroke, "CloseGameCenter"},
+                          {"70 250", eLayoutChange, "WonTab"},
+                          {"@SubMenu", eMainManu, "CloseMenu"},
+                          {"@CoinShop", eMainManu, "Close"},
+                          {"@Friends", eMainManu, "FriendBack"}};
     HomeGame game;
-    for (const auto& [spot, screen, under] : doors) {
+    for (const auto& [button, screen, shown] : doors) {
         for (const int gap : {1, 20, 45}) {
             game.GoHome();
+            std::string spot = button;
+            if (spot.starts_with('@')) {
+                const Vec2 centre = game.FindObject(spot.substr(1)).value().rect.Centre();
+                spot = fmt::format("{} {}", centre.x, centre.y);
+            }
             game.Run(fmt::format("down {0}\nup\nwait {1}\ndown {0}\nup\nwait 200", spot, gap));
-            EXPECT_EQ(game.Main().m_eGameState, screen) << spot << ", " << gap << " frames apart";
-            EXPECT_TRUE(game.FindObject(under)) << spot;
+            EXPECT_EQ(game.Main().m_eGameState, screen) << button << ", " << gap << " frames apart";
+            EXPECT_TRUE(game.FindObject(shown)) << button << ", " << gap << " frames apart";
+            if (game.Main().m_eGameState == eMainManu && game.FindObject(shown)) game.TapObject(shown);
+            game.Wait(60);
         }
     }
     // A press that comes later is the player's own.

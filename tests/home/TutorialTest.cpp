@@ -36,25 +36,25 @@ TEST(Tutorial, EveryStepOfTheAdoptionCanBeTakenBack) {
     Global& player = Global::GetInstance();
     const int price = CommonPetData::getInstance().Breed(0).m_Value;
     player.Coin = price - 1;
-    game.Run("tap 0 -120\ntour adoption-too-dear\ntap @TooDear/Yes");
+    game.Run("tap 0 -120\ntour adoption-too-dear\ntap @TooDear/Yes\nwait 49");
     player.Coin = price;
     game.Run(R"(tap 0 -120
-        wait 10
+        wait 49
         tap @Check/No
-        wait 10
+        wait 49
         tap 0 -120
-        wait 10
+        wait 49
         tap @Check/Yes
-        wait 15
+        wait 49
         tap @Naming/Yes
         wait 120
         expect state eTutorial
         tap @Naming/Field
         type "Biscuitina"
         tap @Naming/No
-        wait 15
+        wait 49
         tap @Check/Yes
-        wait 15
+        wait 49
         tap @Naming/Yes
         until state eMainManu
         expect coins 0)");

@@ -90,7 +90,7 @@ TEST(Title, ThePetIsWokenOnceInARun) {
     game.TourShot("title-bedroom");
 
     game.Main().i_ChangeState(eGameState::eTitle);
-    game.Run("wait 1\nexpect no text Loading\nuntil text START 25\nwait 2\ntap @TouchStart\nuntil state eMainManu 20");
+    game.Run("wait 1\nexpect no text Loading\nuntil text START 25\nwait 49\ntap @TouchStart\nuntil state eMainManu 20");
 }
 
 TEST(Title, APlayerWhosePetIsInTheHotelGoesToThePetShop) {

@@ -35,7 +35,8 @@ protected:
     }
     /// Waits for that panel of the currency window, and closes it by its own button.
     void ExpectPanel(const std::string& shot, const std::string& button, TextKey text) {
-        driver.Wait(20);
+        // Later than a double click's second press, which the panel would not take.
+        driver.Wait(49);
         EXPECT_TRUE(driver.FindText(Strings::ReplaceAll(Text(text), "\n", " "))) << shot;
         driver.TourShot(shot);
         driver.TapObject(button);
@@ -78,7 +79,7 @@ TEST_F(GameCenter, ALeadOpensTheGamesOutsideTheDaysEight) {
     driver.TourShot("GameCenter-line-up");
 
     TapGame(eSnakeGame);
-    driver.Wait(10);
+    driver.Wait(49);
     player.Life = player.AddLife = 0;
     driver.TapObject("Frame/Enter");
     ExpectPanel("GameCenter-no-leads", "Message/Yes", TID_MAIN_MENU_019);
@@ -100,6 +101,15 @@ TEST_F(GameCenter, SundayOpensEverythingAndItsNoticeIsFree) {
     EXPECT_FALSE(driver.Find<MiniGameFreeTimeWindow>());
     EXPECT_EQ(player.TotalLife(), leads);
     EXPECT_EQ(LockCount(), 3);
+}
+
+/// The tile of Pipe Connect lies under the help's last button.
+TEST_F(GameCenter, ADoubleClickThatClosesTheHelpStartsNoGame) {
+    player.m_FirstTimeTutorialFlags = 0;
+    EnterAgain();
+    for (int page = 0; page < 2; ++page) driver.Drag(10, {{0, -250}, {0, 250}});
+    driver.Run("tap @EnterArcade\nwait 7\ntap 0 -322\nwait 120\nexpect state eStroke\nexpect no object Page");
+    driver.Run("tap 0 -322\nuntil state eMiniGameCtrl 120");
 }
 
 TEST_F(GameCenter, TheHelpMustBeReadToItsEndOnce) {
@@ -238,6 +248,8 @@ TEST_F(GameCenter, TheStatusBarAndTheCloseButtonWork) {
     driver.TourShot("GameCenter-coins");
     driver.TapObject("Page/Close");
     AwaitNoOverlay();
+    // Later than a double click's second press, which the arcade would not take.
+    driver.Wait(49);
     driver.Run("tap @CloseGameCenter\nuntil state eMainManu\nwait 60");
     driver.TourShot("GameCenter-back-home");
 }

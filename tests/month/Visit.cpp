@@ -16,6 +16,9 @@ using enum Consts::eItemTypes;
 constexpr int kNestEgg = 300;
 constexpr int kFirstCatOnSale = 3;
 constexpr Rect kPlayField{-200, -260, 400, 440};
+/// The shops' windows open one from another, and the player reads each before the next tap, for longer than a double
+/// click takes.
+constexpr int kReadingPause = 49;
 
 struct CareScreen {
     Consts::eItemTypes type;
@@ -146,19 +149,19 @@ void Visit::BuySecondPet() {
     const std::string firstPet = Pet().GetPetName();
 
     m_Driver.Run("tap @PetShop\nuntil object Frame/Shop\nwait 30");
-    Press({"Frame/Shop", "Frame/Cat", "Panel/Coins", "Check/Frame/Yes"});
+    Press({"Frame/Shop", "Frame/Cat", "Panel/Coins", "Check/Frame/Yes"}, kReadingPause);
     m_Driver.Type("Tama");
     m_Driver.Wait(2);
-    Press({"Naming/Frame/Yes"});
+    Press({"Naming/Frame/Yes"}, kReadingPause);
     m_Resident.Settle();
     TourShot("second-pet");
 
     m_Driver.Run("tap @PetShop\nuntil object Frame/Hotel\nwait 30");
-    Press({"Frame/Hotel", "Frame/Leave", "Frame/Ok"});
+    Press({"Frame/Hotel", "Frame/Leave", "Frame/Ok"}, kReadingPause);
     m_Driver.Wait(15);
     m_Driver.TapText(firstPet);
     m_Driver.Wait(15);
-    Press({"Frame/PickUp", "Frame/Ok", "Frame/Home"});
+    Press({"Frame/PickUp", "Frame/Ok", "Frame/Home"}, kReadingPause);
     m_Resident.Settle();
 }
 
@@ -167,19 +170,19 @@ void Visit::BuyFurniture() {
     if (!Pet().isPetViewOK() || !isPieceLeft || !canAfford(Tables().m_GachaData.m_PlayCoinRates)) return;
 
     m_Driver.Run("tap @Layout\nuntil state eLayoutChange\nwait 30");
-    Press({"RoomLayoutWindow/Gacha", "Frame/Coins"});
+    Press({"RoomLayoutWindow/Gacha", "Frame/Coins"}, kReadingPause);
     m_Driver.Run("until object Lever\nwait 40");
     m_Resident.PullLever();
     m_Driver.Run("until object Message/Ok\nwait 30\ntap @Message/Ok\nuntil object Frame/Coins\nwait 30");
     const std::string piece = fmt::format("Won/Piece{}", Player().m_LOtteryFunitureHistory);
-    Press({"Frame/Close", "WonTab", piece.c_str(), "RoomLayoutWindow/Enter"});
+    Press({"Frame/Close", "WonTab", piece.c_str(), "RoomLayoutWindow/Enter"}, kReadingPause);
     m_Resident.Settle();
 }
 
-void Visit::Press(std::initializer_list<const char*> buttons) {
+void Visit::Press(std::initializer_list<const char*> buttons, int pause) {
     for (const char* button : buttons) {
         m_Driver.TapObject(button);
-        m_Driver.Wait(15);
+        m_Driver.Wait(pause);
     }
 }
 

@@ -58,8 +58,8 @@ private:
     void Fumble();
     /// False if the coins do not suffice.
     bool GrantWish(Consts::eItemTypes type);
-    /// Taps, and waits for one window to close and the next to open.
-    void Press(std::initializer_list<const char*> buttons);
+    /// Taps, and waits for one window to close and the next to open, `pause` frames after each.
+    void Press(std::initializer_list<const char*> buttons, int pause = 15);
 
     Driver m_Driver;
     Resident m_Resident{m_Driver};

@@ -100,7 +100,7 @@ TEST_P(OnlineWindows, AFramedPhotoIsCalledSavedOnlyWhenItIs) {
     ASSERT_EQ(Vec2(photo.width, photo.height), Screen::Size());
     EXPECT_GT(photo.pixels[0], photo.pixels[1] + 20) << "the corner has the pink of the second frame";
     EXPECT_THAT(LoosePictures(), testing::SizeIs(2)) << "the photo and the framed one";
-    game.Run("tap @PhotoBack\nuntil object UseFrame 5\ntap @PhotoBack\nwait 5\nexpect no object UseFrame");
+    game.Run("tap @PhotoBack\nuntil object UseFrame 5\nwait 49\ntap @PhotoBack\nwait 5\nexpect no object UseFrame");
     EXPECT_THAT(LoosePictures(), testing::IsEmpty());
 }
 

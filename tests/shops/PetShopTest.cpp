@@ -29,7 +29,8 @@ public:
     /// Taps, and waits for one window to close and the next to open.
     void Press(const std::string& object) {
         TapObject(object);
-        Wait(15);
+        // Later than a double click's second press, which the next window would not take.
+        Wait(49);
     }
 
     /// Leftwards by so many of six slots.

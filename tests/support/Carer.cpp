@@ -47,7 +47,10 @@ void Carer::Buy(const ItemInfo& item) {
         m_Driver.Drag(2, {kListMiddle - half, kListMiddle + half});
         m_Driver.Wait(6);
     }
+    // Each later than a double click's second press, which the row and the checkout would not take.
+    m_Driver.Wait(49);
     m_Driver.Tap(plus);
+    m_Driver.Wait(49);
     m_Driver.Run("tap @Checkout/Buy\nuntil no object Checkout 10");
 }
 

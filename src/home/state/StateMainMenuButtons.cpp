@@ -101,12 +101,9 @@ bool StateMainMenu::TouchWindow() {
     if (m_MainWindow->TouchSanpoButton()) {
         OfferWalk();
     } else if (m_MainWindow->TouchGameButton()) {
-        // Both are round buttons that desktop players double-click, with a button of the next screen beneath.
-        NoteScreenChange();
         PlaySe(kSoundYes);
         Main().i_ChangeState(eGameState::eStroke);
     } else if (m_MainWindow->TouchLayoutButton()) {
-        NoteScreenChange();
         PushCheat(eFuniture);
         PlaySe(kSoundYes);
         Fade().StartFadeIn();

@@ -76,11 +76,31 @@ private:
 std::array<Finger, InputFeed::kFingerCount> fingers;
 std::vector<Touch> touches;
 std::optional<TouchPhase> pointerPhase;
+/// The pointer's present touch was declined by the filter.
+bool isDeclined = false;
+
+std::function<bool(const Input::Taps&)>& PressFilter() {
+    static std::function<bool(const Input::Taps&)> filter;
+    return filter;
+}
 
 Input::Taps taps;
 Vec2 lastRelease{0};
 int lastReleaseFrame = -1;
 int frame = -1;
+/// The text of the latest session of typing, and the last frame in which the player changed it.
+const Keyboard* typingSession = nullptr;
+std::string typed;
+int typedFrame = -1;
+
+void NoteTyping() {
+    const std::shared_ptr<Keyboard> keyboard = Keyboard::Current();
+    if (!keyboard || (keyboard.get() == typingSession && keyboard->Text() == typed)) return;
+    // A session's own first text is none of the player's typing.
+    if (keyboard.get() == typingSession) typedFrame = frame;
+    typingSession = keyboard.get();
+    typed = keyboard->Text();
+}
 
 Vec2 fedWheel{0};
 Vec2 wheel{0};
@@ -110,6 +130,10 @@ Vec2 Input::Position() {
 
 const Input::Taps& Input::LatestTaps() {
     return taps;
+}
+
+void Input::SetPressFilter(std::function<bool(const Taps&)> isDeclined) {
+    PressFilter() = std::move(isDeclined);
 }
 
 int Input::Frame() {
@@ -172,17 +196,26 @@ void InputFeed::DebugKey(std::string name) {
 
 void InputFeed::BeginFrame() {
     touches.clear();
+    std::optional<TouchPhase> pointer;
     for (int i = 0; i < kFingerCount; ++i) {
         const std::optional<TouchPhase> phase = fingers[i].Advance();
         if (phase) touches.push_back({i, *phase, fingers[i].Position(), Screen::FromVirtual(fingers[i].Position())});
-        if (i == 0) pointerPhase = phase;
+        if (i == 0) pointer = phase;
     }
     ++frame;
-    if (pointerPhase == TouchPhase::Began) {
-        taps = {frame, Input::Position(), lastReleaseFrame, lastRelease};
-    } else if (pointerPhase == TouchPhase::Ended) {
+    NoteTyping();
+    if (pointer == TouchPhase::Began) {
+        taps = {frame,       Input::Position(), lastReleaseFrame,
+                lastRelease, taps.pressFrame,   typedFrame > lastReleaseFrame};
+        isDeclined = PressFilter() && PressFilter()(taps);
+    } else if (pointer == TouchPhase::Ended) {
         lastReleaseFrame = frame;
         lastRelease = Input::Position();
+    }
+    pointerPhase = isDeclined ? std::nullopt : pointer;
+    if (isDeclined) {
+        std::erase_if(touches, [](const Touch& touch) { return touch.finger == 0; });
+        if (pointer == TouchPhase::Ended) isDeclined = false;
     }
     wheel = std::exchange(fedWheel, Vec2(0));
     backReleased = backPressed;

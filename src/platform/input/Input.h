@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -32,14 +33,21 @@ Vec2 Position();
 Vec2 ScreenPosition();
 
 /// The pointer's taps: the frame count since the start and the place of the latest press, and of the release before
-/// it. Counted from the first frame; a frame of none is -1.
+/// it, and the frame of the press that this release ended. Counted from the first frame; a frame of none is -1.
 struct Taps {
     int pressFrame = -1;
     Vec2 pressPosition{0};
     int releaseBeforeFrame = -1;
     Vec2 releaseBeforePosition{0};
+    int pressBeforeFrame = -1;
+    /// Text was typed between the release before and the latest press.
+    bool isTypedBetween = false;
 };
 const Taps& LatestTaps();
+/// Asked once for each new press of the pointer, before anything reads it, with the taps that it makes. A press that
+/// it declines reads as none, and so do its hold and its release, as a press in the letterbox bars does; it still
+/// counts among the taps.
+void SetPressFilter(std::function<bool(const Taps&)> isDeclined);
 /// Frames since the start.
 int Frame();
 
