@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <unordered_map>
-#include <cmath>
 
 #include "server/Allowances.h"
 #include "server/Connections.h"
@@ -120,8 +120,8 @@ public:
     bool isKnown(const std::string& name, const std::string& address) {
         const std::scoped_lock lock(m_Mutex);
         const auto places = m_Names.find(name);
-        return places != m_Names.end() && std::ranges::find(places->second.addresses, address) !=
-                                              places->second.addresses.end();
+        return places != m_Names.end() &&
+               std::ranges::find(places->second.addresses, address) != places->second.addresses.end();
     }
     void Remember(const std::string& name, const std::string& address) {
         const std::scoped_lock lock(m_Mutex);
@@ -178,7 +178,8 @@ Claims Writes(const Limits& limits, const Caller& caller) {
 Claims FailedSignIns(const Limits& limits, const Caller& caller, bool isOwnersAddress = false) {
     const std::string& address = caller.request.remote_addr;
     Claims claims = {{limits.failedSignInsPerAddress, "failed sign-ins from " + address}};
-    if (!isOwnersAddress) claims.push_back({limits.failedSignInsPerNetwork, "failed sign-ins from " + NetworkOf(address)});
+    if (!isOwnersAddress)
+        claims.push_back({limits.failedSignInsPerNetwork, "failed sign-ins from " + NetworkOf(address)});
     return claims;
 }
 

@@ -258,8 +258,9 @@ void Store::CheckNowAndThen(std::chrono::seconds every) {
         try {
             const std::string problem = m_Database.Check();
             if (!problem.empty()) fmt::print(stderr, "server: {}\n", m_Database.DamageNotice(problem));
-        } catch (const Database::Passing&) {
+        } catch (const Database::Passing& error) {
             // The file would not open for the check, as when the process is out of descriptors: the next one tries.
+            fmt::print(stderr, "server: {}; the store is checked again later\n", error.what());
         }
         lock.lock();
     }

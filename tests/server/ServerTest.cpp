@@ -444,7 +444,8 @@ TEST_F(ServerTest, AFloodOfGuessesSpendsItsOwnFailuresAndLeavesThePlayersATurn) 
     Start({.limits = {.failedSignInsPerNetwork = {kGuesses + 1, 1e-3}, .hashingAtOnce = 2}});
     NewPlayer("1111111111", "RIGHT");
     const auto guess = [](int i) {
-        return RequestText(ePost, "/api/login", server::Json{{"userName", fmt::format("n{}", i)}, {"password", "x"}}.dump());
+        return RequestText(ePost, "/api/login",
+                           server::Json{{"userName", fmt::format("n{}", i)}, {"password", "x"}}.dump());
     };
     EXPECT_EQ(StatusOf(AnswerFrom("127.1.0.1", guess(0))), 401);
     std::vector<Socket> guessers(kGuesses);
@@ -453,7 +454,8 @@ TEST_F(ServerTest, AFloodOfGuessesSpendsItsOwnFailuresAndLeavesThePlayersATurn) 
         guessers[i].Send(guess(i + 1));
     }
     const std::string right = R"({"userName":"1111111111","password":"RIGHT"})";
-    EXPECT_EQ(SendFrom("127.0.0.1", ePost, "/api/login", right, {}), 200) << "a turn is kept for those who never failed";
+    EXPECT_EQ(SendFrom("127.0.0.1", ePost, "/api/login", right, {}), 200)
+        << "a turn is kept for those who never failed";
     std::map<int, int> statuses;
     for (Socket& guesser : guessers) {
         std::string answer;
