@@ -68,6 +68,16 @@ void Allowances::GiveBack(const std::vector<Claim>& claims) {
     }
 }
 
+bool Allowances::isWhole(const std::vector<Claim>& claims) {
+    const auto now = Clock::now();
+    const std::scoped_lock lock(m_Mutex);
+    return std::ranges::all_of(claims, [&](const Claim& claim) {
+        const auto allowance = m_Left.find(claim.key);
+        return claim.rate.burst <= 0 || allowance == m_Left.end() ||
+               Level(claim.rate, allowance->second.left, now - allowance->second.time) >= claim.rate.burst;
+    });
+}
+
 Allowances::Seconds Allowances::Owed(const std::vector<Claim>& claims) {
     const auto now = Clock::now();
     const std::scoped_lock lock(m_Mutex);

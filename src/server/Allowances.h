@@ -28,6 +28,8 @@ public:
     Seconds Take(const std::vector<Claim>& claims);
     /// Gives back what `Take` took.
     void GiveBack(const std::vector<Claim>& claims);
+    /// Whether every claim's allowance is whole: nothing has been taken from it lately that has not come back.
+    bool isWhole(const std::vector<Claim>& claims);
 
     /// For allowances of a measure, such as seconds of work: how long until each claim's is above zero again, or zero
     /// when all are. Takes nothing.

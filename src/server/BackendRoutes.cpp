@@ -3,8 +3,12 @@
 #include <sodium.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
+#include <mutex>
+#include <unordered_map>
 
 #include "server/Allowances.h"
 #include "server/Connections.h"
@@ -79,21 +83,77 @@ void RefuseEndedSession(const Caller& caller) {
 }
 
 // A password's hash takes a worker for some 25 ms. Past a share of the workers, requests that would hash one are
-// turned away at once, so that every other request still finds a worker free.
+// turned away at once, so that every other request still finds a worker free. One of those turns is kept for clients
+// whose failed sign-ins have all been paid back, so that a flood of guesses does not queue the players behind it.
+struct Hashing {
+    std::atomic<size_t> taken = 0;
+    size_t most = 1;
+};
+
 class HashingTurn {
 public:
-    HashingTurn(std::atomic<size_t>& taken, size_t most, const Caller& caller) : m_Taken(taken) {
-        if (m_Taken.fetch_add(1) < most) return;
-        m_Taken.fetch_sub(1);
-        caller.response.set_header("Retry-After", "1");
-        throw Refusal(503, "too many sign-ins at once; try again");
+    HashingTurn(Hashing& hashing, bool isClean, const Caller& caller) : m_Taken(hashing.taken) {
+        const size_t most = isClean || hashing.most < 2 ? hashing.most : hashing.most - 1;
+        // Never more than `most` for a moment, so that a refusal does not take a turn that another would have had.
+        size_t taken = m_Taken.load();
+        do {
+            if (taken >= most) Refuse(caller);
+        } while (!m_Taken.compare_exchange_weak(taken, taken + 1));
     }
     HashingTurn(const HashingTurn&) = delete;
     HashingTurn& operator=(const HashingTurn&) = delete;
     ~HashingTurn() { m_Taken.fetch_sub(1); }
 
 private:
+    [[noreturn]] static void Refuse(const Caller& caller) {
+        caller.response.set_header("Retry-After", "1");
+        throw Refusal(503, "too many sign-ins at once; try again");
+    }
+
     std::atomic<size_t>& m_Taken;
+};
+
+// The addresses from which each name was signed up or in of late: a few for each name, for as many names as fit in
+// memory. Any thread may use it.
+class OwnersAddresses {
+public:
+    bool isKnown(const std::string& name, const std::string& address) {
+        const std::scoped_lock lock(m_Mutex);
+        const auto places = m_Names.find(name);
+        return places != m_Names.end() &&
+               std::ranges::find(places->second.addresses, address) != places->second.addresses.end();
+    }
+    void Remember(const std::string& name, const std::string& address) {
+        const std::scoped_lock lock(m_Mutex);
+        if (m_Names.size() >= kMostNames && !m_Names.contains(name)) Forget();
+        Places& places = m_Names[name];
+        places.used = ++m_Uses;
+        if (std::ranges::find(places.addresses, address) != places.addresses.end()) return;
+        places.addresses[places.next++ % places.addresses.size()] = address;
+    }
+
+private:
+    static constexpr size_t kAddressesPerName = 4;
+    static constexpr size_t kMostNames = 100'000;
+    struct Places {
+        std::array<std::string, kAddressesPerName> addresses;
+        size_t next = 0;
+        uint64_t used = 0;
+    };
+
+    // The half that signed in the longest ago.
+    void Forget() {
+        std::vector<uint64_t> uses;
+        uses.reserve(m_Names.size());
+        for (const auto& entry : m_Names) uses.push_back(entry.second.used);
+        const auto cut = uses.begin() + static_cast<std::ptrdiff_t>(uses.size() / 2);
+        std::nth_element(uses.begin(), cut, uses.end());
+        std::erase_if(m_Names, [&](const auto& entry) { return entry.second.used < *cut; });
+    }
+
+    std::mutex m_Mutex;
+    std::unordered_map<std::string, Places> m_Names;
+    uint64_t m_Uses = 0;
 };
 
 using Claims = std::vector<Allowances::Claim>;
@@ -113,11 +173,14 @@ Claims Writes(const Limits& limits, const Caller& caller) {
     return claims;
 }
 
-// By the guesser's address and network. A limit by the name would let strangers keep its owner out.
-Claims FailedSignIns(const Limits& limits, const Caller& caller) {
+// By the guesser's address and network. A limit by the name would let strangers keep its owner out, and so would the
+// network's from an address that has signed the name in before: its own address's failures alone hold it.
+Claims FailedSignIns(const Limits& limits, const Caller& caller, bool isOwnersAddress = false) {
     const std::string& address = caller.request.remote_addr;
-    return {{limits.failedSignInsPerAddress, "failed sign-ins from " + address},
-            {limits.failedSignInsPerNetwork, "failed sign-ins from " + NetworkOf(address)}};
+    Claims claims = {{limits.failedSignInsPerAddress, "failed sign-ins from " + address}};
+    if (!isOwnersAddress)
+        claims.push_back({limits.failedSignInsPerNetwork, "failed sign-ins from " + NetworkOf(address)});
+    return claims;
 }
 
 Claims Anonymous(const Limits& limits, const Caller& caller) {
@@ -133,37 +196,51 @@ void RefuseSharedPassword(const Options& options, const std::string& password) {
     }
 }
 
-Json SignUp(Store& store, Allowances& allowances, const Options& options, const Caller& caller, UtcTime now) {
+// What routes that hash a password share.
+struct Signing {
+    Allowances& allowances;
+    Hashing& hashing;
+    OwnersAddresses& owners;
+};
+
+Json SignUp(Store& store, const Signing& signing, const Options& options, const Caller& caller, UtcTime now) {
     const Json fields = ParseFields(caller.request.body);
     const std::string name = RequiredText(fields, "userName");
     if (!isName(name)) throw Refusal(400, "bad user name");
     const std::string password = RequiredText(fields, "password");
     RefuseSharedPassword(options, password);
     const std::string& address = caller.request.remote_addr;
-    Spend(allowances,
+    const HashingTurn turn(signing.hashing, signing.allowances.isWhole(FailedSignIns(options.limits, caller)), caller);
+    Spend(signing.allowances,
           {{options.limits.signUpsPerAddress, "sign-ups from " + address},
            {options.limits.signUpsPerNetwork, "sign-ups from " + NetworkOf(address)}},
           caller, "too many sign-ups; try again later");
     const bool isPublic = fields.value("publicRead", Json()) == true;
     const auto user = store.SignUp(name, password, isPublic, caller.owner, now);
     if (!user) throw Refusal(409, "the user name is taken");
+    signing.owners.Remember(name, address);
     return *user;
 }
 
-// Each try counts as a failure until it has succeeded.
-Json LogIn(Store& store, Allowances& allowances, const Options& options, const Caller& caller, UtcTime now) {
+// Each try counts as a failure until it has succeeded, one turned away for want of a turn to hash too: a flood of
+// guesses spends its own failures, and then waits.
+Json LogIn(Store& store, const Signing& signing, const Options& options, const Caller& caller, UtcTime now) {
     const Json fields = ParseFields(caller.request.body);
     const std::string name = RequiredText(fields, "userName");
     if (!isName(name)) throw Refusal(400, "bad user name");
     const std::string password = RequiredText(fields, "password");
-    const Claims failures = FailedSignIns(options.limits, caller);
-    Spend(allowances, failures, caller, "too many failed sign-ins; wait before trying again");
+    const std::string& address = caller.request.remote_addr;
+    const Claims failures = FailedSignIns(options.limits, caller, signing.owners.isKnown(name, address));
+    const bool isClean = signing.allowances.isWhole(failures);
+    Spend(signing.allowances, failures, caller, "too many failed sign-ins; wait before trying again");
+    const HashingTurn turn(signing.hashing, isClean, caller);
     if (password == options.sharedPassword && !options.allowsSharedPassword) {
         throw Refusal(401, "wrong user name or password");
     }
     const auto user = store.LogIn(name, password, caller.owner, now);
     if (!user) throw Refusal(401, "wrong user name or password");
-    allowances.GiveBack(failures);
+    signing.allowances.GiveBack(failures);
+    signing.owners.Remember(name, address);
     return *user;
 }
 
@@ -239,26 +316,25 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
         return Json{
             {"results", store.Find(ClassOf(caller.request), conditions, caller.owner, options.limits.findTime)}};
     };
-    auto hashing = std::make_shared<std::atomic<size_t>>(0);
-    const size_t mostHashing = options.limits.hashingAtOnce > 0 ? options.limits.hashingAtOnce
-                                                                : std::max<size_t>(1, Connections::Workers() / 2);
-    const auto signUp = [&, spendWrite, allowances, hashing, mostHashing](const Caller& caller) {
-        const HashingTurn turn(*hashing, mostHashing, caller);
+    auto hashing = std::make_shared<Hashing>();
+    hashing->most = options.limits.hashingAtOnce > 0 ? options.limits.hashingAtOnce
+                                                     : std::max<size_t>(1, Connections::Workers() / 2);
+    auto owners = std::make_shared<OwnersAddresses>();
+    const auto signUp = [&, spendWrite, allowances, hashing, owners](const Caller& caller) {
         spendWrite(caller);
-        return SignUp(store, *allowances, options, caller, options.clock());
+        return SignUp(store, {*allowances, *hashing, *owners}, options, caller, options.clock());
     };
-    const auto logIn = [&, spendWrite, allowances, hashing, mostHashing](const Caller& caller) {
-        const HashingTurn turn(*hashing, mostHashing, caller);
+    const auto logIn = [&, spendWrite, allowances, hashing, owners](const Caller& caller) {
         spendWrite(caller);
-        return LogIn(store, *allowances, options, caller, options.clock());
+        return LogIn(store, {*allowances, *hashing, *owners}, options, caller, options.clock());
     };
     const auto findUser = [&](const Caller& caller) {
         const Json conditions = ParseConditions(caller.request, options.limits);
         return Json{{"results", store.FindUser(RequiredText(conditions, "userName"))}};
     };
-    const auto changeUser = [&, spendWrite, hashing, mostHashing](const Caller& caller) {
+    const auto changeUser = [&, spendWrite, allowances, hashing](const Caller& caller) {
         RefuseEndedSession(caller);
-        const HashingTurn turn(*hashing, mostHashing, caller);
+        const HashingTurn turn(*hashing, allowances->isWhole(FailedSignIns(options.limits, caller)), caller);
         spendWrite(caller);
         return ChangeUser(store, options, caller);
     };

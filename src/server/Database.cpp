@@ -292,14 +292,10 @@ std::string Database::Check() {
         const std::scoped_lock lock(m_WriteMutex);
         check(m_Writer);
     } else {
-        sqlite3* reader = TakeReader();
-        try {
-            check(reader);
-        } catch (...) {
-            GiveBack(reader);
-            throw;
-        }
-        GiveBack(reader);
+        // A connection of its own, closed after: a pooled one keeps pages in its cache for as long as no write
+        // changes the file, and would read those rather than what the disk now holds.
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection(Open(), &sqlite3_close);
+        check(connection.get());
     }
     if (!problem.empty()) m_isDamaged = true;
     return problem;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <semaphore>
 #include <thread>
@@ -93,6 +94,10 @@ constexpr size_t kDroppedPart = 100;
 constexpr int kHashPasses = 3;
 constexpr size_t kHashMemory = 12 << 20;
 std::counting_semaphore<> g_HashTurns(4);
+
+// The pages that the write-ahead log holds before it is copied into the store.
+constexpr size_t kFewestLogPages = 64;
+constexpr size_t kMostLogPages = 1000;
 
 constexpr int kOpenAttempts = 4;
 constexpr std::chrono::milliseconds kOpenRetryDelay{5};
@@ -215,6 +220,13 @@ Store::Store(const fs::path& folder, size_t mostHits, size_t mostMegabytes, std:
     if (mostMegabytes > 0) {
         m_Database.SetLargest(mostMegabytes << 20);
         m_MostPages = (mostMegabytes << 20) / m_Database.PageSize();
+        if (reservedBytes == 0) {
+            // The log of the latest writes comes on top of the bound: it is copied into the store and begun again once
+            // it holds a sixteenth of the bound (at most SQLite's usual 1,000 pages), and cut back to that size after.
+            const size_t logPages = std::clamp<size_t>(m_MostPages / 16, kFewestLogPages, kMostLogPages);
+            m_Database.Run(fmt::format("PRAGMA wal_autocheckpoint = {}", logPages));
+            m_Database.Run(fmt::format("PRAGMA journal_size_limit = {}", logPages * m_Database.PageSize()));
+        }
     }
     if (!folder.empty()) m_Checker = std::thread([this, checkEvery] { CheckNowAndThen(checkEvery); });
 }
@@ -243,8 +255,13 @@ void Store::CheckNowAndThen(std::chrono::seconds every) {
     while (!m_CheckerWake.wait_for(lock, every, [this] { return m_isClosing; })) {
         if (m_Database.isDamaged()) return;
         lock.unlock();
-        const std::string problem = m_Database.Check();
-        if (!problem.empty()) fmt::print(stderr, "server: {}\n", m_Database.DamageNotice(problem));
+        try {
+            const std::string problem = m_Database.Check();
+            if (!problem.empty()) fmt::print(stderr, "server: {}\n", m_Database.DamageNotice(problem));
+        } catch (const Database::Passing& error) {
+            // The file would not open for the check, as when the process is out of descriptors: the next one tries.
+            fmt::print(stderr, "server: {}; the store is checked again later\n", error.what());
+        }
         lock.lock();
     }
 }

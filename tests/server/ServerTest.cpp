@@ -422,6 +422,49 @@ TEST_F(ServerTest, FailedSignInsCountAgainstTheGuesserAndNeverKeepTheOwnerOut) {
     EXPECT_EQ(logIn("127.2.0.3", "guess"), 401);
     EXPECT_EQ(logIn("127.2.0.4", "guess"), 429) << "and so does the guesser's network";
     EXPECT_EQ(logIn("127.0.0.1", "RIGHT"), 200);
+
+    // Neighbours in the player's own network spend its failures: the address that signed the name in is held by its
+    // own alone, and another address of that network waits.
+    for (int neighbour = 2; neighbour <= 5; ++neighbour) {
+        EXPECT_EQ(logIn(fmt::format("127.0.0.{}", neighbour), "guess"), neighbour <= 4 ? 401 : 429) << neighbour;
+    }
+    EXPECT_EQ(logIn("127.0.0.6", "RIGHT"), 429);
+    for (int start = 0; start < 5; ++start) EXPECT_EQ(logIn("127.0.0.1", "RIGHT"), 200) << start;
+    EXPECT_EQ(SendFrom("127.0.0.1", ePost, "/api/login", R"({"userName":"2222222222","password":"guess"})", {}), 429)
+        << "for that name only";
+    EXPECT_EQ(logIn("127.0.0.1", "guess"), 401);
+    EXPECT_EQ(logIn("127.0.0.1", "guess"), 401);
+    EXPECT_EQ(logIn("127.0.0.1", "RIGHT"), 429) << "its own failures still hold it";
+}
+
+// Guesses from a network that has failed find one turn to hash fewer than the others do, and one turned away for want
+// of a turn is a failure too.
+TEST_F(ServerTest, AFloodOfGuessesSpendsItsOwnFailuresAndLeavesThePlayersATurn) {
+    constexpr int kGuesses = 12;
+    Start({.limits = {.failedSignInsPerNetwork = {kGuesses + 1, 1e-3}, .hashingAtOnce = 2}});
+    NewPlayer("1111111111", "RIGHT");
+    const auto guess = [](int i) {
+        return RequestText(ePost, "/api/login",
+                           server::Json{{"userName", fmt::format("n{}", i)}, {"password", "x"}}.dump());
+    };
+    EXPECT_EQ(StatusOf(AnswerFrom("127.1.0.1", guess(0))), 401);
+    std::vector<Socket> guessers(kGuesses);
+    for (int i = 0; i < kGuesses; ++i) {
+        guessers[i].Connect(Port(), fmt::format("127.1.0.{}", i + 2));
+        guessers[i].Send(guess(i + 1));
+    }
+    const std::string right = R"({"userName":"1111111111","password":"RIGHT"})";
+    EXPECT_EQ(SendFrom("127.0.0.1", ePost, "/api/login", right, {}), 200)
+        << "a turn is kept for those who never failed";
+    std::map<int, int> statuses;
+    for (Socket& guesser : guessers) {
+        std::string answer;
+        for (std::string part; !(part = guesser.Receive()).empty();) answer += part;
+        ++statuses[StatusOf(answer)];
+    }
+    EXPECT_GT(statuses[503], 0);
+    EXPECT_EQ(statuses[401] + statuses[503], kGuesses);
+    EXPECT_EQ(StatusOf(AnswerFrom("127.1.0.99", guess(99))), 429) << "every guess spent one of the network's failures";
 }
 
 TEST_F(ServerTest, TheSharedPasswordOpensNothingUnlessTheOperatorAllowsIt) {
@@ -818,6 +861,7 @@ TEST_F(ServerTest, ASignInNeverNeedsRoomThatStrangersCanTake) {
         ASSERT_EQ(Send(ePost, "/api/login", body).status, 200) << start;
     }
     EXPECT_LE(fs::file_size(folder / "server.db"), 1u << 20);
+    EXPECT_LE(fs::file_size(folder / "server.db-wal"), 300u << 10) << "the log on top of the bound stays small";
 }
 
 TEST_F(ServerTest, EachOwnerKeepsAtMostItsQuota) {
@@ -897,6 +941,31 @@ TEST_F(ServerTest, AStoreDamagedWhileItRunsRefusesWritesAndSaysSo) {
               "the store is damaged; nothing can be saved until the operator restores it");
     EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
     EXPECT_EQ(Send(ePost, "/api/login", R"({"userName":"1111111111","password":"pw"})").status, 503);
+}
+
+// With nothing written since its start, the check still reads what the disk holds now.
+TEST_F(ServerTest, AStoreDamagedWhileIdleIsFoundByTheNextCheck) {
+    Start();
+    const std::string token = NewPlayer("1111111111");
+    for (int i = 0; i < 50; ++i) {
+        Send(ePost, "/api/classes/Pet", server::Json{{"p", std::string(900, 'x')}}.dump(),
+             {"X-Session-Token: " + token});
+    }
+    server.reset();
+    Start({.checkEvery = 1s});
+    testing::internal::CaptureStderr();
+    {
+        std::fstream file(folder / "server.db", std::ios::in | std::ios::out | std::ios::binary);
+        for (size_t page = 2; page < fs::file_size(folder / "server.db") / 4096; ++page) {
+            file.seekp(static_cast<std::streamoff>(page * 4096 + 100));
+            file << std::string(200, '\x5a');
+        }
+    }
+    std::this_thread::sleep_for(2500ms);
+    const int status = Send(ePost, "/api/classes/Pet", "{}", {"X-Session-Token: " + token}).status;
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 503);
+    EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
 }
 
 TEST_F(ServerTest, ADamagedStoreIsRefusedAndLeftAsItIs) {

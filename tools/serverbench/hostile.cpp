@@ -1,7 +1,8 @@
 // Measures what hostile clients cost everyone else, on a fluffin-server of its own: how long a plain request takes
 // while thousands of connections send a byte a second or heavy finds keep the workers busy, how much memory the server
 // holds while hundreds of clients leave a large answer unread, whether honest clients still get in past the file
-// descriptors, and what one attacker's failed sign-ins cost the others behind the same proxy.
+// descriptors, what one attacker's failed sign-ins cost the others behind the same proxy, and what a flood of them from
+// many networks, or from the player's own, costs a player.
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -352,6 +353,61 @@ void MeasureSignInsBehindAProxy(const std::string& program) {
     }
 }
 
+constexpr int kGuessers = 6;
+constexpr auto kFloodTime = 20s;
+
+// Failed sign-ins for made-up names from 60 networks, each from an address of its own, while a player signs in once a
+// second from another; then neighbours in the player's /24 spend its failures, and one of them keeps on guessing.
+void MeasureSignInFlood(const std::string& program) {
+    const ServerProcess server(program);
+    constexpr int kPlayerHost = (250 << 8) | 1;
+    const std::string signUp = Json{{"userName", "player"}, {"password", "right"}, {"publicRead", true}}.dump();
+    if (StatusOf(Exchange(server.Port(), kPlayerHost, Request("POST /api/users", signUp))) != 201)
+        throw std::runtime_error("cannot sign the player up");
+    const auto signIn = [&] {
+        return StatusOf(Exchange(server.Port(), kPlayerHost, SignInRequest("player", "right")));
+    };
+    std::atomic<bool> isOver = false;
+    std::atomic<int> guesses = 0;
+    std::vector<std::thread> guessers;
+    for (int thread = 0; thread < kGuessers; ++thread) {
+        guessers.emplace_back([&, thread] {
+            for (int i = 0; !isOver; ++i) {
+                const int host = ((10 + thread) << 16) | ((i % 10) << 8) | (i / 10 % 30 + 1);
+                Exchange(server.Port(), host, SignInRequest(fmt::format("madeup{}", i), "guess"));
+                ++guesses;
+            }
+        });
+    }
+    std::map<int, int> flooded;
+    for (const auto end = Clock::now() + kFloodTime; Clock::now() < end; std::this_thread::sleep_for(1s))
+        ++flooded[signIn()];
+    isOver = true;
+    for (std::thread& guesser : guessers) guesser.join();
+
+    for (int neighbour = 0; neighbour < 6; ++neighbour) {
+        for (int i = 0; i < 30; ++i)
+            Exchange(server.Port(), (250 << 8) | (100 + neighbour), SignInRequest("player", fmt::format("w{}", i)));
+    }
+    std::map<int, int> besideNeighbours;
+    for (int i = 0; i < 10; ++i) {
+        Exchange(server.Port(), (250 << 8) | 99, SignInRequest("player", fmt::format("again{}", i)));
+        ++besideNeighbours[signIn()];
+        std::this_thread::sleep_for(1s);
+    }
+    const auto tally = [](const std::map<int, int>& statuses) {
+        std::vector<std::string> parts;
+        for (const auto& [status, count] : statuses) parts.push_back(fmt::format("{} x {}", count, status));
+        return fmt::format("{}", fmt::join(parts, ", "));
+    };
+    fmt::print(
+        "server: while {} failed sign-ins came from 60 networks, a player's sign-ins each second got {}; after 180 "
+        "from "
+        "six neighbours in its /24 and one a second more, {}\n",
+        guesses.load(), tally(flooded), tally(besideNeighbours));
+    std::fflush(stdout);
+}
+
 constexpr int kGathered = 3'600;
 constexpr int kHeavyProbes = 100;
 constexpr auto kHeavyProbeGap = 50ms;
@@ -567,12 +623,13 @@ int main(int argc, char** argv) try {
         {"descriptors", &MeasureDescriptors},
         {"heavy-finds", &MeasureHeavyFinds},
         {"proxy-sign-ins", &MeasureSignInsBehindAProxy},
+        {"sign-in-flood", &MeasureSignInFlood},
     };
     if (argc == 3) {
         cases.at(argv[2])(argv[1]);
         return EXIT_SUCCESS;
     }
-    for (const char* name : {"unread", "drippers", "descriptors", "heavy-finds", "proxy-sign-ins"})
+    for (const char* name : {"unread", "drippers", "descriptors", "heavy-finds", "proxy-sign-ins", "sign-in-flood"})
         cases.at(name)(argv[1]);
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
