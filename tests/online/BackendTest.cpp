@@ -168,7 +168,7 @@ struct Refusal {
     std::vector<Http::Response> signUps;
     /// The first notice, or none.
     std::function<std::string()> told;
-    /// In the first twenty seconds: a refusal for the moment is tried again, never at once.
+    /// In the first 25 seconds: a refusal for the moment is tried again, never at once.
     int logInsSent;
     /// The answers to the lookups of a user; by default as to the other requests.
     std::vector<Http::Response> lookUps = {};
@@ -204,12 +204,12 @@ const Refusal kRefusals[] = {
          return Waits(TID_FRIEND_033, Text(TID_FRIEND_034, {{"[NUM]", 90}}), Text(TID_FRIEND_041, {{"[NUM]", 90}}));
      },
      1},
-    // Tried again after 2, 6 and 14 seconds, and then not this run.
+    // Tried again after 3, 9 and 21 seconds, then once more after 45, and then not this run.
     {"sign_in_limited_unsaid",
      {Answer(429)},
      {},
      [] {
-         return Waits(TID_FRIEND_033, Text(TID_FRIEND_037), Text(TID_FRIEND_041, {{"[NUM]", 2}}));
+         return Waits(TID_FRIEND_033, Text(TID_FRIEND_037), Text(TID_FRIEND_041, {{"[NUM]", 3}}));
      },
      4},
     {"sign_up_limited_for_long",
@@ -298,10 +298,10 @@ TEST_P(Refused, ThePlayerIsToldOnceInPlainWords) {
     });
     const std::string user = SignInAs(game, "0123456789");
     MyMobileBackEnd::SendWorldRunking();
-    game.Run("pause\nresume\nwait 1200");
+    game.Run("pause\nresume\nwait 1500");
     Http::AnswerWith({});
 
-    EXPECT_EQ(logIns, refusal.logInsSent) << "sign-ins in the first twenty seconds";
+    EXPECT_EQ(logIns, refusal.logInsSent) << "sign-ins in the first 25 seconds";
     EXPECT_EQ(game.FindText("MyID:0123456789").has_value(), refusal.isOldIDShown);
     const std::string told = refusal.told();
     const auto isNoticeOpen = [&game] { return game.FindText(Text(TID_FRIEND_028)).has_value(); };

@@ -17,8 +17,8 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
 /// A refused sign-up or sign-in is tried again at most this often a run, never sooner than the server asks, and
 /// each time at least twice as late as the time before, from this.
-constexpr int kTriesAgain = 3;
-constexpr int kFirstWaitSeconds = 2;
+constexpr int kTriesAgain = 4;
+constexpr int kFirstWaitSeconds = 3;
 /// A longer wait is left to the next start.
 constexpr int kLongestWaitSeconds = kSecondsPerHour;
 /// Below twice a unit, the wait is told in the unit below it.
