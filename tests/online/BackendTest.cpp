@@ -240,14 +240,18 @@ const Refusal kRefusals[] = {
     {"taken_while_sign_ups_wait",
      {Answer(401)},
      {Answer(429, 600)},
-     [] { return IDTaken(Text(TID_FRIEND_042, {{"[NUM]", 10}})); },
+     [] {
+         return IDTaken(Text(TID_FRIEND_042, {{"[NUM]", 10}}));
+     },
      1,
      {kFound},
      false},
     {"taken_while_sign_ups_wait_a_moment",
      {Answer(401)},
      {Answer(429, 3), Answer(409), kSignedUp},
-     [] { return IDTaken(Text(TID_FRIEND_041, {{"[NUM]", 3}})); },
+     [] {
+         return IDTaken(Text(TID_FRIEND_041, {{"[NUM]", 3}}));
+     },
      2,
      {kFound},
      false},
