@@ -43,7 +43,9 @@ void MyMobileBackEnd::OnStart() {
 }
 
 void MyMobileBackEnd::OnUpdate() {
-    if (s_againFrames > 0 && --s_againFrames == 0) TryAgain();
+    if (s_againFrames == 0) return;
+    --s_againFrames;
+    if (s_againFrames == 0) TryAgain();
 }
 
 void MyMobileBackEnd::OnPause(bool isPaused) {
