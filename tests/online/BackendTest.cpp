@@ -168,7 +168,11 @@ struct Refusal {
     std::vector<Http::Response> signUps;
     /// The first notice, or none.
     std::function<std::string()> told;
+    /// In the first 25 seconds: a refusal for the moment is tried again, never at once.
     int logInsSent;
+    /// The answers to the lookups of a user; by default as to the other requests.
+    std::vector<Http::Response> lookUps = {};
+    bool isOldIDShown = true;
 };
 
 Http::Response Answer(int status, int retryAfterSeconds = 0) {
@@ -178,6 +182,18 @@ Http::Response Answer(int status, int retryAfterSeconds = 0) {
 const Http::Response kSignedUp{.status = 201, .body = R"({"objectId":"u2","createDate":"2026-05-04T00:00:00.000Z",
                                                         "sessionToken":"t2"})"};
 
+const Http::Response kFound{.status = 200, .body = R"({"results":[{"objectId":"u1","userName":"0123456789",
+                                                     "createDate":"2026-05-04T00:00:00.000Z"}]})"};
+const Http::Response kNoneFound{.status = 200, .body = R"({"results":[]})"};
+
+std::string Waits(TextKey message, std::string wait, std::string again) {
+    return Text(message, {{"[WAIT]", std::move(wait)}, {"[AGAIN]", std::move(again)}});
+}
+
+std::string IDTaken(std::string again) {
+    return Text(TID_FRIEND_039, {{"[OLD]", "0123456789"}, {"[AGAIN]", std::move(again)}});
+}
+
 const Refusal kRefusals[] = {
     // What the server says of its store or its load holds for now only: the summary signs in again later in the run.
     {"full", {Answer(507)}, {}, [] { return Text(TID_FRIEND_031); }, 2},
@@ -185,43 +201,74 @@ const Refusal kRefusals[] = {
      {Answer(429, 90)},
      {},
      [] {
-         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_034, {{"[NUM]", 90}})}});
+         return Waits(TID_FRIEND_033, Text(TID_FRIEND_034, {{"[NUM]", 90}}), Text(TID_FRIEND_041, {{"[NUM]", 90}}));
      },
      1},
+    // Tried again after 3, 9 and 21 seconds, then once more after 45, and then not this run.
     {"sign_in_limited_unsaid",
      {Answer(429)},
      {},
      [] {
-         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_037)}});
+         return Waits(TID_FRIEND_033, Text(TID_FRIEND_037), Text(TID_FRIEND_041, {{"[NUM]", 3}}));
      },
-     1},
-    {"sign_up_limited",
+     4},
+    {"sign_up_limited_for_long",
      {Answer(401)},
      {Answer(429, 7200)},
      [] {
-         return Text(TID_FRIEND_032, {{"[WAIT]", Text(TID_FRIEND_036, {{"[NUM]", 2}})}});
+         return Waits(TID_FRIEND_040, Text(TID_FRIEND_036, {{"[NUM]", 2}}), Text(TID_FRIEND_044));
      },
-     1},
+     1,
+     {kNoneFound}},
     {"taken_and_full",
      {Answer(401)},
      {Answer(409), Answer(507)},
-     [] {
-         return Text(TID_FRIEND_039, {{"[OLD]", "0123456789"}});
-     },
-     1},
+     [] { return IDTaken(Text(TID_FRIEND_044)); },
+     1,
+     {},
+     false},
     {"taken",
      {Answer(401)},
      {Answer(409), Answer(409), kSignedUp},
      [] {
          return Text(TID_FRIEND_038, {{"[OLD]", "0123456789"}, {"[NEW]", Global::GetInstance().m_FriendID}});
      },
-     1},
-    {"busy", {Answer(503, 1)}, {}, [] { return std::string(); }, 2},
+     1,
+     {},
+     false},
+    // Someone else has the ID there, and the sign-up that would have said so is refused.
+    {"taken_while_sign_ups_wait",
+     {Answer(401)},
+     {Answer(429, 600)},
+     [] {
+         return IDTaken(Text(TID_FRIEND_042, {{"[NUM]", 10}}));
+     },
+     1,
+     {kFound},
+     false},
+    {"taken_while_sign_ups_wait_a_moment",
+     {Answer(401)},
+     {Answer(429, 3), Answer(409), kSignedUp},
+     [] {
+         return IDTaken(Text(TID_FRIEND_041, {{"[NUM]", 3}}));
+     },
+     2,
+     {kFound},
+     false},
+    {"sign_up_limited_for_an_id_that_no_one_has",
+     {Answer(401)},
+     {Answer(429, 600)},
+     [] {
+         return Waits(TID_FRIEND_040, Text(TID_FRIEND_035, {{"[NUM]", 10}}), Text(TID_FRIEND_042, {{"[NUM]", 10}}));
+     },
+     1,
+     {kNoneFound}},
+    {"busy", {Answer(503, 1)}, {}, [] { return std::string(); }, 4},
     {"legacy_account_tried_once_with_the_shared_password",
      {Answer(401), Answer(429, 600)},
      {},
      [] {
-         return Text(TID_FRIEND_033, {{"[WAIT]", Text(TID_FRIEND_035, {{"[NUM]", 10}})}});
+         return Waits(TID_FRIEND_033, Text(TID_FRIEND_035, {{"[NUM]", 10}}), Text(TID_FRIEND_042, {{"[NUM]", 10}}));
      },
      2},
 };
@@ -239,7 +286,7 @@ TEST_P(Refused, ThePlayerIsToldOnceInPlainWords) {
     // An ID that the game made, or that first signed in, with its own password would never try the shared one.
     const bool isLegacy = refusal.logIns.size() > 1;
     if (!isLegacy) SettingsFile::Set("backend-own-password-id", "0123456789");
-    int logIns = 0, signUps = 0;
+    int logIns = 0, signUps = 0, lookUps = 0;
     Http::AnswerWith([&](const Http::Request& request) {
         const auto next = [](const std::vector<Http::Response>& answers, int& sent) {
             return answers.empty() ? Answer(500) : answers.at(std::min<size_t>(sent++, answers.size() - 1));
@@ -247,16 +294,19 @@ TEST_P(Refused, ThePlayerIsToldOnceInPlainWords) {
         if (request.url.ends_with("/api/login")) return next(refusal.logIns, logIns);
         if (request.url.ends_with("/api/users") && request.method == Http::Method::ePost)
             return next(refusal.signUps, signUps);
+        if (request.url.find("/api/users?") != std::string::npos && !refusal.lookUps.empty())
+            return next(refusal.lookUps, lookUps);
         // The other requests are refused as the first sign-in was; a 401 would say that the session had ended.
         const Http::Response& first = refusal.logIns.front();
         return first.status == 401 ? kSignedUp : first;
     });
     const std::string user = SignInAs(game, "0123456789");
     MyMobileBackEnd::SendWorldRunking();
-    game.Run("pause\nresume\nwait 30");
+    game.Run("pause\nresume\nwait 1500");
     Http::AnswerWith({});
 
-    EXPECT_EQ(logIns, refusal.logInsSent) << "a refused sign-in is not tried again this run";
+    EXPECT_EQ(logIns, refusal.logInsSent) << "sign-ins in the first 25 seconds";
+    EXPECT_EQ(game.FindText("MyID:0123456789").has_value(), refusal.isOldIDShown);
     const std::string told = refusal.told();
     const auto isNoticeOpen = [&game] { return game.FindText(Text(TID_FRIEND_028)).has_value(); };
     if (told.empty()) {

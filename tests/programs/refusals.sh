@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A player on shared servers that refuse them: one where someone else signed up the player's ID before they came, one
-# where a stranger's failed sign-ins have spent the limits, and one whose store is full. Each is told in plain words,
-# and the new ID that the first gives is saved as soon as it is shown.
+# where a stranger's failed sign-ins have spent the limits, one where someone else has the ID and sign-ups must wait,
+# and one whose store is full. Each is told in plain words, and the new ID that the first gives is saved as soon as it
+# is shown.
 source "$(dirname "$0")/common"
 cd "$(dirname "$0")/../play"
 
@@ -55,6 +56,21 @@ serve guarded
 for _ in $(seq 40); do post guarded /api/login "{\"userName\":\"$new\",\"password\":\"guess\"}" >/dev/null; done
 seen=$(drive ann guarded <<<$'until text "will not sign you in"\nwait 30\ntour sign-in-limited\ndump')
 [[ $seen =~ wait\ for\ [0-9]+\ (seconds|minutes) ]] || fail "the wait that the server asked for was not told: $seen"
+
+# Someone else has the player's ID there, and this address has spent its sign-ups, so the game cannot learn of it by
+# signing up: it finds the ID as friends would and shows it no more, and it tries again when the server allows.
+serve crowded
+[[ $(post crowded /api/users "{\"userName\":\"$new\",\"password\":\"the squatter's\",\"publicRead\":true}") == 201 ]] ||
+    fail "the squat on crowded"
+for n in 1 2 3 4; do post crowded /api/users "{\"userName\":\"neighbour$n\",\"password\":\"a neighbour's $n\"}" >/dev/null; done
+drive ann crowded <<END
+until text "A new ID cannot be made now. The game tries again in 10 minutes."
+wait 30
+tour id-taken-sign-ups-wait
+tap @Ok
+wait 30
+expect no text "MyID:$new"
+END
 
 # Strangers' accounts have filled the store past what a sign-up may take: the server keeps anonymous writes and
 # strangers' sign-ups well short of that, so their records are laid in the store while it is closed.

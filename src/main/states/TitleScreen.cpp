@@ -5,6 +5,7 @@
 #include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/NativePlugin.h"
+#include "online/backend/MyMobileBackEnd.h"
 
 namespace fluffin {
 namespace {
@@ -86,7 +87,7 @@ void TitleScreen::CreateStartButton() {
 }
 
 void TitleScreen::ShowFriendID() {
-    m_MyIDInfo->SetText("MyID:" + Global::GetInstance().m_FriendID);
+    m_MyIDInfo->SetText("MyID:" + MyMobileBackEnd::ShownFriendID());
 }
 
 void TitleScreen::ShowWaitingDots(float ticksWaited) {

@@ -35,9 +35,17 @@ void MyMobileBackEnd::OnStart() {
     s_isToldNoFriends = false;
     s_isSignInRefused = false;
     s_hasSignedInAgain = false;
-    s_isToldFull = s_isToldLimited = s_isToldSignInLimited = false;
+    s_isToldFull = s_isToldLimited = s_isToldSignInLimited = s_isToldTaken = false;
+    s_againFrames = s_triesAgain = 0;
+    s_isIDSomeoneElses = false;
     AppicationLimitGet();
     i_ServerTimeGet();
+}
+
+void MyMobileBackEnd::OnUpdate() {
+    if (s_againFrames == 0) return;
+    --s_againFrames;
+    if (s_againFrames == 0) TryAgain();
 }
 
 void MyMobileBackEnd::OnPause(bool isPaused) {
@@ -104,6 +112,8 @@ void MyMobileBackEnd::UserRegister() {
     Backend::SignUp(user, [id = user.name](const Backend::Result& result) {
         if (!result.isOk()) {
             m_isFriendReRegister = true;
+            const std::optional<int> again = TryAgainLater(result);
+            if (result.status == 429) TellSignUpRefused(result, again);
             Heed(result);
             return Log::Line("ユーザーの新規登録に失敗: {}", result.error);
         }
@@ -132,7 +142,8 @@ void MyMobileBackEnd::TellNoFriends() {
 }
 
 void MyMobileBackEnd::SignIn(std::function<void()> then) {
-    if (!isOwnPasswordKept() || s_isSignInRefused) {
+    // A sign-in that waits to be tried again is not sent sooner for anyone.
+    if (!isOwnPasswordKept() || s_isSignInRefused || s_againFrames > 0) {
         if (!isOwnPasswordKept()) TellNoFriends();
         if (then) then();
         return;
@@ -144,7 +155,8 @@ void MyMobileBackEnd::SignIn(std::function<void()> then) {
     };
     Backend::LogIn({.name = id, .password = OwnPassword()}, [id, done](const Backend::Result& result) {
         if (result.isOk()) NoteOwnPasswordAccounts(id);
-        if (result.status == 429) TellSignInLimited(result);
+        const std::optional<int> again = TryAgainLater(result);
+        if (result.status == 429) TellSignInLimited(result, again);
         if (result.status != 401) {
             Heed(result);
             return done(result);
@@ -161,7 +173,8 @@ void MyMobileBackEnd::SignInShared(const std::string& id, Backend::Completion do
     Backend::LogIn({.name = id, .password = ServiceSettings::Get().userPassword},
                    [id, done](const Backend::Result& shared) {
                        if (shared.status == 401) return SignUpUnder(id, done);
-                       if (shared.status == 429) TellSignInLimited(shared);
+                       const std::optional<int> again = TryAgainLater(shared);
+                       if (shared.status == 429) TellSignInLimited(shared, again);
                        if (!shared.isOk()) {
                            Heed(shared);
                            return done(shared);
@@ -178,10 +191,27 @@ void MyMobileBackEnd::SignInShared(const std::string& id, Backend::Completion do
 // that is taken there is someone else's: friends on that server would find them, so the player gets a new ID.
 void MyMobileBackEnd::SignUpUnder(const std::string& id, Backend::Completion done) {
     Backend::SignUp({.name = id, .password = OwnPassword(), .isPublic = true}, [id, done](const Backend::Result& made) {
-        if (made.isOk()) NoteOwnPasswordAccounts(id);
         if (made.status == 409) return TakeNewID(id, kNewIdTries, done);
-        // A server that wants this game to wait is not asked again this run.
-        if (made.status == 429) s_isSignInRefused = true;
+        if (!made.isOk()) return LookUpAfterRefusedSignUp(id, made, done);
+        NoteOwnPasswordAccounts(id);
+        done(made);
+    });
+}
+
+// Without the sign-up the game would not learn of a 409, and would show as the player's an ID that friends there find
+// as someone else's. A lookup that fails proves nothing, and the ID is shown as ever.
+void MyMobileBackEnd::LookUpAfterRefusedSignUp(const std::string& id, const Backend::Result& made,
+                                               Backend::Completion done) {
+    const std::optional<int> again = TryAgainLater(made);
+    Backend::FindUsers(id, [id, made, again, done](const Backend::Result& found) {
+        if (found.isOk() && !found.records.empty()) {
+            s_isIDSomeoneElses = true;
+            // That notice tells what there is to tell of the wait too.
+            if (made.status == 429) s_isToldLimited = true;
+            TellIDTaken(id, "", again);
+        } else if (made.status == 429) {
+            TellSignUpRefused(made, again);
+        }
         Heed(made);
         done(made);
     });
@@ -197,15 +227,24 @@ void MyMobileBackEnd::TakeNewID(const std::string& takenId, int triesLeft, Backe
                             Global::GetInstance().m_FriendID = newId;
                             Global::GetInstance().i_SaveGlobalData();
                             NoteOwnPasswordAccounts(newId);
+                            s_isIDSomeoneElses = false;
                             TellIDTaken(takenId, newId);
                         } else {
-                            // Not again this run; the next start begins with the ID that the player has.
-                            s_isSignInRefused = true;
-                            TellIDTaken(takenId, "");
+                            s_isIDSomeoneElses = true;
+                            // Unless the server asks for a wait, not again this run; the next start begins with the ID
+                            // that the player has.
+                            const std::optional<int> again = TryAgainLater(made);
+                            if (!again) s_isSignInRefused = true;
+                            if (made.status == 429) s_isToldLimited = true;
+                            TellIDTaken(takenId, "", again);
                             Heed(made);
                         }
                         done(made);
                     });
+}
+
+std::string MyMobileBackEnd::ShownFriendID() {
+    return s_isIDSomeoneElses ? std::string() : Global::GetInstance().m_FriendID;
 }
 
 bool MyMobileBackEnd::HasOwnPasswordAccounts(const std::string& id) {

@@ -38,6 +38,9 @@ public:
     static void SendWorldRunking();
     /// Tells the player, once a run for each kind, when the server is full (507) or wants this game to wait (429).
     static void Heed(const Backend::Result& result);
+    /// The player's friend ID as this game shows it: none while this server is known to give it to someone else.
+    /// The saved ID stays as it was until a new one has been made there.
+    static std::string ShownFriendID();
 
     /// Whether the version's limit has come. Any date the server sends is a limit, however early.
     bool isEndUpdateLimitGet() const { return m_Limit.has_value(); }
@@ -61,6 +64,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
     void OnPause(bool isPaused) override;
     void OnQuit() override;
 
@@ -80,23 +84,39 @@ private:
     static bool HasOwnPasswordAccounts(const std::string& id);
     static void NoteOwnPasswordAccounts(const std::string& id);
 
-    static void TellSignInLimited(const Backend::Result& result);
-    static void TellIDTaken(const std::string& takenId, const std::string& newId);
+    /// After a refusal for the moment (429 or 503) of a sign-up or sign-in, when it is tried again: the seconds until
+    /// then, or none when this run has no tries left or the refusal was of another kind.
+    static std::optional<int> TryAgainLater(const Backend::Result& result);
+    static void TryAgain();
+    /// Whether the ID is someone else's here, asked after its sign-up could not be made; then tells the player.
+    static void LookUpAfterRefusedSignUp(const std::string& id, const Backend::Result& made, Backend::Completion done);
+
+    static void TellSignInLimited(const Backend::Result& result, std::optional<int> againSeconds);
+    static void TellSignUpRefused(const Backend::Result& result, std::optional<int> againSeconds);
+    static void TellIDTaken(const std::string& takenId, const std::string& newId, std::optional<int> againSeconds = {});
     /// "for 30 seconds", or "a little while" when the server did not say.
     static std::string WaitText(int seconds);
+    /// "The game tries again in 30 seconds.", or at its next start.
+    static std::string AgainText(std::optional<int> seconds);
 
     bool m_isLimitLost = false;
     // Kept with the time, which the game below the backend reads.
     static inline TimeSpan& m_TimeLag = TimeManager::m_ServerTimeLag;
     static inline bool& m_isServerTimeGet = TimeManager::m_isServerTimeGet;
     static inline bool s_isToldNoFriends = false;
-    /// The server wants this game to wait, or no ID of the player's own could be had there: signing in is not tried
-    /// again this run.
+    /// The server wants this game to wait and this run has no tries left, or no ID of the player's own could be had
+    /// there: signing in is not tried again this run.
     static inline bool s_isSignInRefused = false;
     static inline bool s_hasSignedInAgain = false;
     static inline bool s_isToldFull = false;
     static inline bool s_isToldLimited = false;
     static inline bool s_isToldSignInLimited = false;
+    static inline bool s_isToldTaken = false;
+    /// Frames until the refused sign-up or sign-in is tried again; zero when none waits.
+    static inline int s_againFrames = 0;
+    static inline int s_triesAgain = 0;
+    /// This server gives the player's ID to someone else, and no new one could be made yet.
+    static inline bool s_isIDSomeoneElses = false;
 };
 
 }  // namespace fluffin

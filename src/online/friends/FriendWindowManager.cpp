@@ -56,7 +56,7 @@ void FriendWindowManager::Bind(Fields& fields) {
 
 void FriendWindowManager::OnCreate() {
     Global& player = Global::GetInstance();
-    m_FrinedNumText->SetText(player.m_FriendID);
+    m_FrinedNumText->SetText(MyMobileBackEnd::ShownFriendID());
     m_SecurityCode->SetText(player.GetFunitureSecurityCode());
     i_SetNowWindowMode();
     if (!player.IsFirstTimeTutorial(Global::FRIEND_TUTORIAL)) {
