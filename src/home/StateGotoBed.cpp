@@ -3,7 +3,7 @@
 #include "frame/Controls.h"
 #include "frame/TimeManager.h"
 #include "frame/ui/buttons/CheatButton.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 #include "online/ads/LoadAdsManager.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "online/notices/InfomationWindow.h"

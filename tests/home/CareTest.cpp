@@ -2,10 +2,10 @@
 
 #include "frame/consts/Items.h"
 #include "frame/consts/Screen.h"
-#include "home/PlayerUI.h"
 #include "home/care/OwnedItems.h"
 #include "home/care/Shawors.h"
 #include "home/tutorial/TutorialNormalRoot.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 #include "support/Carer.h"
 #include "support/PreparedGame.h"

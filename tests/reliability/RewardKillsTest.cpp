@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "frame/save/Save.h"
-#include "home/effects/MagicStarBox.h"
+#include "hud/prizes/MagicStarBox.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/oddoneout/SpotTheDiff.h"
 #include "pet/PetModelManager.h"

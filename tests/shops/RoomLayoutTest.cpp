@@ -3,7 +3,7 @@
 #include <set>
 
 #include "frame/data/CommonPetData.h"
-#include "home/effects/MagicaFuniture.h"
+#include "hud/prizes/MagicaFuniture.h"
 #include "shops/room/GachaponMachine.h"
 #include "shops/room/GahcaCushionBall.h"
 #include "shops/room/RoomLayoutManager.h"

@@ -4,7 +4,7 @@
 #include "frame/TimeManager.h"
 #include "frame/consts/Player.h"
 #include "frame/consts/ToInt.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,7 +1,7 @@
 #include "frame/Controls.h"
 #include "frame/consts/Items.h"
-#include "home/PlayerUI.h"
 #include "home/care/StateCare.h"
+#include "hud/PlayerUI.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/PetModelManager.h"
 #include "shops/items/ChargeWindow.h"

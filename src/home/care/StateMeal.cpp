@@ -3,8 +3,8 @@
 #include "frame/Controls.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"
-#include "home/PlayerUI.h"
 #include "home/tutorial/TutorialArrowWindow.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 #include "texts/TextKey.h"
 

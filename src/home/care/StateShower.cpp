@@ -2,9 +2,9 @@
 
 #include "frame/Controls.h"
 #include "frame/consts/Items.h"
-#include "home/PlayerUI.h"
 #include "home/care/Shawors.h"
 #include "home/care/UseItemUI.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

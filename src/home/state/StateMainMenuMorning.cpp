@@ -1,11 +1,11 @@
 #include "frame/Controls.h"
 #include "frame/TimeManager.h"
-#include "home/GaugeLook.h"
-#include "home/MainMenuWindow.h"
-#include "home/PlayerUI.h"
 #include "home/StateMainMenu.h"
 #include "home/effects/CoinPresent.h"
 #include "home/effects/PresentBonus.h"
+#include "hud/GaugeLook.h"
+#include "hud/MainMenuWindow.h"
+#include "hud/PlayerUI.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "online/notices/InfomationWindow.h"
@@ -204,7 +204,7 @@ bool StateMainMenu::TryCalendar() {
 
 void StateMainMenu::GiveCalendarPresent() {
     Pet().SetCalenderEventText(CalenderEvent::GetPetTalkText());
-    CalenderEvent::GetBonusItems(Pet());
+    CalenderEvent::GetBonusItems(Pet().isCat());
 
     const Present kind = CalenderEvent::GetPresentType();
     if (kind == Present::eITEM_GOLDONLY || kind == Present::eITEM_GOLD_AND_LEAD) {
