@@ -1,6 +1,7 @@
 #include "home/StateGotoBed.h"
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/TimeManager.h"
 #include "frame/ui/buttons/CheatButton.h"
 #include "hud/PlayerUI.h"

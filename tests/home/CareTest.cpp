@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Screen.h"
 #include "home/care/OwnedItems.h"

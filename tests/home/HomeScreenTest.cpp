@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "frame/Global.h"
 #include "frame/TimeManager.h"
 #include "frame/consts/Screen.h"
 #include "frame/consts/ToInt.h"

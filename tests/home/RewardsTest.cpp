@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "frame/Global.h"
 #include "home/effects/CoinPresent.h"
 #include "home/effects/CoinThorwer.h"
 #include "home/effects/EffectManager.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "frame/Global.h"
 #include "frame/consts/Screen.h"
 #include "frame/ui/NameEntry.h"
 #include "home/tutorial/NameInputWindow.h"

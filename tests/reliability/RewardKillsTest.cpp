@@ -8,6 +8,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "frame/Global.h"
 #include "frame/save/Save.h"
 #include "hud/prizes/MagicStarBox.h"
 #include "minigames/frame/HighScoreDate.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "frame/Global.h"
 #include "frame/data/CommonPetData.h"
 #include "hud/prizes/MagicaFuniture.h"
 #include "shops/room/GachaponMachine.h"

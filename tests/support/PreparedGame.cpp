@@ -1,5 +1,6 @@
 #include "support/PreparedGame.h"
 
+#include "frame/Global.h"
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
 #include "frame/consts/Player.h"
@@ -86,6 +87,10 @@ void PreparedGame::Enter(eGameState state) {
 
 void PreparedGame::UntilState(eGameState state, int frames) {
     Until([&] { return Main().m_eGameState == state; }, frames, fmt::format("state {}", ToInt(state)));
+}
+
+Global& PreparedGame::Player() const {
+    return Global::GetInstance();
 }
 
 }  // namespace fluffin

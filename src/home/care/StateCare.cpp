@@ -1,5 +1,6 @@
 #include "home/care/StateCare.h"
 
+#include "frame/Global.h"
 #include "home/OptionWindowComp.h"
 #include "home/care/UseItemUI.h"
 #include "home/tutorial/TutorialNormalRoot.h"

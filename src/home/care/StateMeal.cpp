@@ -1,6 +1,7 @@
 #include "home/care/StateMeal.h"
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"
 #include "home/tutorial/TutorialArrowWindow.h"

@@ -1,6 +1,7 @@
 #include "home/care/StateShower.h"
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "home/care/Shawors.h"
 #include "home/care/UseItemUI.h"

@@ -1,5 +1,6 @@
 #include "home/runaway/StateHomeRunAway.h"
 
+#include "frame/Global.h"
 #include "frame/consts/Pets.h"
 #include "home/runaway/RunAwayWindow.h"
 #include "hud/PlayerUI.h"

@@ -1,6 +1,7 @@
 #include "home/StateMainMenu.h"
 
 #include "frame/ConvenienceVliable.h"
+#include "frame/Global.h"
 #include "frame/utility/Bearings.h"
 #include "home/state/StrokeHand.h"
 #include "home/tutorial/TutorialArrowWindow.h"

@@ -1,4 +1,5 @@
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/ToInt.h"
 #include "home/StateMainMenu.h"
 #include "home/tutorial/TutorialArrowWindow.h"

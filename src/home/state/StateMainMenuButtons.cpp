@@ -1,4 +1,5 @@
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/ParticleManager.h"
 #include "home/SanpoGoCheckWindow.h"
 #include "home/StateMainMenu.h"

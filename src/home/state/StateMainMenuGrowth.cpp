@@ -1,4 +1,5 @@
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "home/StateMainMenu.h"
 #include "hud/MainMenuWindow.h"
 #include "hud/PlayerUI.h"

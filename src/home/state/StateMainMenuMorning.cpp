@@ -1,4 +1,5 @@
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/TimeManager.h"
 #include "home/StateMainMenu.h"
 #include "home/effects/CoinPresent.h"
@@ -148,7 +149,7 @@ bool StateMainMenu::TryRoulette() {
     if (!InfomationWindow::CheckNowInfomationWheelGame(InfomationWindow::ConvertTime2Week(today))) return false;
     // The turn is decided and paid with the mark that today's was had, before the wheel moves.
     const WheelSpin spin = WheelSpin::Draw(Pet().isCat(), Player().Coin);
-    Player().Pay(spin.Payment([today](Global& player) { player.RecordWheelGameTime(today); }));
+    spin.Pay(Player(), [today](Global& player) { player.RecordWheelGameTime(today); });
     StartRoulette(spin);
     return true;
 }

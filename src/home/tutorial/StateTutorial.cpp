@@ -1,6 +1,7 @@
 #include "home/tutorial/StateTutorial.h"
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Player.h"
 #include "frame/ui/NameEntry.h"
