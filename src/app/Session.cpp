@@ -54,8 +54,10 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
     if (const auto baked = Resources::Find("web")) options.webFolders.push_back(*baked);
     options.applicationKey = ServiceSettings::Get().applicationKey;
     options.clientKey = ServiceSettings::Get().clientKey;
-    // Only this game reaches it.
+    // Only this game reaches it, and its older accounts were made with the shared password.
     options.limits = server::Limits::None();
+    options.sharedPassword = ServiceSettings::Get().userPassword;
+    options.allowsSharedPassword = true;
     options.clock = [lead] {
         const int64_t ticks = (Clock::UtcNow() + lead).UnixTime().Ticks();
         return server::UtcTime(std::chrono::milliseconds(ticks / (TimeSpan::kTicksPerSecond / 1000)));

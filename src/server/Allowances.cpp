@@ -68,6 +68,30 @@ void Allowances::GiveBack(const std::vector<Claim>& claims) {
     }
 }
 
+Allowances::Seconds Allowances::Owed(const std::vector<Claim>& claims) {
+    const auto now = Clock::now();
+    const std::scoped_lock lock(m_Mutex);
+    Seconds wait{0};
+    for (const Claim& claim : claims) {
+        const auto allowance = m_Left.find(claim.key);
+        if (claim.rate.burst <= 0 || allowance == m_Left.end()) continue;
+        const double left = Level(claim.rate, allowance->second.left, now - allowance->second.time);
+        if (left > 0) continue;
+        const Seconds refill = claim.rate.perSecond > 0 ? Seconds(-left / claim.rate.perSecond) : kLongestWait;
+        wait = std::max(wait, std::min(refill, kLongestWait));
+    }
+    return wait;
+}
+
+void Allowances::Charge(const std::vector<Claim>& claims, double amount) {
+    const auto now = Clock::now();
+    const std::scoped_lock lock(m_Mutex);
+    if (m_Left.size() >= kMostKeys) Forget(now);
+    for (const Claim& claim : claims) {
+        if (claim.rate.burst > 0) Refilled(claim, now).left -= amount;
+    }
+}
+
 Allowances::Allowance& Allowances::Refilled(const Claim& claim, Clock::time_point now) {
     Allowance& allowance = m_Left.try_emplace(claim.key, Allowance{claim.rate, claim.rate.burst, now}).first->second;
     allowance.left = Level(claim.rate, allowance.left, now - allowance.time);

@@ -29,6 +29,13 @@ public:
     /// Gives back what `Take` took.
     void GiveBack(const std::vector<Claim>& claims);
 
+    /// For allowances of a measure, such as seconds of work: how long until each claim's is above zero again, or zero
+    /// when all are. Takes nothing.
+    Seconds Owed(const std::vector<Claim>& claims);
+    /// Takes `amount` from each claim's allowance, which may go below zero; the claimant then waits until it has
+    /// paid that off.
+    void Charge(const std::vector<Claim>& claims, double amount);
+
 private:
     using Clock = std::chrono::steady_clock;
     struct Allowance {

@@ -30,6 +30,8 @@ void AddAnalyticsRoute(httplib::Server& http, Store& store, const Options& optio
             // The operator hears of it, as of any other failure of the store.
             fmt::print(stderr, "server: the store is full\n");
             throw Refusal(507, "the store is full");
+        } catch (const Database::Damaged&) {
+            throw Refusal(503, "the store is damaged; nothing can be saved until the operator restores it");
         }
         response.status = 204;
     });

@@ -113,32 +113,54 @@ Claims Writes(const Limits& limits, const Caller& caller) {
     return claims;
 }
 
-// By the name asked for, whether anyone has it or not, so that the limit tells no one which names are taken.
-Claims FailedSignIns(const Limits& limits, const Caller& caller, const std::string& name) {
+// By the guesser's address and network. A limit by the name would let strangers keep its owner out.
+Claims FailedSignIns(const Limits& limits, const Caller& caller) {
     const std::string& address = caller.request.remote_addr;
-    return {{limits.failedSignInsPerName, "failed sign-ins as " + name},
-            {limits.failedSignInsPerAddress, "failed sign-ins from " + address},
+    return {{limits.failedSignInsPerAddress, "failed sign-ins from " + address},
             {limits.failedSignInsPerNetwork, "failed sign-ins from " + NetworkOf(address)}};
 }
 
-Json SignUp(Store& store, const Caller& caller, UtcTime now) {
+Claims Anonymous(const Limits& limits, const Caller& caller) {
+    const std::string& address = caller.request.remote_addr;
+    return {{limits.anonymousPerAddress, "anonymous sessions from " + address},
+            {limits.anonymousPerNetwork, "anonymous sessions from " + NetworkOf(address)}};
+}
+
+// Everyone may know the password that all games once shared.
+void RefuseSharedPassword(const Options& options, const std::string& password) {
+    if (password == options.sharedPassword && !options.allowsSharedPassword) {
+        throw Refusal(400, "this server takes no account with the password that all games once shared");
+    }
+}
+
+Json SignUp(Store& store, Allowances& allowances, const Options& options, const Caller& caller, UtcTime now) {
     const Json fields = ParseFields(caller.request.body);
     const std::string name = RequiredText(fields, "userName");
     if (!isName(name)) throw Refusal(400, "bad user name");
+    const std::string password = RequiredText(fields, "password");
+    RefuseSharedPassword(options, password);
+    const std::string& address = caller.request.remote_addr;
+    Spend(allowances,
+          {{options.limits.signUpsPerAddress, "sign-ups from " + address},
+           {options.limits.signUpsPerNetwork, "sign-ups from " + NetworkOf(address)}},
+          caller, "too many sign-ups; try again later");
     const bool isPublic = fields.value("publicRead", Json()) == true;
-    const auto user = store.SignUp(name, RequiredText(fields, "password"), isPublic, caller.owner, now);
+    const auto user = store.SignUp(name, password, isPublic, caller.owner, now);
     if (!user) throw Refusal(409, "the user name is taken");
     return *user;
 }
 
 // Each try counts as a failure until it has succeeded.
-Json LogIn(Store& store, Allowances& allowances, const Limits& limits, const Caller& caller, UtcTime now) {
+Json LogIn(Store& store, Allowances& allowances, const Options& options, const Caller& caller, UtcTime now) {
     const Json fields = ParseFields(caller.request.body);
     const std::string name = RequiredText(fields, "userName");
     if (!isName(name)) throw Refusal(400, "bad user name");
     const std::string password = RequiredText(fields, "password");
-    const Claims failures = FailedSignIns(limits, caller, name);
+    const Claims failures = FailedSignIns(options.limits, caller);
     Spend(allowances, failures, caller, "too many failed sign-ins; wait before trying again");
+    if (password == options.sharedPassword && !options.allowsSharedPassword) {
+        throw Refusal(401, "wrong user name or password");
+    }
     const auto user = store.LogIn(name, password, caller.owner, now);
     if (!user) throw Refusal(401, "wrong user name or password");
     allowances.GiveBack(failures);
@@ -146,11 +168,13 @@ Json LogIn(Store& store, Allowances& allowances, const Limits& limits, const Cal
 }
 
 // A user changes nothing of itself but its password.
-Json ChangeUser(Store& store, const Caller& caller) {
+Json ChangeUser(Store& store, const Options& options, const Caller& caller) {
     const Json fields = ParseFields(caller.request.body);
     const std::string id = caller.request.matches[1];
     if (caller.owner != id || fields.size() != 1) throw Refusal(403, "a user only changes its own password");
-    const auto user = store.SetPassword(id, RequiredText(fields, "password"), caller.token);
+    const std::string password = RequiredText(fields, "password");
+    RefuseSharedPassword(options, password);
+    const auto user = store.SetPassword(id, password, caller.token);
     if (!user) throw Refusal(404, "no such user");
     return *user;
 }
@@ -169,6 +193,13 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
                 // The operator hears of it, as of any other failure of the store.
                 fmt::print(stderr, "server: the store is full\n");
                 throw Refusal(507, "the store is full");
+            } catch (const Store::OverQuota&) {
+                throw Refusal(507, "this player has stored as much as one may");
+            } catch (const Store::SessionEnded&) {
+                throw Refusal(401, "the session has ended; sign in again");
+            } catch (const Database::Damaged&) {
+                // The store has told the operator.
+                throw Refusal(503, "the store is damaged; nothing can be saved until the operator restores it");
             } catch (const Database::TooLong&) {
                 throw Refusal(503, "the query took too long; ask for less");
             }
@@ -181,23 +212,24 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
     };
 
     // A client that writes before it has signed in is given a session, which owns what it wrote.
-    const auto create = [&, spendWrite](const Caller& caller) {
+    // The session is looked up again as the write commits: one that a sign-in ended meanwhile gets 401.
+    const auto create = [&, spendWrite, allowances](const Caller& caller) {
         RefuseEndedSession(caller);
         spendWrite(caller);
         const std::string className = WritableClassOf(caller.request);
         const Json fields = ParseFields(caller.request.body);
-        if (!caller.owner.empty()) return store.Create(className, fields, caller.owner, options.clock());
-        const Store::Session session = store.NewAnonymousSession(options.clock());
-        Json object = store.Create(className, fields, session.owner, options.clock());
-        object["sessionToken"] = session.token;
-        return object;
+        if (caller.token.empty()) {
+            Spend(*allowances, Anonymous(options.limits, caller), caller, "too many new sessions; sign in");
+        }
+        return store.CreateAs(caller.token, className, fields, options.clock());
     };
     const auto update = [&, spendWrite](const Caller& caller) {
         RefuseEndedSession(caller);
         spendWrite(caller);
         const std::string className = WritableClassOf(caller.request);
-        const auto object =
-            store.Update(className, caller.request.matches[2], ParseFields(caller.request.body), caller.owner);
+        if (caller.token.empty()) throw Refusal(404, "you have no such object");
+        const auto object = store.UpdateAs(caller.token, className, caller.request.matches[2],
+                                           ParseFields(caller.request.body), options.clock());
         if (!object) throw Refusal(404, "you have no such object");
         return *object;
     };
@@ -210,15 +242,15 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
     auto hashing = std::make_shared<std::atomic<size_t>>(0);
     const size_t mostHashing = options.limits.hashingAtOnce > 0 ? options.limits.hashingAtOnce
                                                                 : std::max<size_t>(1, Connections::Workers() / 2);
-    const auto signUp = [&, spendWrite, hashing, mostHashing](const Caller& caller) {
+    const auto signUp = [&, spendWrite, allowances, hashing, mostHashing](const Caller& caller) {
         const HashingTurn turn(*hashing, mostHashing, caller);
         spendWrite(caller);
-        return SignUp(store, caller, options.clock());
+        return SignUp(store, *allowances, options, caller, options.clock());
     };
     const auto logIn = [&, spendWrite, allowances, hashing, mostHashing](const Caller& caller) {
         const HashingTurn turn(*hashing, mostHashing, caller);
         spendWrite(caller);
-        return LogIn(store, *allowances, options.limits, caller, options.clock());
+        return LogIn(store, *allowances, options, caller, options.clock());
     };
     const auto findUser = [&](const Caller& caller) {
         const Json conditions = ParseConditions(caller.request, options.limits);
@@ -228,7 +260,7 @@ void AddBackendRoutes(httplib::Server& http, Store& store, const Options& option
         RefuseEndedSession(caller);
         const HashingTurn turn(*hashing, mostHashing, caller);
         spendWrite(caller);
-        return ChangeUser(store, caller);
+        return ChangeUser(store, options, caller);
     };
 
     http.Post("/api/classes/([^/]+)", route(201, create));

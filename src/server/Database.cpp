@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <stdexcept>
 
@@ -40,6 +42,9 @@ std::vector<Database::Row> Execute(sqlite3* connection, const std::string& sql,
             throw Database::Full(message);
         case SQLITE_INTERRUPT:
             throw Database::TooLong(message);
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            throw Database::Damaged(message);
         default:
             throw std::runtime_error(message);
         }
@@ -85,9 +90,31 @@ sqlite3* Database::Open() const {
     return connection;
 }
 
+std::vector<Database::Row> Database::Watched(sqlite3* connection, const std::string& sql,
+                                             const std::vector<std::string>& parameters,
+                                             std::chrono::milliseconds timeLimit) {
+    try {
+        return Execute(connection, sql, parameters, timeLimit);
+    } catch (const Damaged& error) {
+        MarkDamaged(error.what());
+        throw;
+    }
+}
+
+void Database::MarkDamaged(const std::string& problem) {
+    if (m_isDamaged.exchange(true)) return;
+    fmt::print(stderr, "server: {}\n", DamageNotice(problem));
+}
+
+std::string Database::DamageNotice(const std::string& problem) const {
+    return fmt::format("the store {} is damaged ({}); writes are refused with 503 until it is restored from a copy",
+                       m_File, problem);
+}
+
 std::vector<Database::Row> Database::Run(const std::string& sql, const std::vector<std::string>& parameters) {
     const std::scoped_lock lock(m_WriteMutex);
-    return Execute(m_Writer, sql, parameters);
+    if (m_isDamaged) throw Damaged("the store is damaged");
+    return Watched(m_Writer, sql, parameters);
 }
 
 std::vector<Database::Row> Database::Read(const std::string& sql, const std::vector<std::string>& parameters,
@@ -95,11 +122,11 @@ std::vector<Database::Row> Database::Read(const std::string& sql, const std::vec
     // Each connection to memory would have a database of its own.
     if (m_File == ":memory:") {
         const std::scoped_lock lock(m_WriteMutex);
-        return Execute(m_Writer, sql, parameters, timeLimit);
+        return Watched(m_Writer, sql, parameters, timeLimit);
     }
     sqlite3* reader = TakeReader();
     try {
-        auto rows = Execute(reader, sql, parameters, timeLimit);
+        auto rows = Watched(reader, sql, parameters, timeLimit);
         GiveBack(reader);
         return rows;
     } catch (...) {
@@ -110,6 +137,7 @@ std::vector<Database::Row> Database::Read(const std::string& sql, const std::vec
 
 void Database::Together(const std::function<void()>& work) {
     const std::scoped_lock lock(m_WriteMutex);
+    if (m_isDamaged) throw Damaged("the store is damaged");
     Execute(m_Writer, "BEGIN IMMEDIATE", {});
     try {
         work();
@@ -118,12 +146,49 @@ void Database::Together(const std::function<void()>& work) {
         if (!sqlite3_get_autocommit(m_Writer)) Execute(m_Writer, "ROLLBACK", {});
         throw;
     }
-    Execute(m_Writer, "COMMIT", {});
+    Watched(m_Writer, "COMMIT", {});
 }
 
 void Database::SetLargest(size_t bytes) {
     const size_t pageSize = std::stoul(Run("PRAGMA page_size").at(0).at(0));
     Run("PRAGMA max_page_count = " + std::to_string(std::max<size_t>(1, bytes / pageSize)));
+}
+
+size_t Database::PageSize() {
+    return std::stoul(Read("PRAGMA page_size").at(0).at(0));
+}
+
+size_t Database::UsedPages() {
+    const std::scoped_lock lock(m_WriteMutex);
+    const auto count = [this](const char* pragma) { return std::stoul(Execute(m_Writer, pragma, {}).at(0).at(0)); };
+    return count("PRAGMA page_count") - count("PRAGMA freelist_count");
+}
+
+std::string Database::Check() {
+    std::string problem;
+    const auto check = [&](sqlite3* connection) {
+        try {
+            const auto rows = Execute(connection, "PRAGMA quick_check", {});
+            if (rows.empty() || rows.front().at(0) != "ok") problem = rows.empty() ? "no answer" : rows.front().at(0);
+        } catch (const Damaged& error) {
+            problem = error.what();
+        }
+    };
+    if (m_File == ":memory:") {
+        const std::scoped_lock lock(m_WriteMutex);
+        check(m_Writer);
+    } else {
+        sqlite3* reader = TakeReader();
+        try {
+            check(reader);
+        } catch (...) {
+            GiveBack(reader);
+            throw;
+        }
+        GiveBack(reader);
+    }
+    if (!problem.empty()) m_isDamaged = true;
+    return problem;
 }
 
 sqlite3* Database::TakeReader() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <mutex>
@@ -24,6 +25,11 @@ public:
     struct TooLong : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
+    /// Thrown by every write once the database has been found damaged, since what it would acknowledge might not be
+    /// kept.
+    struct Damaged : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     /// ":memory:" gives a database that is never written out. Throws when the file cannot be opened.
     explicit Database(const std::string& file);
@@ -40,9 +46,24 @@ public:
     void Together(const std::function<void()>& work);
     /// Keeps the database from growing past that size, or past its size now if that is larger.
     void SetLargest(size_t bytes);
+    /// The pages that hold data, not counting the free ones.
+    size_t UsedPages();
+    size_t PageSize();
+
+    /// Checks the whole database, which takes some seconds for each gigabyte, and gives what is wrong, or nothing.
+    /// Once it fails, or any statement finds the database damaged, writes throw `Damaged`; a statement that finds it
+    /// tells the operator once on the standard error.
+    std::string Check();
+    bool isDamaged() const { return m_isDamaged; }
+    /// What the operator is told of a damaged database.
+    std::string DamageNotice(const std::string& problem) const;
 
 private:
     sqlite3* Open() const;
+    /// Runs on the connection, and marks the database damaged when the statement finds it so.
+    std::vector<Row> Watched(sqlite3* connection, const std::string& sql, const std::vector<std::string>& parameters,
+                             std::chrono::milliseconds timeLimit = {});
+    void MarkDamaged(const std::string& problem);
     sqlite3* TakeReader();
     void GiveBack(sqlite3* reader);
 
@@ -51,6 +72,7 @@ private:
     sqlite3* m_Writer = nullptr;
     std::mutex m_ReadersMutex;
     std::vector<sqlite3*> m_IdleReaders;
+    std::atomic<bool> m_isDamaged = false;
 };
 
 }  // namespace fluffin::server

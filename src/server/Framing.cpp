@@ -98,6 +98,19 @@ Framing Frame(std::string_view bytes) {
     return {.isAwaitingContinue = isExpecting};
 }
 
+std::vector<std::string_view> HeaderValues(std::string_view request, std::string_view name) {
+    std::vector<std::string_view> values;
+    const size_t end = request.find("\r\n\r\n");
+    if (end == std::string_view::npos) return values;
+    ForEachHeader(request.substr(0, end + 2), [&](std::string_view line, size_t, size_t) {
+        const size_t colon = line.find(':');
+        if (colon != std::string_view::npos && isSameName(line.substr(0, colon), name))
+            values.push_back(Trimmed(line.substr(colon + 1)));
+        return true;
+    });
+    return values;
+}
+
 std::string WithoutExpect(std::string_view request) {
     const size_t end = request.find("\r\n\r\n");
     if (end == std::string_view::npos) return std::string(request);

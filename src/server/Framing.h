@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fluffin::server {
 
@@ -27,6 +28,9 @@ struct Framing {
 };
 
 Framing Frame(std::string_view bytes);
+
+/// The values of every header of that name (in lower case) in a request whose headers have arrived, in their order.
+std::vector<std::string_view> HeaderValues(std::string_view request, std::string_view name);
 
 /// The request without its `Expect` header, which the server has already answered itself.
 std::string WithoutExpect(std::string_view request);

@@ -103,20 +103,22 @@ void AnswerException(const httplib::Request&, httplib::Response& response, std::
 
 Server::Server(Options options)
     : m_Options(std::move(options)),
-      m_Store(std::make_unique<Store>(m_Options.dataFolder, m_Options.mostHits, m_Options.mostMegabytes)),
+      m_Store(std::make_unique<Store>(m_Options.dataFolder, m_Options.mostHits, m_Options.mostMegabytes,
+                                      m_Options.checkEvery)),
       m_Router(std::make_unique<Router>()) {
     if (!m_Store->hasLimit(kGameVersion)) m_Store->SetLimit(kGameVersion, kFarLimit, m_Options.clock());
 
     m_Router->set_payload_max_length(kLargestBody);
+    // No answer is to be read as anything but the type that it says.
+    m_Router->set_default_headers({{"X-Content-Type-Options", "nosniff"}});
     m_Router->set_pre_routing_handler(&RefuseUnmeasuredBody);
     m_Router->set_exception_handler(&AnswerException);
     AddBackendRoutes(*m_Router, *m_Store, m_Options);
     AddAnalyticsRoute(*m_Router, *m_Store, m_Options);
     AddWebRoute(*m_Router, m_Options);
-    m_Connections = std::make_unique<Connections>(Listen(), m_Options.connectionsPerAddress, m_Options.returnsMemory,
-                                                  [this](std::string request, const Peer& peer) {
-                                                      return m_Router->Answer(std::move(request), peer, m_Options);
-                                                  });
+    m_Connections = std::make_unique<Connections>(Listen(), m_Options, [this](std::string request, const Peer& peer) {
+        return m_Router->Answer(std::move(request), peer, m_Options);
+    });
 }
 
 Server::~Server() = default;

@@ -1,5 +1,6 @@
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 
@@ -10,20 +11,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Anything else is served as bytes, which no browser reads as a page, since every answer says nosniff.
 const std::map<std::string, std::string> kContentTypes = {
-    {".css", "text/css; charset=utf-8"},
-    {".html", "text/html; charset=utf-8"},
-    {".png", "image/png"},
-    {".txt", "text/plain; charset=utf-8"},
+    {".css", "text/css; charset=utf-8"},   {".gif", "image/gif"},   {".html", "text/html; charset=utf-8"},
+    {".ico", "image/vnd.microsoft.icon"},  {".jpg", "image/jpeg"},  {".js", "text/javascript; charset=utf-8"},
+    {".json", "application/json"},         {".png", "image/png"},   {".svg", "image/svg+xml"},
+    {".txt", "text/plain; charset=utf-8"}, {".webp", "image/webp"}, {".xml", "application/xml"},
 };
 
-// Resolved first, so that neither ".." nor a link leads out of the folder.
+// A name that starts with a dot is the folder's own business, such as .git or .htpasswd, and never published.
+bool hasHiddenPart(const fs::path& path) {
+    return std::ranges::any_of(path, [](const fs::path& part) { return part.native().starts_with('.'); });
+}
+
+// Resolved first, so that neither ".." nor a link leads out of the folder, or to a hidden file inside it.
 std::optional<fs::path> FileInside(const fs::path& folder, const std::string& relative) {
     std::error_code error;
     const fs::path root = fs::canonical(folder, error);
-    if (error || relative.find('\0') != std::string::npos) return {};
+    if (error || relative.find('\0') != std::string::npos || hasHiddenPart(fs::path(relative))) return {};
     const fs::path file = fs::canonical(root / relative, error);
-    if (error || !file.native().starts_with(root.native() + '/') || !fs::is_regular_file(file, error)) return {};
+    if (error || !file.native().starts_with(root.native() + '/') || !fs::is_regular_file(file, error) ||
+        hasHiddenPart(file.lexically_relative(root))) {
+        return {};
+    }
     return file;
 }
 

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "Version.h"
+#include "server/Proxies.h"
 #include "server/Server.h"
 #include "server/Store.h"
 
@@ -93,12 +94,26 @@ int Run(int argc, char** argv) {
     app.add_option("--most-megabytes", options.mostMegabytes,
                    "The largest that the store may grow; past it, what would grow it is refused")
         ->envname("FLUFFIN_MOST_MEGABYTES");
+    app.add_option("--check-every", options.checkEvery,
+                   "Seconds between checks of the whole store while the server runs; one that fails stops the writes")
+        ->envname("FLUFFIN_CHECK_EVERY")
+        ->check(CLI::PositiveNumber);
     app.add_option("--connections-per-address", options.connectionsPerAddress,
                    "How many connections one client address may have open at once")
         ->envname("FLUFFIN_CONNECTIONS_PER_ADDRESS")
         ->check(CLI::PositiveNumber);
+    app.add_option("--trusted-proxy", options.trustedProxies,
+                   "ADDRESS or NETWORK/BITS of a proxy whose X-Forwarded-For names the client; repeatable")
+        ->envname("FLUFFIN_TRUSTED_PROXY")
+        ->delimiter(',');
     app.add_option("--application-key", options.applicationKey)->envname("FLUFFIN_APPLICATION_KEY");
     app.add_option("--client-key", options.clientKey)->envname("FLUFFIN_CLIENT_KEY");
+    app.add_option("--shared-password", options.sharedPassword,
+                   "The password that every game's account once had; it must equal the game's --user-password")
+        ->envname("FLUFFIN_SHARED_PASSWORD");
+    app.add_flag("--allow-shared-password", options.allowsSharedPassword,
+                 "Let accounts sign in with the shared password, which anyone may know")
+        ->envname("FLUFFIN_ALLOW_SHARED_PASSWORD");
     app.add_option("--limit", limitTexts, "VERSION=YYYY-MM-DD: the day from which a version must be updated")
         ->envname("FLUFFIN_LIMIT");
     app.add_flag("--print-hits", printHits, "Print the analytics hits, one JSON line each, and exit");
@@ -112,6 +127,8 @@ int Run(int argc, char** argv) {
         return EXIT_SUCCESS;
     }
     ReadAddress(address, options);
+    // Each is checked at start, so that a mistyped one is not just never trusted.
+    const TrustedProxies proxies(options.trustedProxies);
     std::vector<Limit> limits;
     std::ranges::transform(limitTexts, std::back_inserter(limits), &ReadLimit);
     std::ranges::copy(PackagedWebFolders(), std::back_inserter(options.webFolders));

@@ -24,8 +24,9 @@ std::string Answer(int status, const std::string& body) {
 
 struct Misconduct {
     const char* name;
-    /// Its answer to every request; it then keeps the connection open. None for a server that is down.
-    std::optional<std::string> answer;
+    /// Makes its answer to every request, which it then keeps open. None for a server that is down. Made as the test
+    /// runs, since some answers take megabytes that every other test's process would hold too.
+    std::string (*answer)() = nullptr;
     /// Each request fails at once, so the title has nothing to wait for.
     bool isFailing = false;
 };
@@ -46,7 +47,7 @@ public:
     explicit Impostor(const Misconduct& misconduct) {
         if (!misconduct.answer) return;
         m_Listener.Listen();
-        m_Thread = std::jthread([this, answer = *misconduct.answer] {
+        m_Thread = std::jthread([this, answer = misconduct.answer()] {
             std::list<Socket> connections;
             for (int accepted; (accepted = m_Listener.Accept()) >= 0;) {
                 connections.emplace_back(accepted).Receive();
@@ -104,17 +105,19 @@ TEST_P(BadServer, StallsNoFrameAndCostsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     , BadServer,
     testing::Values(
-        Misconduct{"Down", {}, true}, Misconduct{"Silent", ""},
-        Misconduct{"Slow", "HTTP/1.1 200 -\r\nContent-Length: 99\r\n\r\n{\"objectId\":"},
-        Misconduct{"NotHttp", "\x16\x03\xff\r\n\r\n", true},
-        Misconduct{"Failing", Answer(500, "\xff{}" + std::string(1'000'000, '\x07')), true},
-        Misconduct{"LoginPage", Answer(200, "<html>Welcome, 2, guests, \xe3\x81</html>"), true},
-        Misconduct{"WrongTypes", Answer(200, R"({"results":[{"objectId":1,"createDate":[]}]})"), true},
-        Misconduct{"Flood", Flood()},
-        Misconduct{"Texts", Answer(200, "h,1," + std::string(2'000'000, '\x01') + ",\x1b[2J,2015_1_1,2099_12_31,,,,,"),
-                   true},
-        Misconduct{"LastDay", Answer(200, R"({"objectId":"","createDate":"9999-12-31T23:59:59Z"})")},
-        Misconduct{"FirstDay", Answer(200, R"({"objectId":"","createDate":"0001-01-01T00:00:00Z"})")}),
+        Misconduct{"Down", nullptr, true}, Misconduct{"Silent", [] { return std::string(); }},
+        Misconduct{"Slow", [] { return std::string("HTTP/1.1 200 -\r\nContent-Length: 99\r\n\r\n{\"objectId\":"); }},
+        Misconduct{"NotHttp", [] { return std::string("\x16\x03\xff\r\n\r\n"); }, true},
+        Misconduct{"Failing", [] { return Answer(500, "\xff{}" + std::string(1'000'000, '\x07')); }, true},
+        Misconduct{"LoginPage", [] { return Answer(200, "<html>Welcome, 2, guests, \xe3\x81</html>"); }, true},
+        Misconduct{"WrongTypes", [] { return Answer(200, R"({"results":[{"objectId":1,"createDate":[]}]})"); }, true},
+        Misconduct{"Flood", &Flood},
+        Misconduct{
+            "Texts",
+            [] { return Answer(200, "h,1," + std::string(2'000'000, '\x01') + ",\x1b[2J,2015_1_1,2099_12_31,,,,,"); },
+            true},
+        Misconduct{"LastDay", [] { return Answer(200, R"({"objectId":"","createDate":"9999-12-31T23:59:59Z"})"); }},
+        Misconduct{"FirstDay", [] { return Answer(200, R"({"objectId":"","createDate":"0001-01-01T00:00:00Z"})"); }}),
     testing::PrintToStringParamName());
 
 struct Journey {

@@ -1,5 +1,6 @@
 #include "server/Server.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "platform/core/Strings.h"
@@ -19,6 +21,7 @@
 #include "reliability/Socket.h"
 #include "server/Allowances.h"
 #include "server/Database.h"
+#include "server/Proxies.h"
 #include "server/Store.h"
 
 namespace fluffin {
@@ -93,21 +96,33 @@ protected:
         while (answer.starts_with("HTTP/1.1 1")) answer.erase(0, answer.find("\r\n\r\n") + 4);
         return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
     }
-    /// Sends a request from another loopback address, as another machine would, and gives the answer's status.
-    int SendFrom(const std::string& from, Http::Method method, const std::string& path, const std::string& body,
-                 const std::vector<std::string>& headers) {
+    /// A request with the keys, as it is sent.
+    static std::string RequestText(Http::Method method, const std::string& path, const std::string& body = "",
+                                   const std::vector<std::string>& headers = {}) {
         static const std::map<Http::Method, std::string> kMethods = {{eGet, "GET"}, {ePost, "POST"}, {ePut, "PUT"}};
         std::string request = kMethods.at(method) + " " + path +
                               " HTTP/1.1\r\nX-Application-Key: fluffin-application\r\nX-Client-Key: fluffin-client\r\n"
                               "Content-Length: " +
                               std::to_string(body.size()) + "\r\n";
         for (const std::string& header : headers) request += header + "\r\n";
+        return request + "\r\n" + body;
+    }
+    /// Sends the bytes from another loopback address, as another machine would, and gives the whole answer.
+    std::string AnswerFrom(const std::string& from, const std::string& request) const {
         Socket client;
         client.Connect(Port(), from);
-        client.Send(request + "\r\n" + body);
+        client.Send(request);
         std::string answer;
         for (std::string part; !(part = client.Receive()).empty();) answer += part;
+        return answer;
+    }
+    static int StatusOf(const std::string& answer) {
         return answer.starts_with("HTTP/1.1 ") ? std::stoi(answer.substr(9, 3)) : 0;
+    }
+    /// Sends a request from another loopback address and gives the answer's status.
+    int SendFrom(const std::string& from, Http::Method method, const std::string& path, const std::string& body,
+                 const std::vector<std::string>& headers) {
+        return StatusOf(AnswerFrom(from, RequestText(method, path, body, headers)));
     }
 
     const fs::path folder = fs::temp_directory_path() / ("fluffin-server-" + std::to_string(getpid()));
@@ -159,13 +174,13 @@ TEST_F(ServerTest, OnlyItsOwnerReadsOrChangesARecord) {
 
 TEST_F(ServerTest, APlayerSignsInAndChangesOnlyItsOwnPassword) {
     Start();
-    const std::string first = NewPlayer("1111111111", "FLUFFPAW"), bob = NewPlayer("2222222222");
+    const std::string first = NewPlayer("1111111111", "FIRST"), bob = NewPlayer("2222222222");
     const auto logIn = [&](const std::string& password) {
         return Send(ePost, "/api/login", server::Json{{"userName", "1111111111"}, {"password", password}}.dump());
     };
     EXPECT_EQ(logIn("wrong").status, 401);
-    EXPECT_EQ(Send(ePost, "/api/login", R"({"userName":"nobody","password":"FLUFFPAW"})").status, 401);
-    const server::Json signedIn = server::Json::parse(logIn("FLUFFPAW").body);
+    EXPECT_EQ(Send(ePost, "/api/login", R"({"userName":"nobody","password":"FIRST"})").status, 401);
+    const server::Json signedIn = server::Json::parse(logIn("FIRST").body);
     const std::string user = "/api/users/" + signedIn.at("objectId").get<std::string>();
     const std::string token = signedIn.at("sessionToken");
 
@@ -182,7 +197,7 @@ TEST_F(ServerTest, APlayerSignsInAndChangesOnlyItsOwnPassword) {
     for (const auto& [by, body, status] : changes) {
         EXPECT_EQ(Send(ePut, user, body, {"X-Session-Token: " + by}).status, status) << body;
     }
-    EXPECT_EQ(logIn("FLUFFPAW").status, 401);
+    EXPECT_EQ(logIn("FIRST").status, 401);
     EXPECT_EQ(logIn("mine").status, 200);
     EXPECT_EQ(Send(ePost, "/api/classes/Pet", "{}", {"X-Session-Token: " + first}).status, 401)
         << "a session from before the change no longer stands for the player, nor for anyone else";
@@ -212,19 +227,22 @@ TEST_F(ServerTest, WhatAGameWroteBeforeItSignedUpBecomesTheUsers) {
     EXPECT_TRUE(Answer(eGet, summaries, "", second)["results"].empty());
 }
 
-TEST_F(ServerTest, AnAnonymousSessionEndsAfterAMonth) {
+TEST_F(ServerTest, AnAnonymousSessionEndsAfterADayWithWhatItWrote) {
     Start();
-    const auto write = [&](const std::string& token) {
-        return Send(ePost, "/api/classes/EVENT", "{}", {"X-Session-Token: " + token});
+    const auto write = [&](const std::string& token, const std::string& mark) {
+        return Send(ePost, "/api/classes/EVENT", server::Json{{"mark", mark}}.dump(), {"X-Session-Token: " + token});
     };
-    const std::string old = server::Json::parse(write("").body).at("sessionToken");
-    now = now.load() + std::chrono::days(29);
-    const std::string recent = server::Json::parse(write("").body).at("sessionToken");
-    now = now.load() + std::chrono::days(2);
-    EXPECT_EQ(write(old).status, 401) << "it ended on time, though no one has written since";
-    const Http::Response kept = write(recent);
+    const std::string old = server::Json::parse(write("", "old").body).at("sessionToken");
+    now = now.load() + std::chrono::hours(23);
+    const std::string recent = server::Json::parse(write("", "recent").body).at("sessionToken");
+    now = now.load() + std::chrono::hours(2);
+    EXPECT_EQ(write(old, "old").status, 401) << "it ended on time, though no one has written since";
+    const Http::Response kept = write(recent, "recent");
     EXPECT_EQ(kept.status, 201);
     EXPECT_FALSE(server::Json::parse(kept.body).contains("sessionToken"));
+    write("", "new");
+    EXPECT_TRUE(server->Data().Find("EVENT", {{"mark", "old"}}).empty()) << "its records went with it";
+    EXPECT_EQ(server->Data().Find("EVENT", {{"mark", "recent"}}).size(), 2u);
 }
 
 TEST_F(ServerTest, UsersAreUniqueAndTheirPasswordsStaySecret) {
@@ -252,9 +270,12 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
                                            .writesPerNetwork = {6, 1e-3},
                                            .hitsPerAddress = {2, 1e-3},
                                            .hitsPerNetwork = {4, 1e-3},
-                                           .failedSignInsPerName = {2, 1e-3},
                                            .failedSignInsPerAddress = {3, 1e-3},
-                                           .failedSignInsPerNetwork = {5, 1e-3}}};
+                                           .failedSignInsPerNetwork = {5, 1e-3},
+                                           .signUpsPerAddress = {3, 1e-3},
+                                           .signUpsPerNetwork = {4, 1e-3},
+                                           .anonymousPerAddress = {3, 1e-3},
+                                           .anonymousPerNetwork = {5, 1e-3}}};
     Start(small);
     const std::string limit = "/api/classes/ApplicationLimit";
     const std::string limitId = Find("ApplicationLimit", "BundleID", FLUFFIN_VERSION).records.at(0).id;
@@ -291,16 +312,20 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrForbidden) {
         {eGet, "/api/classes/Pet?where=" + Strings::EscapeUrl(nine), "", 400},
         {eGet, "/api/users?where=" + Strings::EscapeUrl(nine), "", 400},
         {ePost, "/api/login", R"({"userName":")" + std::string(10'000, 'n') + R"(","password":"x"})", 400},
+        // The password that all games once shared, which anyone may know.
+        {ePost, "/api/users", R"({"userName":"u","password":"FLUFFPAW"})", 400},
         // Guessing one player's password, or which names are taken, from an address or a network.
-        {ePost, "/api/login", R"({"userName":"1111111111","password":"guess#"})", 429, {}, 3},
+        {ePost, "/api/login", R"({"userName":"1111111111","password":"guess#"})", 429, {}, 4},
         {ePost, "/api/login", R"({"userName":"name#","password":"guess"})", 429, {}, 4},
         {ePost, "/api/login", R"({"userName":"name#","password":"guess"})", 429, {}, 6, "127.0.0.#"},
-        // Filling the store from a session, an address or a network.
+        // Filling the store from a session, an address or a network, anonymously or through sign-ups.
         {ePost, "/api/classes/Pet", "{}", 429, {player}, 3},
         {ePut, "/api/classes/Pet/1", "{}", 429, {player}, 3},
-        {ePost, "/api/classes/Pet", "{}", 429, {}, 5},
-        {ePost, "/api/users", R"({"userName":"u#","password":"pw"})", 429, {}, 5},
-        {ePost, "/api/classes/Pet", "{}", 429, {}, 7, "127.0.0.#"},
+        {ePost, "/api/classes/Pet", "{}", 429, {}, 4},
+        {ePost, "/api/classes/Pet", "{}", 429, {}, 6, "127.0.0.#"},
+        {ePost, "/api/users", R"({"userName":"u#","password":"pw"})", 429, {}, 4},
+        {ePost, "/api/users", R"({"userName":"u#","password":"pw"})", 429, {}, 5, "127.0.0.#"},
+        {ePost, "/api/classes/Pet", server::Json{{"p", std::string(9'000, 'x')}}.dump(), 507},
         {ePost, "/collect?tid=1&t=event", "", 429, {}, 3},
         {ePost, "/collect?tid=1&t=event", "", 429, {}, 5, "127.0.0.#"},
         // Framing that two readers could take for two different requests.
@@ -380,17 +405,38 @@ TEST_F(ServerTest, SignInsTakeNoMoreThanTheirShareOfTheWorkers) {
     EXPECT_TRUE(lookup.Receive().starts_with("HTTP/1.1 200 ")) << "a plain request still finds a worker";
 }
 
-TEST_F(ServerTest, OnlyFailedSignInsCount) {
-    Start({.limits = {.failedSignInsPerName = {2, 1e-3}}});
+TEST_F(ServerTest, FailedSignInsCountAgainstTheGuesserAndNeverKeepTheOwnerOut) {
+    Start({.limits = {.failedSignInsPerAddress = {2, 1e-3}, .failedSignInsPerNetwork = {3, 1e-3}}});
     NewPlayer("1111111111", "RIGHT");
-    const auto logIn = [&](const std::string& password) {
-        return Send(ePost, "/api/login", server::Json{{"userName", "1111111111"}, {"password", password}}.dump())
-            .status;
+    const auto logIn = [&](const std::string& from, const std::string& password) {
+        const std::string body = server::Json{{"userName", "1111111111"}, {"password", password}}.dump();
+        return SendFrom(from, ePost, "/api/login", body, {});
     };
-    EXPECT_EQ(logIn("wrong"), 401);
-    for (int start = 0; start < 5; ++start) EXPECT_EQ(logIn("RIGHT"), 200) << start;
-    EXPECT_EQ(logIn("wrong"), 401);
-    EXPECT_EQ(logIn("RIGHT"), 429) << "with the failures spent, even the right password waits";
+    for (int network = 1; network <= 30; ++network) {
+        EXPECT_EQ(logIn(fmt::format("127.{}.0.1", network), "guess"), 401) << network;
+    }
+    for (int start = 0; start < 5; ++start) EXPECT_EQ(logIn("127.0.0.1", "RIGHT"), 200) << start;
+    EXPECT_EQ(logIn("127.1.0.1", "guess"), 401);
+    EXPECT_EQ(logIn("127.1.0.1", "RIGHT"), 429) << "the guesser's address waits, right password or not";
+    EXPECT_EQ(logIn("127.2.0.2", "guess"), 401);
+    EXPECT_EQ(logIn("127.2.0.3", "guess"), 401);
+    EXPECT_EQ(logIn("127.2.0.4", "guess"), 429) << "and so does the guesser's network";
+    EXPECT_EQ(logIn("127.0.0.1", "RIGHT"), 200);
+}
+
+TEST_F(ServerTest, TheSharedPasswordOpensNothingUnlessTheOperatorAllowsIt) {
+    for (const bool isAllowed : {false, true}) {
+        Start({.allowsSharedPassword = isAllowed});
+        const std::string name = isAllowed ? "1111111111" : "2222222222";
+        ASSERT_TRUE(server->Data().SignUp(name, "FLUFFPAW", true, {}, {})) << "an account of an older game";
+        const auto logIn = [&](const std::string& password) {
+            return Send(ePost, "/api/login", server::Json{{"userName", name}, {"password", password}}.dump()).status;
+        };
+        EXPECT_EQ(logIn("FLUFFPAW"), isAllowed ? 200 : 401) << isAllowed;
+        EXPECT_EQ(logIn("anything"), 401);
+        const std::string signUp = server::Json{{"userName", "n" + name}, {"password", "FLUFFPAW"}}.dump();
+        EXPECT_EQ(Send(ePost, "/api/users", signUp).status, isAllowed ? 201 : 400) << isAllowed;
+    }
 }
 
 TEST(ServerNetworks, AreTheFirst24Or64Bits) {
@@ -403,6 +449,143 @@ TEST(ServerNetworks, AreTheFirst24Or64Bits) {
         {"unknown", "unknown"},
     };
     for (const auto& [address, network] : networks) EXPECT_EQ(server::NetworkOf(address), network) << address;
+}
+
+TEST(ServerProxies, NameTheClientByTheLastAddressThatIsNotTrusted) {
+    const server::TrustedProxies proxies({"192.0.2.10", "10.0.0.0/8", "2001:db8::/32"});
+    const struct {
+        std::string peer;
+        std::vector<std::string_view> forwardedFor;
+        std::string client;
+    } cases[] = {
+        {"203.0.113.9", {"198.51.100.1"}, "203.0.113.9"},
+        {"192.0.2.10", {}, "192.0.2.10"},
+        {"192.0.2.10", {"198.51.100.1"}, "198.51.100.1"},
+        // What the client wrote itself lies left of what the proxies added.
+        {"192.0.2.10", {"203.0.113.5, 198.51.100.1"}, "198.51.100.1"},
+        {"192.0.2.10", {"203.0.113.5", "198.51.100.1, 10.1.2.3"}, "198.51.100.1"},
+        {"192.0.2.10", {"10.1.2.3, 10.4.5.6"}, "10.1.2.3"},
+        {"192.0.2.10", {"[2001:db9::7]:4711, 198.51.100.1:80, 2001:db8::1"}, "198.51.100.1"},
+        {"192.0.2.10", {"::ffff:198.51.100.1"}, "198.51.100.1"},
+        {"2001:db8:1::5", {"2001:db9::7"}, "2001:db9::7"},
+        {"192.0.2.10", {"unknown, 10.1.2.3"}, "10.1.2.3"},
+        {"192.0.2.11", {"198.51.100.1"}, "192.0.2.11"},
+    };
+    for (const auto& [peer, forwardedFor, client] : cases) {
+        EXPECT_EQ(proxies.ClientOf(peer, forwardedFor), client) << peer << " " << forwardedFor.size();
+    }
+    for (const std::string bad : {"10.0.0.0/33", "10.0.0.0/", "10.0.0.0/8x", "proxy.example", "2001:db8::/129"}) {
+        EXPECT_THROW(server::TrustedProxies({bad}), std::invalid_argument) << bad;
+    }
+}
+
+TEST_F(ServerTest, BehindATrustedProxyEachClientHasItsOwnLimits) {
+    const auto guess = [](const std::string& name) {
+        return server::Json{{"userName", name}, {"password", "guess"}}.dump();
+    };
+    const auto through = [](const std::string& forwardedFor) {
+        return std::vector<std::string>{"X-Forwarded-For: " + forwardedFor};
+    };
+    for (const bool isTrusted : {false, true}) {
+        server::Options options{.connectionsPerAddress = 2, .limits = {.failedSignInsPerAddress = {3, 1e-3}}};
+        if (isTrusted) options.trustedProxies = {"127.0.0.9"};
+        Start(options);
+        NewPlayer("1111111111", "RIGHT");
+        // An attacker behind the proxy spends its failed sign-ins, naming the honest client as its own.
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(SendFrom("127.0.0.9", ePost, "/api/login", guess("name" + std::to_string(i)),
+                               through("203.0.113.5, 198.51.100.7")),
+                      i < 3 ? 401 : 429);
+        }
+        const std::string right = server::Json{{"userName", "1111111111"}, {"password", "RIGHT"}}.dump();
+        EXPECT_EQ(SendFrom("127.0.0.9", ePost, "/api/login", right, through("203.0.113.5")), isTrusted ? 200 : 429);
+        EXPECT_EQ(SendFrom("127.0.0.8", ePost, "/api/login", right, through("203.0.113.6")), 200)
+            << "only a trusted proxy names the client";
+        EXPECT_EQ(SendFrom("127.0.0.8", ePost, "/api/login", guess("x"), through("203.0.113.6")), 401);
+
+        // Connections count for the client too, once their headers are in.
+        std::vector<std::unique_ptr<Socket>> waiting;
+        for (int i = 0; i < 2; ++i) {
+            waiting.push_back(std::make_unique<Socket>());
+            waiting.back()->Connect(Port(), "127.0.0.9");
+            waiting.back()->Send(
+                "POST /api/classes/Pet HTTP/1.1\r\nX-Forwarded-For: 198.51.100.8\r\nContent-Length: "
+                "9\r\n\r\n{");
+        }
+        std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(SendFrom("127.0.0.9", eGet, "/nothing", "", through("198.51.100.8")), 429);
+        EXPECT_EQ(SendFrom("127.0.0.9", eGet, "/nothing", "", through("198.51.100.9")), isTrusted ? 404 : 429);
+        waiting.clear();
+        server.reset();
+        fs::remove_all(folder);
+    }
+}
+
+TEST_F(ServerTest, HeavyFindsSlowOnlyThoseWhoSendThem) {
+    server::Options options;
+    options.limits.workPerAddress = {0.1, 0.01};
+    Start(options);
+    const server::Store::Session gatherer = server->Data().NewAnonymousSession(now);
+    const server::Json big = {{"a", 1}, {"b", 1}, {"Text", std::string(15'000, 'x')}};
+    server->Data().Data().Together([&] {
+        for (int i = 0; i < 400; ++i) server->Data().Create("Big", big, gatherer.owner, now);
+    });
+    const std::string heavy = RequestText(eGet, "/api/classes/Big?where=" + Strings::EscapeUrl(R"({"a":1,"b":2})"), "",
+                                          {"X-Session-Token: " + gatherer.token});
+    std::atomic<bool> isDone = false;
+    std::vector<std::string> refusals;
+    std::mutex refused;
+    std::vector<std::jthread> finders;
+    for (int i = 0; i < 12; ++i) {
+        finders.emplace_back([&, i] {
+            while (!isDone) {
+                std::string answer = AnswerFrom("127.0.1." + std::to_string(2 + i % 3), heavy);
+                const std::scoped_lock lock(refused);
+                if (StatusOf(answer) != 200) refusals.push_back(std::move(answer));
+            }
+        });
+    }
+    std::this_thread::sleep_for(500ms);
+    for (int i = 0; i < 10; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(
+            SendFrom("127.0.0.1", eGet, "/api/classes/ApplicationLimit" + Where("BundleID", FLUFFIN_VERSION), "", {}),
+            200);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << "never a second";
+        std::this_thread::sleep_for(100ms);
+    }
+    isDone = true;
+    finders.clear();
+    ASSERT_FALSE(refusals.empty()) << "past their budget, the finders wait";
+    for (const std::string& refusal : refusals) {
+        EXPECT_EQ(StatusOf(refusal), 429);
+        EXPECT_NE(refusal.find("Retry-After: "), std::string::npos);
+    }
+}
+
+TEST_F(ServerTest, PastItsConnectionsTheLongestUnfinishedMakeRoom) {
+    Start({.mostConnections = 40});
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int i = 0; i < 60; ++i) {
+        slow.push_back(std::make_unique<Socket>());
+        slow.back()->Connect(Port(), "127.0.0." + std::to_string(2 + i % 6));
+        slow.back()->Send("POST /api/classes/Pet HTTP/1.1\r\nX-Applic");
+        std::this_thread::sleep_for(1ms);
+    }
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(
+            SendFrom("127.0.0.1", eGet, "/api/classes/ApplicationLimit" + Where("BundleID", FLUFFIN_VERSION), "", {}),
+            200);
+    }
+    std::vector<int> statuses;
+    for (const auto& client : slow) {
+        std::string answer;
+        for (std::string bytes; !(bytes = client->Receive()).empty();) answer += bytes;
+        statuses.push_back(StatusOf(answer));
+    }
+    // The first 20 made room for the last 20, and then one or more for the honest requests.
+    EXPECT_EQ(std::count(statuses.begin(), statuses.begin() + 20, 503), 20);
+    EXPECT_EQ(std::count(statuses.begin() + 25, statuses.end(), 408), 35);
 }
 
 TEST_F(ServerTest, AFindThatTakesTooLongIsCutOff) {
@@ -426,7 +609,37 @@ TEST_F(ServerTest, AFindThatTakesTooLongIsCutOff) {
 TEST_F(ServerTest, PublishesItsWebFolderAndNothingElse) {
     File::WriteSynced(folder / "web/a/link.txt", "{server}/page", File::IfExists::eReplace);
     fs::create_symlink(folder / "server.db", folder / "web/out.txt");
+    for (const char* hidden : {"web/.hidden", "web/a/.git/config", "web/.well/known.txt"})
+        File::WriteSynced(folder / hidden, "secret", File::IfExists::eReplace);
+    fs::create_symlink(folder / "web/.hidden", folder / "web/shown.txt");
+    for (const char* file : {"web/a/logo.svg", "web/a/news.json", "web/a/Banner.png", "web/a/page.html", "web/a/x.bin"})
+        File::WriteSynced(folder / file, "<", File::IfExists::eReplace);
     Start();
+    const struct {
+        std::string path;
+        int status;
+        std::string type;
+    } files[] = {
+        {"/a/logo.svg", 200, "image/svg+xml"},
+        {"/a/news.json", 200, "application/json"},
+        {"/a/Banner.png", 200, "image/png"},
+        {"/a/page.html", 200, "text/html; charset=utf-8"},
+        {"/a/link.txt", 200, "text/plain; charset=utf-8"},
+        {"/a/x.bin", 200, "application/octet-stream"},
+        {"/.hidden", 404, "application/json"},
+        {"/a/.git/config", 404, "application/json"},
+        {"/.well/known.txt", 404, "application/json"},
+        {"/shown.txt", 404, "application/json"},
+    };
+    for (const auto& [path, status, type] : files) {
+        const std::string answer = AnswerFrom("127.0.0.1", RequestText(eGet, path));
+        EXPECT_EQ(StatusOf(answer), status) << path;
+        EXPECT_NE(answer.find("Content-Type: " + type + "\r\n"), std::string::npos) << path;
+        EXPECT_NE(answer.find("X-Content-Type-Options: nosniff\r\n"), std::string::npos) << path;
+    }
+    EXPECT_NE(AnswerFrom("127.0.0.1", "GET / HTTP/1.1\r\nX Note: a\r\n\r\n").find("X-Content-Type-Options: nosniff"),
+              std::string::npos)
+        << "also on what is refused before any route";
     EXPECT_EQ(Send(eGet, "/a/link.txt", "", {"Host: evil.example"}).body, server->Url() + "/page");
     server.reset();
     Start({.publicUrl = "https://friends.example"});
@@ -579,6 +792,111 @@ TEST_F(ServerTest, AFullStoreRefusesToGrowAndHitsMakeRoom) {
     EXPECT_EQ(collect(), 204);
     EXPECT_EQ(write().status, 201) << "what the hits held is free again";
     EXPECT_EQ(server->Data().Find("Pet", {{"p", padding}}).size(), stored + 1u);
+}
+
+// Strangers fill all that they may, anonymously and with an account of their own; a player who had signed up before
+// still signs in, again and again, and keeps a summary.
+TEST_F(ServerTest, ASignInNeverNeedsRoomThatStrangersCanTake) {
+    Start({.mostMegabytes = 1, .limits = server::Limits::None()});
+    const std::string player = NewPlayer("1111111111", "RIGHT");
+    const std::string stranger = NewPlayer("2222222222");
+    const auto fill = [&](const std::string& token, size_t size) {
+        const std::string body = server::Json{{"p", std::string(size, 'x')}}.dump();
+        Http::Response answer;
+        for (int i = 0; (answer = Send(ePost, "/api/classes/Junk", body, {"X-Session-Token: " + token})).status == 201;)
+            EXPECT_LT(++i, 300);
+        return answer;
+    };
+    const Http::Response anonymous = fill("", 7'000);
+    EXPECT_EQ(anonymous.status, 507);
+    EXPECT_EQ(server::Json::parse(anonymous.body)["error"], "the store is full");
+    EXPECT_EQ(fill(stranger, 8'000).status, 507);
+    EXPECT_EQ(fill(stranger, 1'000).status, 507) << "the stranger's small writes fill the rest but the sessions'";
+
+    for (int start = 0; start < 50; ++start) {
+        const std::string body = R"({"userName":"1111111111","password":"RIGHT"})";
+        ASSERT_EQ(Send(ePost, "/api/login", body).status, 200) << start;
+    }
+    EXPECT_LE(fs::file_size(folder / "server.db"), 1u << 20);
+}
+
+TEST_F(ServerTest, EachOwnerKeepsAtMostItsQuota) {
+    Start({.limits = server::Limits::None()});
+    const std::string token = NewPlayer("1111111111");
+    const std::string body = server::Json{{"p", std::string(16'000, 'x')}}.dump();
+    int stored = 0;
+    Http::Response refused;
+    while ((refused = Send(ePost, "/api/classes/Big", body, {"X-Session-Token: " + token})).status == 201) {
+        ASSERT_LT(++stored, 300);
+    }
+    EXPECT_EQ(refused.status, 507);
+    EXPECT_EQ(server::Json::parse(refused.body)["error"], "this player has stored as much as one may");
+    EXPECT_EQ(stored, (4 << 20) / 16'008) << "4 MiB of fields";
+    EXPECT_EQ(Send(ePost, "/api/classes/Small", "{}", {"X-Session-Token: " + token}).status, 201)
+        << "under the bytes, a record still fits";
+
+    // What an anonymous session wrote is handed over as far as the quota goes, and the rest ends with it.
+    const std::string anonymous =
+        server::Json::parse(Send(ePost, "/api/classes/Early", R"({"p":"x"})").body).at("sessionToken");
+    EXPECT_EQ(Send(ePost, "/api/classes/Early", R"({"p":"y"})", {"X-Session-Token: " + anonymous}).status, 201);
+    const std::string signIn = R"({"userName":"1111111111","password":"pw"})";
+    ASSERT_EQ(Send(ePost, "/api/login", signIn, {"X-Session-Token: " + anonymous}).status, 200);
+    EXPECT_EQ(server->Data().Find("Early", {{"p", "x"}}).size() + server->Data().Find("Early", {{"p", "y"}}).size(),
+              2u);
+}
+
+// Writes with an anonymous session's token, sent while that session signs up, either are the user's or are refused.
+TEST_F(ServerTest, AWriteThatGets201IsFoundByItsOwner) {
+    Start({.limits = server::Limits::None()});
+    for (int trial = 0; trial < 5; ++trial) {
+        const std::string body = server::Json{{"trial", trial}}.dump();
+        const std::string anonymous =
+            server::Json::parse(Send(ePost, "/api/classes/Raced", body).body).at("sessionToken");
+        std::atomic<size_t> acknowledged = 1;
+        std::vector<std::thread> writers;
+        for (int i = 0; i < 18; ++i) {
+            writers.emplace_back([&, i] {
+                std::this_thread::sleep_for(std::chrono::microseconds(1'500 * i));
+                const int status =
+                    SendFrom("127.0.0.1", ePost, "/api/classes/Raced", body, {"X-Session-Token: " + anonymous});
+                EXPECT_TRUE(status == 201 || status == 401) << status;
+                if (status == 201) ++acknowledged;
+            });
+        }
+        const std::string signUp =
+            server::Json{{"userName", fmt::format("{:010}", trial)}, {"password", "pw"}, {"publicRead", true}}.dump();
+        const std::string user =
+            server::Json::parse(Send(ePost, "/api/users", signUp, {"X-Session-Token: " + anonymous}).body)
+                .at("sessionToken");
+        for (std::thread& writer : writers) writer.join();
+        EXPECT_EQ(Answer(eGet, "/api/classes/Raced?where=" + Strings::EscapeUrl(body), "", user)["results"].size(),
+                  acknowledged.load())
+            << trial;
+    }
+}
+
+TEST_F(ServerTest, AStoreDamagedWhileItRunsRefusesWritesAndSaysSo) {
+    Start({.checkEvery = 1s});
+    const std::string token = NewPlayer("1111111111");
+    for (int i = 0; i < 50; ++i) {
+        Send(ePost, "/api/classes/Pet", server::Json{{"p", std::string(3000, 'x')}}.dump(),
+             {"X-Session-Token: " + token});
+    }
+    server->Data().Data().Run("PRAGMA wal_checkpoint(TRUNCATE)");
+    testing::internal::CaptureStderr();
+    {
+        std::fstream file(folder / "server.db", std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(30'000);
+        file << std::string(10'000, '\x5a');
+    }
+    std::this_thread::sleep_for(2s);
+    const Http::Response refused = Send(ePost, "/api/classes/Pet", "{}", {"X-Session-Token: " + token});
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(server::Json::parse(refused.body)["error"],
+              "the store is damaged; nothing can be saved until the operator restores it");
+    EXPECT_NE(log.find("is damaged"), std::string::npos) << log;
+    EXPECT_EQ(Send(ePost, "/api/login", R"({"userName":"1111111111","password":"pw"})").status, 503);
 }
 
 TEST_F(ServerTest, ADamagedStoreIsRefusedAndLeftAsItIs) {
