@@ -22,6 +22,9 @@
 namespace fluffin {
 namespace {
 
+/// What the built-in server's store leaves free on the disk for the saves beside it, several times their size.
+constexpr size_t kSavesReserve = 64 << 10;
+
 std::string FindScene(const std::string& name) {
     for (const std::string& path : {"Scenes/" + name, name}) {
         if (Templates::Exists(path)) return path;
@@ -29,15 +32,45 @@ std::string FindScene(const std::string& name) {
     throw StartError(fmt::format("There is no scene {}.", name), fmt::format("シーン {} はありません。", name));
 }
 
+/// Whoever made them, and however they came here (a copy with `cp` takes the umask's 0755 and 0644), the folder and
+/// what it holds are the player's alone: the saves, and the backend password in the settings. Links are left alone.
+void MakePrivate(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
+    fs::permissions(folder, fs::perms::owner_all, ignored);
+    for (auto entry = fs::recursive_directory_iterator(folder, ignored); entry != fs::recursive_directory_iterator();
+         entry.increment(ignored)) {
+        const fs::file_type type = entry->symlink_status(ignored).type();
+        if (type == fs::file_type::directory) fs::permissions(entry->path(), fs::perms::owner_all, ignored);
+        if (type == fs::file_type::regular) {
+            fs::permissions(entry->path(), fs::perms::owner_read | fs::perms::owner_write, ignored);
+        }
+    }
+}
+
 void OpenDataFolder(const std::filesystem::path& chosen) {
+    namespace fs = std::filesystem;
+    std::error_code ignored;
     const std::filesystem::path folder = chosen.empty() ? Storage::DefaultFolder() : chosen;
     const Storage::Access access = Storage::Open(folder);
     if (access == Storage::Access::eInUse) {
         throw StartError(fmt::format("Another game is already running on {}.", folder.string()),
                          fmt::format("{} では、もう別のゲームが動いています。", folder.string()));
     }
-    if (access == Storage::Access::eReadOnly)
-        Log::Warning(folder.string() + " cannot be written, so nothing will be saved.");
+    // The one line of the start about it: the notices in the game tell the rest, and the debug log the details.
+    if (access == Storage::Access::eReadOnly && fs::exists(folder, ignored) && !fs::exists(folder / ".", ignored)) {
+        Log::Warning(
+            Application::isJapanese()
+                ? fmt::format("{} を開けないため、保存したものを読まずに始め、何も保存しません。", folder.string())
+                : fmt::format("{} cannot be opened, so the game starts without its saves and saves nothing.",
+                              folder.string()));
+    } else if (access == Storage::Access::eReadOnly) {
+        Log::Warning(Application::isJapanese()
+                         ? fmt::format("{} には書き込めないため、何も保存されません。", folder.string())
+                         : fmt::format("{} cannot be written, so nothing will be saved.", folder.string()));
+    } else {
+        MakePrivate(Storage::Folder());
+    }
     if (!chosen.empty()) Gallery::SetFolder(folder / "Gallery");
 }
 
@@ -58,6 +91,7 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
     options.limits = server::Limits::None();
     options.sharedPassword = ServiceSettings::Get().userPassword;
     options.allowsSharedPassword = true;
+    options.reservedBytes = kSavesReserve;
     options.clock = [lead] {
         const int64_t ticks = (Clock::UtcNow() + lead).UnixTime().Ticks();
         return server::UtcTime(std::chrono::milliseconds(ticks / (TimeSpan::kTicksPerSecond / 1000)));
@@ -75,7 +109,9 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
 
 }  // namespace
 
-Session::Session(const Settings& settings, TimeSpan serverLead) : m_ScenePath(FindScene(settings.scene)) {
+Session::Session(const Settings& settings, TimeSpan serverLead, const std::function<void()>& beforeWriting)
+    : m_ScenePath(FindScene(settings.scene)) {
+    if (beforeWriting) beforeWriting();
     Log::SetVerbose(settings.isVerbose);
     Application::SetJapanese(settings.language.empty() ? Locale::isSystemJapanese() : settings.language == "ja");
     Screen::SetSize(settings.screenSize);

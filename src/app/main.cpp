@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     try {
         std::random_device entropy;
         Random::Seed(uint64_t{entropy()} << 32 | entropy());
-        const Session session(settings);
+        const Session session(settings, {}, &Window::RequireDisplay);
         Window::Open("Fluffin");
         Window::Play(session.ScenePath());
     } catch (const std::exception& error) {

@@ -38,7 +38,7 @@ class WallManager;
 enum MainBackFrame { kBackLawn, kBackRoom, kBackBathroom, kBackBedroom };
 
 /// Runs the game: starts it up, keeps the states and runs the current one, or the window that lies over it.
-/// This is what the screens see of it. Its code, which knows every screen, lies above them all in frame/main/, so
+/// This is what the screens see of it. Its code, which knows every screen, lies above them all in main/, so
 /// what they call is virtual: they reach it through the object and need none of its code to link.
 class MainManager : public Component {
 public:

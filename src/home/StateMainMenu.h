@@ -239,6 +239,7 @@ private:
     HiddenSequences m_CheatMemory;
     float m_SpaceTimeCnt = 0;
     bool isFirstDanceCheck = false;  ///< This step's lead has been sent.
+    int m_LessonLeads = 0;           ///< The free leads as the stroke lesson began.
 
     Ref<TutorialArrowWindow> m_AdsDeriWindow;  ///< The hint at free coins.
     Ref<TutorialArrowWindow> m_TutoArrowSWindow;

@@ -31,13 +31,21 @@ public:
         using std::runtime_error::runtime_error;
     };
 
-    /// ":memory:" gives a database that is never written out. Throws when the file cannot be opened.
-    explicit Database(const std::string& file);
+    /// Thrown when the disk fails in a way that may pass: a file would not open, or a read or write of it failed.
+    struct Passing : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// ":memory:" gives a database that is never written out. Throws when the file cannot be opened. With a reserve,
+    /// the database shares its disk with files that come first: it keeps no journal between writes, a new one takes
+    /// small pages, and it grows only into what the disk has free beyond `reserve` bytes as it opens.
+    explicit Database(const std::string& file, size_t reserve = 0);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    /// Runs one statement to its end, which commits it unless it is inside `Together`. Throws when it fails.
+    /// Runs one statement to its end, which commits it unless it is inside `Together`. Throws when it fails. A
+    /// failure that may pass is tried again a few times, here, in `Read` and in `Together`, and so is an open.
     std::vector<Row> Run(const std::string& sql, const std::vector<std::string>& parameters = {});
     /// The same for a statement that changes nothing, which a time limit above zero cuts off.
     std::vector<Row> Read(const std::string& sql, const std::vector<std::string>& parameters = {},
@@ -58,6 +66,10 @@ public:
     /// What the operator is told of a damaged database.
     std::string DamageNotice(const std::string& problem) const;
 
+    /// The fault seam of the database files, for tests: the n-th open of one from now fails (`nth` 1 is the next),
+    /// and so do the `times - 1` after it.
+    static void FailOpens(int nth, int times = 1);
+
 private:
     sqlite3* Open() const;
     /// Runs on the connection, and marks the database damaged when the statement finds it so.
@@ -68,6 +80,7 @@ private:
     void GiveBack(sqlite3* reader);
 
     const std::string m_File;
+    const size_t m_Reserve;
     std::recursive_mutex m_WriteMutex;
     sqlite3* m_Writer = nullptr;
     std::mutex m_ReadersMutex;

@@ -49,11 +49,11 @@ struct Limits {
     static Limits None() {
         const Rate none;
         Limits limits;
-        for (Rate* rate : {&limits.writesPerSession, &limits.writesPerAddress, &limits.writesPerNetwork,
-                           &limits.hitsPerAddress, &limits.hitsPerNetwork, &limits.failedSignInsPerAddress,
-                           &limits.failedSignInsPerNetwork, &limits.workPerSession, &limits.workPerAddress,
-                           &limits.workPerNetwork, &limits.signUpsPerAddress, &limits.signUpsPerNetwork,
-                           &limits.anonymousPerAddress, &limits.anonymousPerNetwork})
+        for (Rate* rate :
+             {&limits.writesPerSession, &limits.writesPerAddress, &limits.writesPerNetwork, &limits.hitsPerAddress,
+              &limits.hitsPerNetwork, &limits.failedSignInsPerAddress, &limits.failedSignInsPerNetwork,
+              &limits.workPerSession, &limits.workPerAddress, &limits.workPerNetwork, &limits.signUpsPerAddress,
+              &limits.signUpsPerNetwork, &limits.anonymousPerAddress, &limits.anonymousPerNetwork})
             *rate = none;
         return limits;
     }
@@ -93,6 +93,9 @@ struct Options {
     size_t mostMegabytes = 4096;
     /// How often a store in a folder is checked whole while the server runs.
     std::chrono::seconds checkEvery{600};
+    /// The free space of the store's disk that it leaves to files that come first, such as the saves of the game
+    /// that it runs in. A store with a reserve keeps no journal between its writes.
+    size_t reservedBytes = 0;
     Limits limits;
     /// Called from the server's threads.
     std::function<UtcTime()> clock = [] {

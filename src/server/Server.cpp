@@ -104,7 +104,7 @@ void AnswerException(const httplib::Request&, httplib::Response& response, std::
 Server::Server(Options options)
     : m_Options(std::move(options)),
       m_Store(std::make_unique<Store>(m_Options.dataFolder, m_Options.mostHits, m_Options.mostMegabytes,
-                                      m_Options.checkEvery)),
+                                      m_Options.checkEvery, m_Options.reservedBytes)),
       m_Router(std::make_unique<Router>()) {
     if (!m_Store->hasLimit(kGameVersion)) m_Store->SetLimit(kGameVersion, kFarLimit, m_Options.clock());
 

@@ -6,7 +6,9 @@
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <semaphore>
+#include <thread>
 
 namespace fluffin::server {
 namespace {
@@ -14,7 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kSetUp[] = {
-    "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = NORMAL",
     "CREATE TABLE IF NOT EXISTS objects (number INTEGER PRIMARY KEY, id TEXT UNIQUE, class TEXT, created TEXT,"
     " fields TEXT)",
@@ -93,13 +94,23 @@ constexpr int kHashPasses = 3;
 constexpr size_t kHashMemory = 12 << 20;
 std::counting_semaphore<> g_HashTurns(4);
 
+constexpr int kOpenAttempts = 4;
+constexpr std::chrono::milliseconds kOpenRetryDelay{5};
+
 std::string DatabaseFile(const fs::path& folder) {
     if (folder.empty()) return ":memory:";
     // What the store holds is the players' own: no one else on the machine reads it.
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_all);
     const fs::path file = fs::absolute(folder / "server.db");
-    const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    // An open that fails for a moment is tried again, as the database's own are.
+    int descriptor = -1;
+    for (int attempt = 1; attempt <= kOpenAttempts && descriptor < 0; ++attempt) {
+        if (attempt > 1) std::this_thread::sleep_for(kOpenRetryDelay * attempt);
+        descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0 && errno != EIO && errno != EINTR && errno != EAGAIN && errno != ENFILE && errno != EMFILE)
+            break;
+    }
     if (descriptor < 0) throw std::runtime_error("cannot open " + file.string());
     close(descriptor);
     // Its journals take its permissions when they are made; those of an older server may be wider.
@@ -181,11 +192,16 @@ Json Identify(const Database::Row& row, Json fields = Json::object()) {
 
 }  // namespace
 
-Store::Store(const fs::path& folder, size_t mostHits, size_t mostMegabytes, std::chrono::seconds checkEvery)
-    : m_Database(DatabaseFile(folder)), m_MostHits(mostHits) {
+Store::Store(const fs::path& folder, size_t mostHits, size_t mostMegabytes, std::chrono::seconds checkEvery,
+             size_t reservedBytes)
+    : m_Database(DatabaseFile(folder), reservedBytes), m_MostHits(mostHits) {
     if (sodium_init() < 0) throw std::runtime_error("no source of random numbers");
     if (!folder.empty()) RefuseDamaged(m_Database, (folder / "server.db").string());
+    // Readers and the writer side by side; a store that shares its disk has chosen its own journal.
+    if (reservedBytes == 0) m_Database.Run("PRAGMA journal_mode = WAL");
     for (const char* statement : kSetUp) m_Database.Run(statement);
+    // Without WAL, only full syncs keep a power cut from damaging the store.
+    if (reservedBytes > 0) m_Database.Run("PRAGMA synchronous = FULL");
     if (m_Database.Read("SELECT 1 FROM pragma_table_info('objects') WHERE name = 'owner'").empty()) {
         m_Database.Together([this] {
             for (const char* statement : kAddOwners) m_Database.Run(statement);

@@ -50,8 +50,9 @@ public:
     /// damaged database as it is. Beyond `mostMegabytes`, unless it is zero, writes that would grow it throw
     /// `Database::Full`, and those of strangers stop short of it. A store in a folder is checked again every
     /// `checkEvery` while it is open: once it is found damaged, every write throws `Database::Damaged`.
+    /// `reservedBytes` is the free space of the disk that the store leaves to others.
     explicit Store(const std::filesystem::path& folder, size_t mostHits = 1'000'000, size_t mostMegabytes = 0,
-                   std::chrono::seconds checkEvery = std::chrono::minutes(10));
+                   std::chrono::seconds checkEvery = std::chrono::minutes(10), size_t reservedBytes = 0);
     ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <set>
 #include <span>
 
@@ -13,7 +15,9 @@
 #include "frame/consts/Player.h"
 #include "frame/consts/ToInt.h"
 #include "frame/data/CommonPetData.h"
+#include "platform/core/Application.h"
 #include "platform/core/Resources.h"
+#include "platform/core/StartError.h"
 #include "platform/files/Storage.h"
 #include "platform/sprites/Pictures.h"
 #include "platform/time/Clock.h"
@@ -175,20 +179,114 @@ TEST_F(MasterData, MiniGamesCanFillAndRenewTheLineUp) {
     EXPECT_LE(details[ToInt(eSnakeGame)].m_Nums.at(0), 62) << "the snake's own clock must not run out first";
 }
 
-TEST_F(MasterData, ABrokenTableStopsLoadingWithItsPathAndLeavesNothingHalfFilled) {
+TEST_F(MasterData, ABrokenTableStopsTheStartWithItsFileAndRowAndLeavesNothingHalfFilled) {
     const std::filesystem::path broken = m_Folder / "Main/Data/ItemToys.txt";
     std::filesystem::create_directories(broken.parent_path());
     std::ofstream(broken) << "1\nボール,Ball,round\n";
     Resources::AddRoot(m_Folder);
     try {
-        Data();
-        ADD_FAILURE() << "it loaded";
-    } catch (const std::runtime_error& error) {
-        EXPECT_NE(std::string_view(error.what()).find("Main/Data/ItemToys"), std::string_view::npos);
+        Application::RunStartSteps();
+        ADD_FAILURE() << "it started";
+    } catch (const StartError& error) {
+        EXPECT_THAT(
+            error.what(),
+            testing::StartsWith(fmt::format(
+                "The table {} cannot be read at row 2, \"ボール,Ball,round\": the column \"round\"", broken.string())));
+        EXPECT_THAT(error.Japanese(), testing::StartsWith(fmt::format("表 {} を読めません。2 行目", broken.string())));
     }
 
     std::filesystem::remove(broken);
     EXPECT_EQ(Data().m_PetPersonaDate.m_CatSum + Data().m_PetPersonaDate.m_DogSum, Consts::kBreedCount);
+}
+
+template <class Table>
+void Parse(std::string_view text) {
+    Table().Parse(text);
+}
+
+// The comma tables of the store, as the start reads them. The texts, the talk and the help are records of another
+// kind, and the stacked games' stages are read, each whole, by their own test.
+TEST_F(MasterData, EveryTableUnderTheResourcesIsReadWhole) {
+    const std::map<std::string, void (*)(std::string_view)> readers = {
+        {"Common/Data/AdsData", Parse<VideoAdsDataChunk>},
+        {"Common/Data/CalenderEvent", Parse<CalenderEventDate>},
+        {"Common/Data/Furnitures", Parse<FurnitureDate>},
+        {"Common/Data/Gacha", Parse<GachaDate>},
+        {"Common/Data/PetGlow", Parse<PetGlowData>},
+        {"Common/Data/PetPersonal", Parse<PetPersonalDate>},
+        {"Common/Data/PlayerBegin", Parse<PlayerBeginDate>},
+        {"Main/Data/ItemBath", Parse<ItemBath>},
+        {"Main/Data/ItemBed", Parse<ItemBedData>},
+        {"Main/Data/ItemDrug", Parse<ItemDrug>},
+        {"Main/Data/ItemFood", Parse<ItemFood>},
+        {"Main/Data/ItemToys", Parse<ItemToys>},
+        {"Main/Data/MazeDetail", Parse<MazeDetail>},
+        {"Main/Data/MiniGame", Parse<ItemMiniGame>},
+        {"Main/Data/MiniGameDetail", Parse<MiniGameDetail>},
+    };
+    std::set<std::string> tables;
+    for (const std::string& path : Resources::List("", ".txt")) {
+        const bool isOtherKind = path.starts_with("Texts/") || path.starts_with("Talk/") || path.starts_with("Help/") ||
+                                 path.starts_with("MiniGameData/");
+        if (!isOtherKind) tables.insert(path);
+    }
+    for (const std::string& path : tables) {
+        ASSERT_TRUE(readers.contains(path)) << path << " is a table that nothing reads at start";
+        EXPECT_NO_THROW(readers.at(path)(Resources::Read(path + ".txt").value())) << path;
+    }
+    EXPECT_EQ(tables.size(), readers.size());
+    EXPECT_NO_THROW(Application::RunStartSteps());
+}
+
+/// A table's file with one change, as a hand makes it.
+std::string Changed(const char* path, std::string_view from, std::string_view to) {
+    std::string text = Resources::Read(path).value();
+    const size_t place = text.find(from);
+    EXPECT_TRUE(place != std::string::npos && text.find(from, place + 1) == std::string::npos) << from;
+    return text.replace(place, from.size(), to);
+}
+
+TEST(Tables, ARowThatDisagreesWithACountOrDoesNotParseIsRefusedByItsNumber) {
+    struct Case {
+        void (*parse)(std::string_view);
+        std::string text;
+        int row;
+        std::string why;
+    };
+    const Case cases[] = {
+        // A row's own count, one too low and one too high.
+        {Parse<MiniGameDetail>, Changed("Main/Data/MiniGameDetail.txt", "\n3,60,10,120,", "\n2,60,10,120,"), 3,
+         "the row counts 2, but the column after those, \"120\", is a number too"},
+        {Parse<MiniGameDetail>, Changed("Main/Data/MiniGameDetail.txt", "\n3,60,10,120,", "\n4,60,10,120,"), 3,
+         "the column \"NervousBreak\" is not a number"},
+        {Parse<MiniGameDetail>, "1,30\n3,60,120\n", 2, "the row has too few columns"},
+        {Parse<MiniGameDetail>, "1,30\n-1,60\n", 2, "the count -1 is below 0"},
+        {Parse<PetGlowData>, Changed("Common/Data/PetGlow.txt", "\n3,0600,", "\n2,0600,"), 9,
+         "the row counts 2, but the column after those, \"1700\""},
+        {Parse<CalenderEventDate>, Changed("Common/Data/CalenderEvent.txt", "2\n1,1,", "1\n1,1,"), 2,
+         "the row counts 1, but the column after those, \"12\""},
+        // The count of a table's rows, one too low and one too high, with a final line feed and without.
+        {Parse<ItemFood>, Changed("Main/Data/ItemFood.txt", "38\n", "37\n"), 39, "the row lies past the end"},
+        {Parse<VideoAdsDataChunk>, Changed("Common/Data/AdsData.txt", "2,1\n", "1,1\n"), 4,
+         "the row lies past the end"},
+        {Parse<CalenderEventDate>, "0\n1,1,あ,A,0,0,0,0,0,0\n", 2, "the row lies past the end"},
+        {Parse<MiniGameDetail>, "2,30\n2,60,120\n", 3, "the table ends too soon"},
+        {Parse<MiniGameDetail>, "2,30\n2,60,120", 3, "the table ends too soon"},
+        // A field that does not parse.
+        {Parse<ItemBedData>, "1\nベッド,共用,1x,0\n", 2, "the column \"1x\" is not a number"},
+        {Parse<PetGlowData>, Changed("Common/Data/PetGlow.txt", ",0600,", ",600,"), 9, "the time of day \"600\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        try {
+            c.parse(c.text);
+            ADD_FAILURE() << "it was read";
+        } catch (const TextParser::Fault& fault) {
+            EXPECT_THAT(fault.what(), testing::StartsWith(fmt::format("row {}, ", c.row)));
+            EXPECT_THAT(fault.what(), testing::HasSubstr(c.why));
+            EXPECT_THAT(fault.Japanese(), testing::StartsWith(fmt::format("{} 行目", c.row)));
+        }
+    }
 }
 
 TEST_F(MasterData, HistoryKeepsThePagesBeforeTheDamage) {

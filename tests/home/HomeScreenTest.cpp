@@ -492,7 +492,8 @@ TEST(HomeLessons, TheShopsRestGreyedDuringALessonAndTheExchangeOpensNothing) {
 }
 
 TEST(HomeLessons, StrokingEarnsItsLeadWithoutTheServerAndTheWalkIsFree) {
-    HomeGame game({.hasSeenLessons = false});
+    // Fewer than the lesson's leads, which it tops up, so that the stroke can earn one.
+    HomeGame game({.leads = 1, .hasSeenLessons = false});
     Http::SetOffline(true);
     game.Run("pause\nresume\nwait 5");
     ASSERT_FALSE(MyMobileBackEnd::isServerTimeGet());

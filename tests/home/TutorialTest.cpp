@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include "frame/Global.h"
 #include "frame/consts/Screen.h"
 #include "frame/ui/NameEntry.h"
@@ -147,6 +149,40 @@ TEST(Tutorial, TheFirstStrokeLessonMakesOneMoreTimedLeadDue) {
     game.Run("include parts/tutorial-stroke.play");
     const Global& player = Global::GetInstance();
     EXPECT_EQ(std::pair(player.m_StrokeLimitCount, player.m_StrokeLimitTimerCount), std::pair(0, 13));
+}
+
+/// A first run that ends in the guided walk plays the stroke lesson again at the next start. The lesson tops the leads
+/// up to the table's, so it must keep what the login box gave meanwhile, and a stroke alone then ends it.
+TEST(Tutorial, AReplayedStrokeLessonKeepsTheLeadsThatWereShown) {
+    struct Case {
+        const char* name;
+        bool isKilled;
+    };
+    for (const Case& ending : {Case{"a quit in the guided walk", false}, Case{"a kill in the guided walk", true}}) {
+        SCOPED_TRACE(ending.name);
+        Driver::Options options;
+        options.settings.dataFolder = Driver::ScratchFolder();
+        ASSERT_NO_THROW(Driver::InOwnProcess([&] {
+            Driver game(options);
+            game.Run("include parts/choose-dog.play\ninclude parts/name-dog.play\ninclude parts/notices.play");
+            game.Run("include parts/tutorial-stroke.play\nuntil object Push\nexpect leads 4");
+            if (ending.isKilled) std::_Exit(EXIT_SUCCESS);
+        }));
+
+        options.clock = options.clock.AddMinutes(10);
+        ASSERT_NO_THROW(Driver::InOwnProcess([&] {
+            Driver game(options);
+            game.Run("include parts/read-news.play\nuntil object LoginBonus/Frame\nwait 20\ntap @Frame/0\nwait 120");
+            const int shown = Global::GetInstance().TotalLife();
+            if (shown <= 4) throw DriverError("the login box gave no leads");
+            game.Run("tap @Frame/Close\ninclude parts/wake-up.play\nuntil object CirclingHand\nwait 120");
+            game.Run(fmt::format("expect leads {}", shown));
+            game.Run(
+                "drag 240 0 -80 40 -120 -40 -120 40 -120 -40 -120 40 -120 -40 -120 40 -120 -40 -120 40 -120\n"
+                "wait 60\ntap @Walk\nuntil state eTutorialMaze");
+            game.Run(fmt::format("expect leads {}", shown));
+        }));
+    }
 }
 
 TEST(Tutorial, TheButtonsOfTheLessonsClick) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "drive/Driver.h"
 #include "frame/Global.h"
 #include "frame/consts/Player.h"
 #include "frame/save/Save.h"
+#include "frame/save/SaveFolder.h"
 #include "online/ads/AdsManager.h"
 #include "online/ads/VideoAdsTrackingRecord.h"
 #include "online/ads/adapters/MyAdsManager.h"
@@ -196,8 +199,11 @@ TEST_P(AdsIn, TheCrossPromotionMovesOnAtEachShow) {
 TEST_F(Ads, TheTrackingRecordCompletesAShortList) {
     using enum Consts::eADS_REWORD_TYPE;
     Start();
+    // A folder of the last version that wrote no trailers: this one's start has saved the history with its trailer.
+    for (const auto& entry : std::filesystem::directory_iterator(Storage::PathOf(SaveFolder::kName)))
+        std::filesystem::remove_all(entry.path());
     BinaryWriter file;
-    // A file of the last version that wrote no trailers.
+    // A file of that version.
     file.WriteString("3.0.48");
     for (const int number : {1, 2, 3, 4, /*entries*/ 1, 5, 6, 7, 8, /*time*/ 0, 0}) file.WriteInt32(number);
     Storage::Write("SaveData/VideoAdsTrackingRecordData.bin", file.Bytes());

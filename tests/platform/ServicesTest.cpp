@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cstring>
 
 #include "platform/core/Locale.h"
 #include "platform/core/Strings.h"
@@ -158,6 +162,34 @@ TEST_F(Files, ASecondGameIsTurnedAwayAndAFailedWriteKeepsTheOldBytes) {
     EXPECT_THROW(Storage::Write("b.bin", ""), std::system_error);
 }
 
+TEST_F(Files, AFailedLockCostsNoSaveAndASecondGameIsStillTurnedAway) {
+    using File::Faults::Operation;
+    // Once: the start tries again. Four times: every try at the start fails, and the first save takes the lock.
+    for (const int times : {1, 4}) {
+        for (const int error : {EIO, EINTR, EACCES}) {
+            SCOPED_TRACE(fmt::format("{} times {}", std::strerror(error), times));
+            File::Faults::Fail(Operation::eLock, 1, error, times);
+            ASSERT_EQ(Storage::Open(folder), Storage::Access::eWritable);
+            EXPECT_NO_THROW(Storage::Write("a.bin", "saved"));
+            EXPECT_EQ(Storage::Read("a.bin"), "saved");
+            EXPECT_EXIT(_exit(Storage::Open(folder) == Storage::Access::eInUse), testing::ExitedWithCode(1), "");
+            Storage::Close();
+        }
+    }
+
+    // A game that took the folder while the lock was due keeps it, and this one saves nothing more.
+    File::Faults::Fail(Operation::eLock, 1, EIO, 4);
+    ASSERT_EQ(Storage::Open(folder), Storage::Access::eWritable);
+    const int other = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
+    EXPECT_THROW(Storage::Write("b.bin", "stale"), std::system_error);
+    close(other);
+    EXPECT_THROW(Storage::Write("b.bin", "stale"), std::system_error);
+    EXPECT_FALSE(Storage::isWritable());
+    EXPECT_FALSE(Storage::Exists("b.bin"));
+    File::Faults::Clear();
+}
+
 TEST_F(Files, NeitherTheGalleryNorSettingAsideOverwrites) {
     Gallery::SetFolder(folder);
     const fs::path first = Gallery::Save("one", "Album", "img {0}.png");
@@ -190,6 +222,67 @@ TEST_F(Files, ASettingReplacesItsOwnLineAloneAndTheFileStaysPrivate) {
 
     Storage::Open(folder / "Settings.txt/below");
     EXPECT_FALSE(SettingsFile::Set("window", "0,0,480,800,0")) << "the storage cannot be written";
+}
+
+/// What an editor, a copy or a hand may do to a file, in both it and its copy. The checksum, which covers the password
+/// line, still tells what the game wrote.
+TEST_F(Files, ASettingsFileIsReadThroughAByteOrderMarkCarriageReturnsAndARepeatedKey) {
+    using State = SettingsFile::Password::State;
+    Storage::Open(folder);
+    const SettingsFile::Password first = SettingsFile::BackendPassword();
+    ASSERT_TRUE(SettingsFile::Set("window", "10,20,480,800,0"));
+    const std::string written = Storage::Read("Settings.txt").value();
+    const auto before = [&](std::string_view line) {
+        std::string text = written;
+        return text.insert(text.find("checksum="), std::string(line) + "\n");
+    };
+    const auto crlf = [](std::string text) {
+        for (size_t at = 0; (at = text.find('\n', at)) != text.npos; at += 2) text.insert(at, "\r");
+        return text;
+    };
+    std::string flipped = crlf(written);
+    flipped[flipped.find("password=") + 9] ^= 0x20;
+    const struct {
+        const char* name;
+        std::string text;
+        State state;
+    } cases[] = {
+        {"a byte order mark", "\xEF\xBB\xBF" + written, State::eKept},
+        {"CRLF line ends", crlf(written), State::eKept},
+        {"a line repeated", before("window=10,20,480,800,0"), State::eKept},
+        {"a key set again", before("window=0,0,1,1,0"), State::eKept},
+        {"the password set again", before("backend-password=Another1Another2Another34"), State::eKept},
+        {"all of them", "\xEF\xBB\xBF" + crlf(before("window=0,0,1,1,0")), State::eKept},
+        {"CRLF, and a letter of the password flipped", flipped, State::eLost},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+        Storage::Write("Settings.txt", test.text);
+        Storage::Write("Settings.txt.last", test.text);
+        const SettingsFile::Password password = SettingsFile::BackendPassword();
+        EXPECT_EQ(password.state, test.state);
+        EXPECT_EQ(password.value, test.state == State::eKept ? first.value : "");
+        if (test.state == State::eKept) {
+            EXPECT_EQ(SettingsFile::Get("window"), "10,20,480,800,0");
+        }
+    }
+}
+
+TEST_F(Files, ASettingsFileWhoseCopyIsMissingHasItMadeAgain) {
+    Storage::Open(folder);
+    const SettingsFile::Password first = SettingsFile::BackendPassword();
+    const std::string written = Storage::Read("Settings.txt").value();
+    // A kill between the two writes of the first file leaves the copy half-way, and a hand may delete it.
+    for (const bool isHalfWay : {true, false}) {
+        Storage::Remove("Settings.txt.last");
+        if (isHalfWay) Storage::Write("Settings.txt.last.new", written.substr(0, 10));
+        EXPECT_EQ(SettingsFile::BackendPassword().value, first.value);
+        EXPECT_EQ(Storage::Read("Settings.txt.last"), written);
+        EXPECT_FALSE(Storage::Exists("Settings.txt.last.new"));
+        EXPECT_EQ(fs::status(folder / "Settings.txt.last").permissions() & fs::perms::all,
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 }  // namespace

@@ -26,3 +26,4 @@ refuses "There is no scene Nowhere." "$bin/fluffin" --scene Nowhere --lang en --
 refuses "シーン Nowhere はありません。" env LANG=en_US.UTF-8 LC_ALL=ja_JP.UTF-8 "$bin/fluffin" --scene Nowhere --no-error-box
 refuses "There is no display" env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$bin/fluffin" --data "$scratch/e" \
     --lang en
+[[ ! -e $scratch/e ]] || fail "a start without a display wrote into its data folder: $(find "$scratch/e")"

@@ -10,6 +10,7 @@ keys=(-H 'X-Application-Key: fluffin-application' -H 'X-Client-Key: fluffin-clie
 # serve NAME [FLAG...]: a server of its own, whose address is then in $scratch/NAME.address
 serve() {
     "$bin/fluffin-server" --listen 127.0.0.1:0 --data "$scratch/$1" "${@:2}" >"$scratch/$1.log" &
+    echo $! >"$scratch/$1.pid"
     eventually grep -q Listening "$scratch/$1.log"
     awk '/Listening/ { print $3 }' "$scratch/$1.log" >"$scratch/$1.address"
 }
@@ -55,13 +56,19 @@ for _ in $(seq 40); do post guarded /api/login "{\"userName\":\"$new\",\"passwor
 seen=$(drive ann guarded <<<$'until text "will not sign you in"\nwait 30\ntour sign-in-limited\ndump')
 [[ $seen =~ wait\ for\ [0-9]+\ (seconds|minutes) ]] || fail "the wait that the server asked for was not told: $seen"
 
-# Strangers' records fill the store before a new player comes.
+# Strangers' accounts have filled the store past what a sign-up may take: the server keeps anonymous writes and
+# strangers' sign-ups well short of that, so their records are laid in the store while it is closed.
 serve full --most-megabytes 1
-# Records of ever smaller sizes fill what the larger ones left free, down to the last page.
-for size in 15000 8000 4000 2000 1000 500 250 120 60 30 10 1; do
-    record=$(printf '{"filler":"%s"}' "$(head -c $size /dev/zero | tr '\0' x)")
-    for _ in $(seq 80); do [[ $(post full /api/classes/Filler "$record") == 507 ]] && break; done
-done
+kill "$(cat "$scratch/full.pid")"
+wait "$(cat "$scratch/full.pid")" || true
+python3 - "$scratch/full/server.db" <<'PY'
+import sqlite3, sys
+store = sqlite3.connect(sys.argv[1])
+store.executemany("INSERT INTO objects (id, class, created, fields, owner) VALUES (?, 'Filler', '', ?, 'stranger')",
+                  [(f"filler{n}", "x" * 4000) for n in range(240)])
+store.commit()
+PY
+serve full --most-megabytes 1
 drive cara full <<END
 until text "is full"
 wait 30

@@ -15,6 +15,7 @@
 #include "pet/PetModelManager.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
+#include "server/Database.h"
 #include "shops/prizes/ConnectLoginWindow.h"
 #include "shops/prizes/FishingGame.h"
 #include "shops/prizes/LoginBonus.h"
@@ -89,6 +90,34 @@ TEST(Streak, FiveDaysInARowPayCoinsAndTheSixthSpinsTheRoulette) {
     game.Run(
         "tour roulette-stopped\nwait 70\ntour roulette-result\nuntil no object Wheel\nwait 300\nexpect coins 1000");
     EXPECT_EQ(ItemsOwned(game.Player()) + game.Player().TotalLife(), prizes + 1);
+}
+
+/// The sign-in that the streak waits for is made on the built-in server, whose store may fail to open a file for a
+/// moment, at the start or later.
+TEST(Streak, AStoreFileThatFailsToOpenForAMomentCostsNoDay) {
+    struct Case {
+        const char* name;
+        int nth;
+        int times;
+    };
+    for (const Case& fault : {Case{"the store itself", 1, 1}, Case{"three times in a row", 1, 3},
+                              Case{"a later file of it", 3, 1}, Case{"later, twice", 5, 2}}) {
+        SCOPED_TRACE(fault.name);
+        SavedGame save;
+        save.options.clock = kMonday;
+        save.options.settings.dataFolder = Driver::ScratchFolder();
+        ASSERT_NO_THROW(Driver::InOwnProcess([&] {
+            PreparedGame game(save);
+            WakeUpToStreak(game, 1);
+        }));
+        save.options.clock = kMonday.AddDays(1);
+        ASSERT_NO_THROW(Driver::InOwnProcess([&] {
+            server::Database::FailOpens(fault.nth, fault.times);
+            PreparedGame game(save);
+            WakeUpToStreak(game, 2);
+            game.Run("tap 0 0\nuntil no object Frame/Today 10\nexpect coins 1020");
+        }));
+    }
 }
 
 TEST_P(Prizes, TheLoginBoxOpensOnceAndOnlyThenLetsThePlayerGo) {

@@ -1,8 +1,19 @@
 #include "frame/data/CommonPetData.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/ToInt.h"
+#include "platform/core/Application.h"
 
 namespace fluffin {
+
+namespace {
+
+// The tables are small. A faulty one stops the start, before any screen plays on wrong numbers.
+[[maybe_unused]] const bool isReadAtStart = Application::AddStartStep([] {
+    CommonPetData::getInstance();
+    PlayerBeginDate::Load();
+});
+
+}  // namespace
 
 CommonPetData& CommonPetData::getInstance() {
     static CommonPetData uniqueInstance;

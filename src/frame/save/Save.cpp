@@ -127,7 +127,7 @@ void Save::i_ReadBinaryFile(std::string_view name, IBinarySaveAble& record) {
 
 void Save::i_LeaveUnread(std::string_view name, int error) {
     const std::string path = SaveFolder::PathOf(name);
-    Log::Warning(fmt::format("{} cannot be read now ({}); it is kept as it is", path, std::strerror(error)));
+    SaveFolder::Warn(fmt::format("{} cannot be read now ({}); it is kept as it is", path, std::strerror(error)));
     m_UnreadableFiles.insert(path);
     m_Notices.push_back({Notice::Kind::eUnreadable, std::string(name), {}, error});
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/consts/ToInt.h"
@@ -40,7 +42,8 @@ void StateMainMenu::StartLesson(Step lesson) {
     mySeq = lesson;
 
     if (lesson != Step::eStartStrokeLesson) return;
-    Player().Pay({.leads = PlayerBeginDate::Load().BeginLead - Player().GetNormalLife()});
+    // A lesson tops the leads up to the table's, and never takes back what a replay finds the player holding.
+    Player().Pay({.leads = std::max(PlayerBeginDate::Load().BeginLead - Player().GetNormalLife(), 0)});
     Hud().SetNoChargeMode(true);
 }
 
@@ -49,6 +52,7 @@ void StateMainMenu::ExecLesson(Step step) {
     case Step::eStartStrokeLesson:
         // Here rather than on entry, since a new pet reaches the lesson after its introduction.
         Player().SetStaticStorokeTime();
+        m_LessonLeads = Player().GetNormalLife();
         Create(m_StokeHand, "Main/Component/StrokeHand");
         PointAt(m_StokeHand->GetStrokeHandSprite(), kAbovePet, Text(TID_TUTORIAL_008, {{"[NUM]", kMostStrokeLeads}}));
         mySeq = Step::eStrokeLesson;
@@ -103,10 +107,12 @@ void StateMainMenu::RunStrokeLesson() {
 
     // Only this lead ends the lesson, so it must not depend on the server.
     Player().m_isStrokeLesson = true;
-    Main().i_PetNadeCheck();
+    const bool hasStroked = Main().i_PetNadeCheck();
     Player().m_isStrokeLesson = false;
 
-    if (Player().GetNormalLife() <= PlayerBeginDate::m_StaticBeginLead) return;
+    // A player who holds too many leads to earn one ends the lesson with the stroke alone.
+    const bool hasEarned = Player().GetNormalLife() > m_LessonLeads;
+    if (!hasEarned && !(hasStroked && Player().CheckLifeLimitOver())) return;
     m_MainWindow->SetHandIconAlphaNum(1);
     mySeq = Step::eStartWalkLesson;
 }

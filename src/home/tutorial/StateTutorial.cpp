@@ -1,5 +1,7 @@
 #include "home/tutorial/StateTutorial.h"
 
+#include <algorithm>
+
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/consts/Items.h"
@@ -20,11 +22,13 @@ constexpr float kTicksAfterPaying = 30;
 REGISTER_STATE(eTutorial, StateTutorial);
 
 void StateTutorial::Enter() {
-    // The adoption starts from the table's purse, whatever the record held.
+    // The adoption starts from at least the table's purse: an adoption left half-way is paid back, and nothing that
+    // the record holds beyond it is taken.
     const PlayerBeginDate purse = PlayerBeginDate::Load();
-    Player().Pay({.coins = purse.BeginCoin - Player().Coin, .leads = purse.BeginLead - Player().GetNormalLife()});
+    Player().Pay({.coins = std::max(purse.BeginCoin - Player().Coin, 0),
+                  .leads = std::max(purse.BeginLead - Player().GetNormalLife(), 0)});
     Pet().FirstMeetTime = Clock::Now();
-    Hud().SetDirectCoinTextUpdater(purse.BeginCoin);
+    Hud().SetDirectCoinTextUpdater(Player().Coin);
     Hud().SetDontTouchModeChargeButton();
     m_Sequence = Step::eCover;
 }

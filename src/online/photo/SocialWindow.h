@@ -40,7 +40,9 @@ private:
     /// Counts one frame of a step that waits; true, and back at 0, when the wait is over.
     bool CountWait();
 
-    /// The captures are only steps to the gallery's picture: none stays in the private folder.
+    /// The captures are steps to the photo that the player keeps, which the gallery holds. None stays in the data
+    /// folder, where the player never sees them and where each window would leave one more, and another for each frame
+    /// tried.
     void RemoveCaptures();
     void CaputureSS();
     Task Capture();

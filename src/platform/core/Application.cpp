@@ -14,6 +14,11 @@ bool quitting = false;
 std::string pendingUrl;
 std::vector<std::function<void()>> posted;
 
+std::vector<void (*)()>& StartSteps() {
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+
 }  // namespace
 
 bool isJapanese() {
@@ -39,6 +44,11 @@ void Post(std::function<void()> callback) {
     posted.push_back(std::move(callback));
 }
 
+bool AddStartStep(void (*step)()) {
+    StartSteps().push_back(step);
+    return true;
+}
+
 void SetJapanese(bool isJapanese) {
     japanese = isJapanese;
 }
@@ -49,6 +59,10 @@ bool isQuitting() {
 
 std::string TakeUrl() {
     return std::exchange(pendingUrl, {});
+}
+
+void RunStartSteps() {
+    for (void (*step)() : StartSteps()) step();
 }
 
 void RunPosted() {

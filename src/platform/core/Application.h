@@ -22,6 +22,9 @@ bool OpenUrl(std::string_view url);
 
 /// Runs `callback` at the top of the next frame.
 void Post(std::function<void()> callback);
+/// Adds a step that the host runs before it builds the first scene, for what the game must have whole before it plays
+/// (its tables). What a step throws ends the start, and a `StartError` tells the player why. Callable from a static.
+bool AddStartStep(void (*step)());
 
 // For the host and its tests.
 
@@ -30,6 +33,7 @@ bool isQuitting();
 /// The address that the game asked to open since the last call, or an empty text.
 std::string TakeUrl();
 void RunPosted();
+void RunStartSteps();
 
 }  // namespace Application
 }  // namespace fluffin

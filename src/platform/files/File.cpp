@@ -1,6 +1,7 @@
 #include "platform/files/File.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +27,7 @@ struct Fault {
     int times = 0;
 };
 
-std::array<Fault, 2> g_Faults;
+std::array<Fault, 3> g_Faults;
 
 /// The errno that the seam puts in place of this operation's outcome, or 0.
 int InjectedError(Faults::Operation operation) {
@@ -46,6 +47,8 @@ public:
     }
 
     int get() const { return m_Descriptor; }
+    /// Gives the descriptor up to the caller, who closes it.
+    int Release() { return std::exchange(m_Descriptor, -1); }
     /// Closes it and says whether that went well: a delayed write error shows here.
     bool Close() { return ::close(std::exchange(m_Descriptor, -1)) == 0; }
 
@@ -132,6 +135,18 @@ void SyncFolder(const fs::path& folder) {
     if (descriptor.get() < 0) Fail(errno, folder);
     // Some file systems cannot sync a folder at all; that is no failure of the write.
     if (::fsync(descriptor.get()) != 0 && errno != EINVAL && errno != ENOTSUP) Fail(errno, folder);
+}
+
+int LockFolder(const fs::path& folder, int& error) {
+    error = InjectedError(Faults::Operation::eLock);
+    if (error != 0) return -1;
+    // The folder itself: a lock file could be deleted, or replaced by a pipe that holds its open.
+    Descriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (descriptor.get() < 0 || ::flock(descriptor.get(), LOCK_EX | LOCK_NB) != 0) {
+        error = errno;
+        return -1;
+    }
+    return descriptor.Release();
 }
 
 fs::path UserFolder(const char* variable, std::string_view belowHome) {

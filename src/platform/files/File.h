@@ -28,15 +28,18 @@ std::optional<std::string> Read(const std::filesystem::path& path, int& error, u
 void WriteSynced(const std::filesystem::path& path, std::string_view bytes, IfExists ifExists, unsigned mode = 0600);
 /// Syncs a folder, so that the renames in it are on the disk. Throws std::system_error.
 void SyncFolder(const std::filesystem::path& folder);
+/// Locks a folder for as long as the descriptor that it gives stays open, or gives -1 with the errno in `error`:
+/// EWOULDBLOCK while another process holds the lock.
+int LockFolder(const std::filesystem::path& folder, int& error);
 /// The folder that an environment variable names, or else `belowHome` in the user's home folder.
 std::filesystem::path UserFolder(const char* variable, std::string_view belowHome);
 
 /// True for an errno that may not come again: a bad moment of the disk, or a short run out of handles.
 bool isPassing(int error);
 
-/// The file layer's fault seam, for tests: the n-th read or write from now fails with an errno.
+/// The file layer's fault seam, for tests: the n-th read, write or lock from now fails with an errno.
 namespace Faults {
-enum class Operation { eRead, eWrite };
+enum class Operation { eRead, eWrite, eLock };
 /// `nth` 1 is the next one; `times` is how many in a row then fail.
 void Fail(Operation operation, int nth, int error, int times = 1);
 void Clear();

@@ -31,6 +31,12 @@ constexpr std::string_view kPasswordLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefg
 
 using Lines = std::vector<std::string>;
 
+/// On stderr, but where the folder cannot be written: the start has said so once, and the rest follows from it.
+void Warn(std::string_view text) {
+    if (Storage::isWritable()) return Log::Warning(text);
+    Log::Line(text);
+}
+
 bool isLineOf(std::string_view line, std::string_view key) {
     return line.starts_with(key) && line.substr(key.size()).starts_with('=');
 }
@@ -39,18 +45,54 @@ std::string ChecksumLine(std::string_view text) {
     return fmt::format("{}={:08x}\n", kChecksumKey, Seal::Crc32c(text));
 }
 
+/// The text without what an editor or a copy may add: a byte order mark, and a carriage return at each line's end.
+std::string Plain(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string plain;
+    plain.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r' || (at + 1 < text.size() && text[at + 1] != '\n')) plain += text[at];
+    }
+    return plain;
+}
+
+/// The lines with only the first, or the last, of those that set one key.
+Lines OneOfEachKey(Lines lines, bool isFirstKept) {
+    if (!isFirstKept) std::ranges::reverse(lines);
+    Lines kept;
+    for (const std::string& line : lines) {
+        const std::string key = line.substr(0, line.find('='));
+        const bool isRepeat = line.find('=') != line.npos && std::ranges::any_of(kept, [&](const std::string& earlier) {
+                                  return isLineOf(earlier, key);
+                              });
+        if (!isRepeat) kept.push_back(line);
+    }
+    if (!isFirstKept) std::ranges::reverse(kept);
+    return kept;
+}
+
 /// The lines of a file, or none when its checksum does not match, or when it has none and `isChecksumRequired`.
-std::optional<Lines> Parse(std::string_view text, bool isChecksumRequired) {
+/// `isSealed` tells whether it had one. A file that differs from what the game wrote only by a byte order mark, by
+/// its line ends or by a key set twice is read: the checksum, over the password line too, tells which of the
+/// repeated lines the game wrote.
+std::optional<Lines> Parse(std::string_view written, bool isChecksumRequired, bool* isSealed = nullptr) {
+    const std::string text = Plain(written);
     Lines lines = Strings::Split(text, '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (isSealed) *isSealed = !lines.empty() && isLineOf(lines.back(), kChecksumKey);
     if (lines.empty() || !isLineOf(lines.back(), kChecksumKey)) {
         if (isChecksumRequired) return std::nullopt;
         return lines;
     }
-    const size_t checked = text.rfind(lines.back());
-    if (ChecksumLine(text.substr(0, checked)) != text.substr(checked)) return std::nullopt;
+    const std::string checksum = lines.back() + "\n";
     lines.pop_back();
-    return lines;
+    for (const Lines& candidate : {lines, OneOfEachKey(lines, true), OneOfEachKey(lines, false)}) {
+        std::string body;
+        for (const std::string& line : candidate) body += line + "\n";
+        if (ChecksumLine(body) == checksum) return candidate;
+    }
+    return std::nullopt;
 }
 
 /// The lines of a damaged file that still look like settings.
@@ -81,6 +123,21 @@ bool isDamage(int error) {
 std::optional<std::string> Find(const Lines& lines, std::string_view key);
 bool Write(const Lines& lines);
 
+std::string Text(const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text + ChecksumLine(text);
+}
+
+void RemakeCopy(const Lines& lines) {
+    try {
+        Storage::Write(Storage::LastGenerationOf(kFile), Text(lines));
+        Log::Line("{} was missing; it is made again", Storage::LastGenerationOf(kFile));
+    } catch (const std::exception& error) {
+        Warn(fmt::format("{} cannot be made again now: {}", Storage::LastGenerationOf(kFile), error.what()));
+    }
+}
+
 Reading Read() {
     Reading reading;
     if (Storage::Folder().empty()) return reading;
@@ -91,29 +148,32 @@ Reading Read() {
     const std::optional<Lines> lastLines = lastBytes ? Parse(*lastBytes, true) : std::nullopt;
     // A damaged copy is never written over by the next write's copy.
     if ((lastBytes && !lastLines) || (!lastBytes && isDamage(lastError))) {
-        Log::Warning(fmt::format("{} is damaged; it is set aside", last));
+        Warn(fmt::format("{} is damaged; it is set aside", last));
         if (!Storage::SetAside(last)) reading.isUnreadable = true;
     }
     // Older games wrote no checksum, but once a copy has one, a file without it has been cut.
-    if (const std::optional<Lines> lines = bytes ? Parse(*bytes, lastLines.has_value()) : std::nullopt) {
+    bool isSealed = false;
+    if (const std::optional<Lines> lines = bytes ? Parse(*bytes, lastLines.has_value(), &isSealed) : std::nullopt) {
         reading.lines = *lines;
+        // A kill between the two writes of the first file, or a hand, may have taken the copy.
+        if (isSealed && !lastBytes && lastError == ENOENT && Storage::isWritable()) RemakeCopy(reading.lines);
         return reading;
     }
     if (!bytes && error == ENOENT) {
         reading.isRestored = lastLines.has_value();
         reading.lines = lastLines.value_or(Lines());
-        if (reading.isRestored) Log::Warning(fmt::format("{} is lost; its last copy is read", kFile));
+        if (reading.isRestored) Warn(fmt::format("{} is lost; its last copy is read", kFile));
         return reading;
     }
     reading.mayHaveLost = true;
     if (!bytes && !isDamage(error)) {
-        Log::Warning(fmt::format("{} cannot be read now ({}); it is kept as it is", kFile, std::strerror(error)));
+        Warn(fmt::format("{} cannot be read now ({}); it is kept as it is", kFile, std::strerror(error)));
         reading.isUnreadable = true;
         reading.isRestored = lastLines.has_value();
         reading.lines = lastLines.value_or(Lines());
         return reading;
     }
-    Log::Warning(fmt::format("{} is damaged; it is set aside", kFile));
+    Warn(fmt::format("{} is damaged; it is set aside", kFile));
     std::string setAside;
     if (!Storage::SetAside(kFile, &setAside)) reading.isUnreadable = true;
     reading.isRestored = true;
@@ -135,9 +195,7 @@ Reading Read() {
 
 /// False, with a log line, when the file cannot be written.
 bool Write(const Lines& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    text += ChecksumLine(text);
+    const std::string text = Text(lines);
     try {
         Storage::Write(kFile, text, Storage::Keep::eLastGeneration);
         // The first file has its copy at once: it holds the password, which is never written again.
@@ -147,7 +205,7 @@ bool Write(const Lines& lines) {
                                      std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
         return true;
     } catch (const std::exception& error) {
-        Log::Warning(std::string("The settings cannot be saved: ") + error.what());
+        Warn(std::string("The settings cannot be saved: ") + error.what());
         return false;
     }
 }
@@ -162,7 +220,7 @@ std::optional<std::string> Find(const Lines& lines, std::string_view key) {
 /// Replaces the key's line, or adds one.
 bool Set(Reading& reading, std::string_view key, std::string_view value) {
     if (reading.isUnreadable) {
-        Log::Warning(fmt::format("{} is not written while it cannot be read", kFile));
+        Warn(fmt::format("{} is not written while it cannot be read", kFile));
         return false;
     }
     std::erase_if(reading.lines, [&](const std::string& line) { return isLineOf(line, key); });
@@ -202,13 +260,13 @@ Password BackendPassword() {
     }
     if (const std::optional<std::string> lostIn = Find(reading.lines, kPasswordLostKey);
         lostIn || reading.mayHaveLost) {
-        Log::Warning(fmt::format("The game's own backend password is lost{}; none is made in its place",
-                                 lostIn ? " with " + *lostIn : ""));
+        Warn(fmt::format("The game's own backend password is lost{}; none is made in its place",
+                         lostIn ? " with " + *lostIn : ""));
         return {"", eLost};
     }
     std::string made = NewPassword();
     const bool isKept = Storage::isWritable() && Set(reading, kPasswordKey, made);
-    if (!isKept) Log::Warning("The game's own backend password cannot be kept");
+    if (!isKept) Warn("The game's own backend password cannot be kept");
     return {std::move(made), isKept ? eKept : eNotKept};
 }
 

@@ -1,13 +1,15 @@
 #include "platform/files/Storage.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
+#include "platform/core/Log.h"
 #include "platform/files/File.h"
 
 namespace fluffin::Storage {
@@ -17,6 +19,11 @@ namespace fs = std::filesystem;
 
 fs::path g_Folder;
 int g_Lock = -1;
+/// The folder can be written, but its lock could not be taken yet: each write tries again first.
+bool g_isLockDue = false;
+
+constexpr int kLockAttempts = 4;
+constexpr std::chrono::milliseconds kFirstLockRetryDelay{5};
 
 constexpr auto kPrivate = fs::perms::owner_all;
 
@@ -26,6 +33,29 @@ void CreatePrivateFolders(const fs::path& folder) {
     CreatePrivateFolders(folder.parent_path());
     fs::create_directory(folder);
     fs::permissions(folder, kPrivate);
+}
+
+/// 0 once the folder is locked, or the errno of the last attempt. Another game's lock (EWOULDBLOCK) is not waited for.
+int TakeLock(int attempts) {
+    int error = 0;
+    auto delay = kFirstLockRetryDelay;
+    for (int attempt = 1; attempt <= attempts; ++attempt, delay *= 2) {
+        g_Lock = File::LockFolder(g_Folder, error);
+        if (g_Lock >= 0 || error == EWOULDBLOCK) break;
+        if (attempt < attempts) std::this_thread::sleep_for(delay);
+    }
+    return g_Lock >= 0 ? 0 : error;
+}
+
+/// Whether this game may change the folder now: it holds the lock, or has just taken the one that was due.
+bool isLocked() {
+    if (g_Lock >= 0 || !g_isLockDue) return g_Lock >= 0;
+    const int error = TakeLock(1);
+    // Another game that started meanwhile has the folder now, and what it saves is newer than this game's.
+    if (error == 0 || error == EWOULDBLOCK) g_isLockDue = false;
+    if (error == EWOULDBLOCK)
+        Log::Warning(fmt::format("Another game has taken {}, so nothing more is saved.", g_Folder.string()));
+    return g_Lock >= 0;
 }
 
 }  // namespace
@@ -40,26 +70,30 @@ Access Open(const fs::path& folder) {
     // The folder holds the player's saves and nobody else's business.
     if (!fs::exists(folder, ignored) && fs::create_directories(folder, ignored))
         fs::permissions(folder, kPrivate, ignored);
-    const bool canWrite = access(folder.c_str(), W_OK) == 0;
-    // The folder itself is locked: a lock file could be deleted, or replaced by a pipe that holds its open.
-    const int lock = canWrite ? open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
-    if (lock >= 0 && flock(lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(lock);
+    g_Folder = fs::absolute(folder, ignored);
+    if (access(folder.c_str(), W_OK) != 0) return Access::eReadOnly;
+    // A lock that fails for any other reason than another game is tried again before each write, rather than
+    // costing the run its saves.
+    const int error = TakeLock(kLockAttempts);
+    if (error == EWOULDBLOCK) {
+        g_Folder.clear();
         return Access::eInUse;
     }
-    g_Folder = fs::absolute(folder, ignored);
-    g_Lock = lock;
-    return isWritable() ? Access::eWritable : Access::eReadOnly;
+    g_isLockDue = error != 0;
+    if (g_isLockDue)
+        Log::Line("The lock of {} is tried again before the first save: {}", g_Folder.string(), std::strerror(error));
+    return Access::eWritable;
 }
 
 void Close() {
     if (g_Lock >= 0) close(g_Lock);
     g_Lock = -1;
+    g_isLockDue = false;
     g_Folder.clear();
 }
 
 bool isWritable() {
-    return g_Lock >= 0;
+    return g_Lock >= 0 || g_isLockDue;
 }
 
 const fs::path& Folder() {
@@ -84,7 +118,7 @@ std::optional<std::string> Read(std::string_view name, int& error, uint64_t cap)
 }
 
 void Write(std::string_view name, std::string_view bytes, Keep keep) {
-    if (!isWritable()) throw std::system_error(EACCES, std::generic_category(), "the data folder cannot be written");
+    if (!isLocked()) throw std::system_error(EACCES, std::generic_category(), "the data folder cannot be written");
     const fs::path path = PathOf(name);
     CreatePrivateFolders(path.parent_path());
     const fs::path temporary = path.string() + ".new";
@@ -113,11 +147,11 @@ std::string LastGenerationOf(std::string_view name) {
 
 void MakePrivate(std::string_view name) {
     std::error_code ignored;
-    if (isWritable()) fs::permissions(PathOf(name), kPrivate, ignored);
+    if (isLocked()) fs::permissions(PathOf(name), kPrivate, ignored);
 }
 
 bool Rename(std::string_view name, std::string_view newName) {
-    if (!isWritable() || Exists(newName)) return false;
+    if (!isLocked() || Exists(newName)) return false;
     std::error_code error;
     fs::rename(PathOf(name), PathOf(newName), error);
     return !error;
@@ -131,7 +165,7 @@ bool SetAside(std::string_view name, std::string* newName) {
 }
 
 bool Remove(std::string_view name) {
-    if (!isWritable() || name.empty()) return false;
+    if (!isLocked() || name.empty()) return false;
     std::error_code error;
     return fs::remove_all(PathOf(name), error) > 0 && !error;
 }

@@ -19,10 +19,12 @@ enum class Access {
 
 /// The user's XDG data folder for this game.
 std::filesystem::path DefaultFolder();
-/// Creates the folder, private, when it is missing, and locks it until `Close` or the end of the process.
+/// Creates the folder, private, when it is missing, and locks it until `Close` or the end of the process. A lock
+/// that fails for a reason other than another game is tried again before each change to the folder.
 Access Open(const std::filesystem::path& folder);
 void Close();
 
+/// True unless the folder cannot be written, or another game has it.
 bool isWritable();
 const std::filesystem::path& Folder();
 std::filesystem::path PathOf(std::string_view name);

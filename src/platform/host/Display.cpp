@@ -42,7 +42,23 @@ void SkipUnreachableWayland() {
     if (!isReachable && !std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
 }
 
+/// Starts SDL's video, on a display for a window that is shown, or off screen.
+void StartVideo(bool isShown) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (isShown) SkipUnreachableWayland();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
+        (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
+        throw StartError("There is no display to open a window on.", "ウィンドウを開けるディスプレイがありません。");
+    }
+}
+
 }  // namespace
+
+void Display::RequireDisplay() {
+    StartVideo(true);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 void Display::BeginOpening(const char* title, bool isShown) {
     opening = new std::thread([wish = Wish::Of(title, isShown)] {
@@ -83,15 +99,10 @@ Display& Display::Get() {
 
 Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
     const bool isShown = wish.isShown;
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (isShown) SkipUnreachableWayland();
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
-        throw StartError("There is no display to open a window on.", "ウィンドウを開けるディスプレイがありません。");
-    }
+    StartVideo(isShown);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -18,6 +18,8 @@ public:
     /// Begins to open the window (or, unless `isShown`, a context that needs no display) on a thread of its own, so
     /// that the game loads beside it. Call it once, from the main thread, before `Get`.
     static void BeginOpening(const char* title, bool isShown);
+    /// Throws with a sentence for the player when there is no display to open a window on.
+    static void RequireDisplay();
     /// Waits until an opening that has begun has ended, as the process must before it exits.
     static void AwaitOpening();
     /// The window; without one, a context that needs no display. Waits for the opening, and throws with a sentence

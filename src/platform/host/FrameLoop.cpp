@@ -38,6 +38,7 @@ void DeliverRequests() {
 
 void Start(std::string_view scene) {
     KeepFreedMemory();
+    Application::RunStartSteps();
     Templates::Instantiate(scene);
     if (DrawList().Cameras().empty()) Templates::Instantiate(kStandardCameras);
     // They may have opened beside the scene; a missing font ends the start here.

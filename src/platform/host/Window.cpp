@@ -163,6 +163,10 @@ void OpenRequestedLink() {
 
 }  // namespace
 
+void RequireDisplay() {
+    Display::RequireDisplay();
+}
+
 void Open(const char* title) {
     Display::BeginOpening(title, true);
 }

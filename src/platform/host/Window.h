@@ -6,6 +6,9 @@
 /// The game in a desktop window, in real time.
 namespace fluffin::Window {
 
+/// Throws with a sentence for the player when there is no display to open a window on. It touches no file, so that
+/// a start that fails for want of a display leaves nothing behind.
+void RequireDisplay();
 /// Begins to open the window, on a thread of its own, while `Play` loads the first scene.
 void Open(const char* title);
 /// Starts the scene and returns when the game has quit. Throws with a sentence for the player when the window cannot

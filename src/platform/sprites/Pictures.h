@@ -9,7 +9,7 @@
 
 namespace fluffin {
 
-/// A baked picture. "Home/Meal" comes from art/pictures/Home/Meal.svg.
+/// A baked picture. "Home/Bath" comes from art/pictures/Home/Bath.svg.
 struct Picture {
     /// Throws when there is none.
     static const Picture& Named(std::string_view name);

@@ -1,5 +1,7 @@
 #include "frame/data/pets/PetGlowData.h"
 
+#include <fmt/format.h>
+
 namespace fluffin {
 namespace {
 
@@ -18,7 +20,10 @@ PetGrows ReadGauge(TextParser::LineAccesser line) {
 /// The hour and the minute of a text such as "0930".
 std::pair<int, int> ReadTimeOfDay(TextParser::LineAccesser& line) {
     const std::string text = line.ReadColumnString();
-    if (text.size() < 4) throw std::runtime_error("a time of day needs four digits");
+    if (text.size() < 4) {
+        throw TextParser::Fault(fmt::format("the time of day \"{}\" needs four digits", text),
+                                fmt::format("時刻「{}」には 4 桁が要ります", text));
+    }
     TextParser::LineAccesser parts({text.substr(0, 2), text.substr(2, 2)});
     return {parts.ReadColumnInt32(), parts.ReadColumnInt32()};
 }
@@ -55,11 +60,13 @@ void PetGlowData::ReadGrowth(Line line) {
 }
 
 void PetGlowData::ReadTimes(Line line) {
-    for (int left = line.ReadColumnInt32(); left > 0; --left) {
+    const int count = line.ReadColumnCount();
+    for (int left = count; left > 0; --left) {
         const auto [beginHour, beginMinute] = ReadTimeOfDay(line);
         const auto [endHour, endMinute] = ReadTimeOfDay(line);
         m_Times.push_back({beginHour, beginMinute, endHour, endMinute});
     }
+    line.ExpectCountedEnd(count);
 }
 
 void PetGlowData::ReadVirus(Lines& lines) {

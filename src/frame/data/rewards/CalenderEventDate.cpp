@@ -48,6 +48,7 @@ void CalenderEventDate::Read(Lines& lines) {
                                        .m_GetToysItemList = ReadItemCodes(line),
                                        .m_GetBathItemList = ReadItemCodes(line)});
     }
+    line.ExpectCountedEnd(count);
 }
 
 }  // namespace fluffin

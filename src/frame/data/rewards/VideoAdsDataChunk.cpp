@@ -13,7 +13,7 @@ VideoAdsDataChunk VideoAdsDataChunk::Load() {
 
 void VideoAdsDataChunk::Read(Lines& lines) {
     Line head = NextLine(lines);
-    const int count = head.ReadColumnInt32();
+    const int count = head.ReadColumnCount();
     m_UseRewordType = Consts::eADS_REWORD_TYPE{head.ReadColumnInt32()};
     for (int i = 0; i < count; ++i) {
         Line line = NextLine(lines);
