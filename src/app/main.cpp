@@ -19,8 +19,7 @@ void ReportStartError(const fluffin::Settings& settings, const std::exception& e
     const auto* startError = dynamic_cast<const StartError*>(&error);
     const std::string message = isJapanese && startError ? startError->Japanese() : error.what();
     fmt::print(stderr, "fluffin: {}\n", message);
-    if (!settings.isErrorBoxless)
-        Window::ShowStartError(isJapanese ? "Fluffin を始められません" : "Fluffin cannot start", message);
+    if (!settings.isErrorBoxless) Window::ShowStartError(error, isJapanese);
 }
 
 }  // namespace

@@ -94,6 +94,13 @@ play_once() {
 clicks=0
 eventually play_once
 
+# Without a graphics card the software renderer keeps to a few threads.
+start_game
+renderers=$(cat /proc/$game/task/*/comm | grep -c '^llvmpipe' || true)
+((renderers <= 4)) || fail "the software renderer runs $renderers threads"
+kill -TERM $game
+wait $game || fail "it ended badly: $(cat "$scratch/log")"
+
 # A server that takes every connection and never answers, so that requests are still under way when the game ends.
 python3 -c '
 import socket, sys
@@ -213,8 +220,16 @@ if said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$bin/fluffin" --
 "$bin/fluffin" --data "$scratch/data" --scene Nowhere --lang en 2>/dev/null &
 game=$!
 box() {
-    xwininfo -root -tree | awk '/"Fluffin cannot start"/ { print $1 }' | grep . >"$scratch/window"
+    xwininfo -root -tree | awk -v title="\"$1\"" 'index($0, title) { print $1 }' | grep . >"$scratch/window"
 }
-eventually box
+eventually box "Fluffin cannot start"
 send_message "$(head -n 1 "$scratch/window")" close >/dev/null
+if wait $game; then fail "a failed start ended well"; fi
+
+# In Japanese too, in a box of the game's own drawing, which is as wide as the game and has room for the sentence.
+"$bin/fluffin" --data "$scratch/data" --scene Nowhere --lang ja 2>/dev/null &
+game=$!
+eventually box "Fluffin を始められません"
+xwininfo -id "$(head -n 1 "$scratch/window")" | grep -q 'Width: 480$' || fail "the Japanese box is not the game's own"
+xdotool key --window "$(head -n 1 "$scratch/window")" Escape
 if wait $game; then fail "a failed start ended well"; fi

@@ -119,6 +119,11 @@ protected:
             game.Run("tap @Frame/Ok\nwait 10\npause\nresume\nwait 10");
             EXPECT_FALSE(notice->isOpen());
             game.Run("monkey 600");
+            // What the quit could not save is told once more, as the game closes.
+            game.Quit();
+            EXPECT_EQ(
+                game.QuitWord(),
+                fmt::format("The game could not be saved as it closed. {}\nWhat was saved before is kept.", reason));
         });
         const auto after = SaveFiles();
         for (const char* name : {"Global.bin", "PetModel.bin"}) EXPECT_EQ(after.at(name), before.at(name)) << name;

@@ -17,6 +17,7 @@
 #include "platform/core/Application.h"
 #include "platform/files/Storage.h"
 #include "platform/net/Backend.h"
+#include "reliability/Holdings.h"
 #include "reliability/Ordeal.h"
 #include "shops/prizes/ConnectLoginRecord.h"
 #include "support/Gamer.h"
@@ -28,53 +29,9 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMostFrames = 6000;
-constexpr int kMostStock = 160;
 constexpr unsigned kMostSeconds = 300;
 constexpr Vec2 kFirstPlus{164, 90};
 const DateTime kMonday{2026, 5, 11, 9, 0, 0};
-
-/// All that the player owns, as it can lie in memory shared with the child that plays.
-struct Holdings {
-    int coins = 0;
-    int leads = 0;
-    int stepItems = 0;
-    int petTickets = 0;
-    int furniture = 0;
-    int friends = 0;
-    int pet = 0;
-    int hotelGuests = 0;
-    /// The four stocks one after another.
-    std::array<int, kMostStock> items{};
-
-    static Holdings Of(const Global& player) {
-        const PetModelManager& pet = MainManager::GetInstance().Pet();
-        Holdings held{.coins = player.Coin,
-                      .leads = player.TotalLife(),
-                      .stepItems = player.GetStepItemNum(),
-                      .petTickets = player.m_PetFreeTicket,
-                      .furniture = player.GetFunitureOwnerNum(),
-                      .friends = static_cast<int>(player.m_FriendList.size()),
-                      .pet = pet.PetID,
-                      .hotelGuests = static_cast<int>(pet.m_PutinPetInfo.size())};
-        size_t at = 0;
-        for (const std::vector<int>* stock :
-             {&player.FoodItems, &player.DrugItems, &player.ToysItems, &player.BathItems}) {
-            for (const int count : *stock) held.items.at(at++) = count;
-        }
-        return held;
-    }
-    bool operator==(const Holdings&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Holdings& held) {
-    out << fmt::format(
-        "{} coins, {} leads, {} step items, {} tickets, {} pieces, {} friends, pet {} and {} guests, items", held.coins,
-        held.leads, held.stepItems, held.petTickets, held.furniture, held.friends, held.pet, held.hotelGuests);
-    for (size_t code = 0; code < held.items.size(); ++code) {
-        if (held.items[code] != 0) out << fmt::format(" {}:{}", code, held.items[code]);
-    }
-    return out;
-}
 
 /// What the player holds at the end of each frame of a path, as its first start plays it.
 struct Trace {

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -22,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using Faults = File::Faults::Operation;
 using Kind = Save::Notice::Kind;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -29,6 +33,8 @@ using testing::IsEmpty;
 constexpr const char* kGlobalPath = "SaveData/Global.bin";
 constexpr const char* kPetPath = "SaveData/PetModel.bin";
 constexpr int kOldCoins = 111, kNewCoins = 222;
+/// A read fails for good when it fails this many times in a row: each errno is tried again.
+constexpr int kEveryTry = 4;
 
 /// The record as the last version that wrote no trailers, 3.0.48, would have headed it.
 std::string FromBeforeTrailers(std::string_view record) {
@@ -171,31 +177,68 @@ TEST_F(SaveFaults, WithTheMarkLostATrailerAnywhereTellsACutFile) {
 }
 
 TEST_F(SaveFaults, AReadThatFailsOnceIsTriedAgain) {
-    for (const int error : {EIO, EINTR, EAGAIN, EMFILE, ENFILE}) {
+    for (const int error : {EIO, EINTR, EAGAIN, EMFILE, ENFILE, EACCES, EPERM, ENOSPC}) {
         SCOPED_TRACE(std::strerror(error));
         Save save;
-        File::Faults::Fail(Faults::eRead, 1, error, 3);
+        File::Faults::Fail(Faults::eRead, 1, error, kEveryTry - 1);
         EXPECT_EQ(LoadedCoins(save), kNewCoins);
         EXPECT_THAT(save.TakeNotices(), IsEmpty());
     }
 }
 
-TEST_F(SaveFaults, AReadThatKeepsFailingIsToldAndNothingIsSavedOverIt) {
-    for (const int error : {EIO, EINTR, EAGAIN, EMFILE, ENFILE, EACCES}) {
+TEST_F(SaveFaults, AnUnreadableFileIsMovedAsideAndPlayGoesOnSavingFromTheOneBefore) {
+    for (const int error : {EIO, EACCES, EPERM}) {
+        SCOPED_TRACE(std::strerror(error));
+        Restore(kGlobalPath, Saved(kGlobalPath));
+        Save save;
+        File::Faults::Fail(Faults::eRead, 1, error, kEveryTry);
+        EXPECT_EQ(LoadedCoins(save), kOldCoins);
+        EXPECT_THAT(save.TakeNotices(), ElementsAre(AllOf(Field(&Save::Notice::kind, Kind::eReadFromLast),
+                                                          Field(&Save::Notice::error, error))));
+        player.Coin = 333;
+        save.WriteGlobal(player);
+        // What could not be read lies aside as it was; the generation that was read stays the one before.
+        EXPECT_EQ(Storage::Read("SaveData/Global.bin.unreadable"), Saved(kGlobalPath));
+        EXPECT_EQ(Storage::Read("SaveData/Global.bin.last"), Saved("SaveData/Global.bin.last"));
+        Save next;
+        EXPECT_EQ(LoadedCoins(next), 333);
+        Storage::Remove("SaveData/Global.bin.unreadable");
+    }
+}
+
+TEST_F(SaveFaults, AFileWithoutPermissionIsMovedAsideAndPlayGoesOnSaving) {
+    EXPECT_EXIT(
+        {
+            fs::permissions(Storage::PathOf(kGlobalPath), fs::perms::none);
+            // Without its capabilities even root obeys the permissions.
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3};
+            __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
+            syscall(SYS_capset, &header, none);
+            Save save;
+            const bool isReadFromLast = LoadedCoins(save) == kOldCoins;
+            player.Coin = 333;
+            save.WriteGlobal(player);
+            const bool isKept =
+                fs::status(Storage::PathOf("SaveData/Global.bin.unreadable")).permissions() == fs::perms::none;
+            const bool isSaved = LoadedCoins(save) == 333;
+            std::_Exit(isReadFromLast && isKept && isSaved ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(SaveFaults, WithBothGenerationsUnreadableNothingIsSavedOverEither) {
+    for (const int error : {EIO, EACCES}) {
         SCOPED_TRACE(std::strerror(error));
         Save save;
-        // The file and then its generation before: with the latter the game plays on.
-        File::Faults::Fail(Faults::eRead, 1, error, error == EACCES ? 1 : 4);
-        EXPECT_EQ(LoadedCoins(save), kOldCoins);
-        File::Faults::Fail(Faults::eRead, 1, error, error == EACCES ? 2 : 8);
+        File::Faults::Fail(Faults::eRead, 1, error, 2 * kEveryTry);
         EXPECT_EQ(LoadedName(save), "");
-        EXPECT_THAT(save.TakeNotices(),
-                    ElementsAre(Field(&Save::Notice::error, error), Field(&Save::Notice::error, error)));
-
-        save.WriteGlobal(player);
+        EXPECT_THAT(save.TakeNotices(), ElementsAre(AllOf(Field(&Save::Notice::kind, Kind::eUnreadable),
+                                                          Field(&Save::Notice::error, error))));
         PetRecord pet;
         save.WritePetModel(pet);
-        for (const char* path : {kGlobalPath, kPetPath}) EXPECT_EQ(Storage::Read(path), Saved(path));
+        for (const std::string path : {kPetPath, "SaveData/PetModel.bin.last"}) {
+            EXPECT_EQ(Storage::Read(path), Saved(path));
+        }
     }
 }
 
@@ -358,7 +401,7 @@ TEST_F(SaveFaults, AFailedWriteIsMadeGoodByTheNextSaveOfAnyFileOrTheQuit) {
         EXPECT_TRUE(save.isSaved(name));
         const bool isPet = test.path == std::string(kPetPath);
         EXPECT_EQ(isPet ? LoadedName(save) : std::to_string(LoadedCoins(save)), isPet ? "Later" : "555");
-        EXPECT_THAT(save.TakeNotices(), ElementsAre(Field(&Save::Notice::error, test.error)));
+        EXPECT_THAT(save.TakeNotices(), IsEmpty()) << "one fault that was made good is not told";
     }
 }
 
@@ -415,11 +458,11 @@ TEST_F(SaveFaults, TheSettingsAreKeptAsTheSaveIs) {
     const std::vector<Case> cases = {
         {"a read that fails three times", [] { File::Faults::Fail(Faults::eRead, 1, EIO, 3); }, State::eKept, true},
         {"EIO four times", [] { File::Faults::Fail(Faults::eRead, 1, EIO, 4); }, State::eRestored, true},
-        {"no permission", [] { File::Faults::Fail(Faults::eRead, 1, EACCES, 1); }, State::eRestored, true},
+        {"no permission", [] { File::Faults::Fail(Faults::eRead, 1, EACCES, kEveryTry); }, State::eRestored, true},
         {"no permission, and no copy",
          [] {
              Storage::Remove("Settings.txt.last");
-             File::Faults::Fail(Faults::eRead, 1, EACCES, 1);
+             File::Faults::Fail(Faults::eRead, 1, EACCES, kEveryTry);
          },
          State::eLost, true},
         {"damaged",
@@ -487,7 +530,7 @@ TEST_F(SaveFaults, TheSettingsAreKeptAsTheSaveIs) {
         EXPECT_EQ(password.value, test.state == State::eLost ? "" : first.value);
         File::Faults::Clear();
         if (test.isLeftAlone) {
-            File::Faults::Fail(Faults::eRead, 1, EACCES, 1);
+            File::Faults::Fail(Faults::eRead, 1, EACCES, kEveryTry);
             EXPECT_FALSE(SettingsFile::Set("window", "0,0,480,800,0"));
             EXPECT_EQ(File::Read(Storage::PathOf(kSettings)), current) << "nothing is written over it";
         } else if (test.state == State::eLost) {
@@ -517,6 +560,75 @@ TEST_F(SaveFaults, FilesArePrivateAndTheirTemporaryFollowsNoLink) {
     EXPECT_EQ(mode(Storage::PathOf(kGlobalPath)), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(mode(Storage::PathOf("SaveData")), fs::perms::owner_all);
     EXPECT_EQ(mode(Storage::Folder()), fs::perms::owner_all);
+}
+
+TEST_F(SaveFaults, EveryStepOfASaveThatFailsLeavesTheNewestSoundFileToRead) {
+    // The calls of one save, counted once.
+    File::Faults::Sweep(Storage::Folder(), 0, 0);
+    player.Coin = 333;
+    Save().WriteGlobal(player);
+    const std::vector<File::Faults::Counted> calls = File::Faults::AllCounted();
+    ASSERT_GE(calls.size(), 8u);
+    for (size_t nth = 1; nth <= calls.size(); ++nth) {
+        for (const int error : {EIO, ENOSPC, EACCES}) {
+            SCOPED_TRACE(fmt::format("{} of {} with {}", File::Faults::NameOf(calls[nth - 1].call), calls[nth - 1].path,
+                                     std::strerror(error)));
+            Restore(kGlobalPath, Saved(kGlobalPath));
+            fs::remove(Storage::PathOf("SaveData/Global.bin.new"));
+            Save save;
+            File::Faults::Sweep(Storage::Folder(), static_cast<int>(nth), error);
+            save.WriteGlobal(player);
+            File::Faults::Clear();
+            // The next start reads the new save where it is whole, or else the one before, never less.
+            Save next;
+            const int read = LoadedCoins(next);
+            EXPECT_TRUE(read == 333 || read == kNewCoins) << read;
+            // And the next save of any file makes it good.
+            PetRecord pet;
+            pet.FirstGameInit();
+            save.WritePetModel(pet);
+            Save later;
+            EXPECT_EQ(LoadedCoins(later), 333);
+            for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) {
+                EXPECT_FALSE(file.path().string().ends_with(".damaged")) << file.path();
+            }
+        }
+    }
+}
+
+TEST_F(SaveFaults, ANewerVersionsFileIsKeptAsideBeforeThisOneSavesOverIt) {
+    std::string_view record;
+    Seal::Open(Saved(kGlobalPath), record);
+    BinaryReader reader{std::string(record)};
+    reader.ReadString();
+    BinaryWriter newer;
+    newer.WriteString("3.1.0");
+    // Fields that this version does not know follow its own.
+    const std::string bytes = Seal::Sealed(
+        newer.Bytes() + std::string(record.substr(record.size() - reader.Remaining())) + "fields of 3.1.0");
+    Storage::Write(kGlobalPath, bytes);
+    Save save;
+    EXPECT_EQ(LoadedCoins(save), kNewCoins);
+    for (int write = 0; write < 2; ++write) save.WriteGlobal(player);
+    EXPECT_EQ(Storage::Read("SaveData/Global.bin.3.1.0"), bytes);
+}
+
+TEST_F(SaveFaults, OnlyTheNewestThreeCopiesAreKeptAsideAndARestoredFileKeepsItsSize) {
+    const size_t size = Saved(kPetPath).size();
+    for (int start = 0; start < 25; ++start) {
+        std::string damaged = Saved(kPetPath);
+        damaged[start] ^= 1;
+        Restore(kPetPath, damaged);
+        EXPECT_EQ(LoadedName(*std::make_unique<Save>()), "Old");
+        EXPECT_EQ(Storage::Read(kPetPath)->size(), Saved("SaveData/PetModel.bin.last").size()) << "start " << start;
+    }
+    std::vector<std::string> aside;
+    for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) {
+        if (file.path().string().find(".damaged") != std::string::npos) aside.push_back(file.path().filename());
+    }
+    std::ranges::sort(aside);
+    EXPECT_THAT(aside, ElementsAre("PetModel.bin.damaged23", "PetModel.bin.damaged24", "PetModel.bin.damaged25"));
+    EXPECT_EQ(Storage::Read("SaveData/PetModel.bin.damaged25")->size(), size);
 }
 
 TEST_F(SaveFaults, AFileOverItsCapIsRefusedBeforeItIsRead) {

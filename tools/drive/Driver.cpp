@@ -84,7 +84,7 @@ Driver::Driver(Options options) : m_isServerBuiltIn(options.settings.server.empt
 }
 
 Driver::~Driver() {
-    if (!m_hasQuit) FrameLoop::Quit();
+    if (!m_hasQuit) Quit();
     Display::AwaitOpening();
 }
 
@@ -236,6 +236,8 @@ void Driver::Resume() {
 void Driver::Quit() {
     if (std::exchange(m_hasQuit, true)) return;
     FrameLoop::Quit();
+    m_QuitWord = Application::TakeQuitWord().message;
+    if (!m_QuitWord.empty()) fmt::print(stderr, "fluffin: {}\n", m_QuitWord);
     ThrowFaults();
 }
 

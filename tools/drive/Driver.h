@@ -82,6 +82,8 @@ public:
     void Resume();
     void Quit();
     bool hasQuit() const { return m_hasQuit; }
+    /// What the game told the player as it closed, in a box of the system's own, or an empty text.
+    const std::string& QuitWord() const { return m_QuitWord; }
 
     /// Back to front.
     std::vector<Seen> Visible() const;
@@ -125,6 +127,7 @@ private:
 
     bool m_isServerBuiltIn;
     bool m_hasQuit = false;
+    std::string m_QuitWord;
     int64_t m_Frames = 0;
     std::vector<std::string> m_Links;
     std::unique_ptr<Session> m_Session;

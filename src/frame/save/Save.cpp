@@ -58,12 +58,14 @@ void SealFolder() {
     Storage::Write(SaveFolder::PathOf(kSealedMark), "");
 }
 
-void ReadRecord(std::string_view contents, IBinarySaveAble& record, bool isUnsealed = false) {
+/// Reads the record and gives the version that wrote it.
+APK_VERSION ReadRecord(std::string_view contents, IBinarySaveAble& record, bool isUnsealed = false) {
     BinaryReader reader{std::string(contents)};
     const FileHeader header(reader.ReadString(), NativePlugin::GetVersionName());
     if (isUnsealed && isNewerThan(header.SavedVersion, kLastUnsealedVersion))
         throw std::runtime_error("it has been cut short");
     record.ReadBinary(reader, header);
+    return header.SavedVersion;
 }
 
 /// What a damaged file still holds, for the fields that a new game leaves as they are.
@@ -94,7 +96,9 @@ Save::Reading Save::i_TryRead(const std::string& path, IBinarySaveAble& record, 
         const Seal::State state = Seal::Open(*bytes, contents);
         if (state == Seal::State::eDamaged) throw std::runtime_error("its checksum does not match");
         if (state == Seal::State::eUnsealed && isSealRequired) throw std::runtime_error("it has been cut short");
-        ReadRecord(contents, record, state == Seal::State::eUnsealed);
+        const APK_VERSION version = ReadRecord(contents, record, state == Seal::State::eUnsealed);
+        if (isNewerThan(version, APK_VERSION::Parse(NativePlugin::GetVersionName())))
+            m_NewerFiles[path] = {version.ToString(), *bytes};
         return Reading::eRead;
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("{} cannot be read: {}", path, error.what()));
@@ -105,24 +109,48 @@ Save::Reading Save::i_TryRead(const std::string& path, IBinarySaveAble& record, 
 void Save::i_ReadBinaryFile(std::string_view name, IBinarySaveAble& record) {
     const std::string path = SaveFolder::PathOf(name);
     m_ResetFiles.erase(std::string(name));
+    if (i_ReadNewGeneration(path, record)) return;
     int error = 0;
     const Reading current = i_TryRead(path, record, isSealedFolder(), error);
     if (current == Reading::eRead) return;
-    if (current == Reading::eFailed) i_LeaveUnread(name, error);
 
     // The generation before.
     record.FirstGameInit();
     int lastError = 0;
     const Reading last = i_TryRead(Storage::LastGenerationOf(path), record, true, lastError);
     if (last == Reading::eRead) {
-        if (current == Reading::eFailed) return;
+        if (current == Reading::eFailed) return i_SaveBesideUnread(name, error);
         Log::Warning(fmt::format("{} is restored from its last good generation", path));
         if (current == Reading::eDamaged) i_SetAside(path);
         return i_Write(name, record, false);
     }
+    if (current == Reading::eFailed) i_LeaveUnread(name, error);
     if (last == Reading::eFailed && current != Reading::eFailed) i_LeaveUnread(name, lastError);
     if (current == Reading::eFailed || last == Reading::eFailed) return record.FirstGameInit();
     i_Reset(name, record, current == Reading::eDamaged, last == Reading::eDamaged);
+}
+
+bool Save::i_ReadNewGeneration(const std::string& path, IBinarySaveAble& record) {
+    const std::string fresh = Storage::NewGenerationOf(path);
+    if (!Storage::Exists(fresh)) return false;
+    int error = 0;
+    const std::optional<std::string> bytes = Storage::Read(fresh, error, kMostBytes);
+    std::string_view contents;
+    // One that is cut was being written at a kill, and the file is older but whole.
+    if (!bytes || Seal::Open(*bytes, contents) != Seal::State::eSound) return false;
+    if (i_TryRead(fresh, record, true, error) != Reading::eRead) {
+        record.FirstGameInit();
+        return false;
+    }
+    if (const auto newer = m_NewerFiles.extract(fresh)) m_NewerFiles[path] = newer.mapped();
+    Log::Warning(fmt::format("{} is read from its new generation, which a failed rename kept from its place", path));
+    try {
+        Storage::Promote(path);
+    } catch (const std::exception& failure) {
+        // The next write replaces it, with newer bytes.
+        SaveFolder::LogWriteFailure(path, failure);
+    }
+    return true;
 }
 
 void Save::i_LeaveUnread(std::string_view name, int error) {
@@ -130,6 +158,16 @@ void Save::i_LeaveUnread(std::string_view name, int error) {
     SaveFolder::Warn(fmt::format("{} cannot be read now ({}); it is kept as it is", path, std::strerror(error)));
     m_UnreadableFiles.insert(path);
     m_Notices.push_back({Notice::Kind::eUnreadable, std::string(name), {}, error});
+}
+
+void Save::i_SaveBesideUnread(std::string_view name, int error) {
+    const std::string path = SaveFolder::PathOf(name);
+    Log::Warning(
+        fmt::format("{} cannot be read ({}); play goes on from its last generation, and the file is moved "
+                    "aside at the next save",
+                    path, std::strerror(error)));
+    m_FilesToMoveAside.insert(path);
+    m_Notices.push_back({Notice::Kind::eReadFromLast, std::string(name), {}, error});
 }
 
 std::string Save::i_SetAside(const std::string& path) {
@@ -143,8 +181,15 @@ void Save::i_SetAsideDamagedLast(const std::string& path, bool isSealRequired) {
     if (m_CheckedLasts.contains(last)) return;
     int error = 0;
     const std::optional<std::string> bytes = Storage::Read(last, error, kMostBytes);
-    // A bad moment of the disk is looked at again by the next write.
-    if (!bytes && File::isPassing(error)) return;
+    // Nothing that could not be read is written over: it goes aside as it is.
+    if (!bytes && File::isPassing(error)) {
+        Log::Warning(fmt::format("{} cannot be read ({}); it is set aside before the save takes its place", last,
+                                 std::strerror(error)));
+        if (!Storage::SetAside(last, nullptr, Storage::Why::eUnreadable))
+            throw std::runtime_error(last + " cannot be read and cannot be set aside");
+        m_CheckedLasts.insert(last);
+        return;
+    }
     std::string_view contents;
     const Seal::State state = bytes ? Seal::Open(*bytes, contents) : Seal::State::eSound;
     const bool isDamaged = bytes ? state == Seal::State::eDamaged || (state == Seal::State::eUnsealed && isSealRequired)
@@ -190,7 +235,9 @@ void Save::i_Write(std::string_view name, IBinarySaveAble& record, bool isKeepin
     BinaryWriter writer;
     writer.WriteString(NativePlugin::GetVersionName());
     record.WriteBinary(writer);
-    m_Pending[path] = {Seal::Sealed(writer.Bytes()), isKeepingLast};
+    Pending& pending = m_Pending[path];
+    pending.bytes = Seal::Sealed(writer.Bytes());
+    pending.isKeepingLast = isKeepingLast;
     i_WritePending(path);
 }
 
@@ -203,19 +250,32 @@ bool Save::i_WritePending(const std::string& path) {
             m_FilesToSetAside.erase(file);
             pending.isKeepingLast = false;
         }
+        i_KeepNewer(path);
+        Storage::Keep keep = pending.isKeepingLast ? Storage::Keep::eLastGeneration : Storage::Keep::eNothing;
+        if (m_FilesToMoveAside.contains(path)) {
+            // The last generation is what the run was read from, and stays.
+            if (Storage::SetAside(path, nullptr, Storage::Why::eUnreadable)) {
+                m_FilesToMoveAside.erase(path);
+            } else {
+                keep = Storage::Keep::eBeside;
+            }
+        }
         const bool isSealedBefore = isSealedFolder();
-        if (pending.isKeepingLast) i_SetAsideDamagedLast(path, isSealedBefore);
+        if (keep == Storage::Keep::eLastGeneration) i_SetAsideDamagedLast(path, isSealedBefore);
         if (!isSealedBefore) SealFolder();
-        Storage::Write(path, pending.bytes,
-                       pending.isKeepingLast ? Storage::Keep::eLastGeneration : Storage::Keep::eNothing);
+        Storage::Write(path, pending.bytes, keep);
         m_Pending.erase(path);
         return true;
     } catch (const std::exception& error) {
         SaveFolder::LogWriteFailure(path, error);
-        if (std::exchange(m_HasWriteFailed, true)) return false;
+        m_LastFailure = error.what();
         const auto* failure = dynamic_cast<const std::system_error*>(&error);
+        m_LastError = failure ? failure->code().value() : 0;
+        // One failure is made good by the next save; the player hears of the second.
+        if (!std::exchange(pending.hasFailed, true)) return false;
+        if (std::exchange(m_HasWriteFailed, true)) return false;
         const std::string name = std::filesystem::path(path).filename();
-        m_Notices.push_back({Notice::Kind::eWriteFailed, name, {}, failure ? failure->code().value() : 0});
+        m_Notices.push_back({Notice::Kind::eWriteFailed, name, {}, m_LastError});
         return false;
     }
 }
@@ -230,8 +290,32 @@ void Save::i_RetryPending(const std::string& except) {
     }
 }
 
+void Save::i_KeepNewer(const std::string& path) {
+    const auto newer = m_NewerFiles.find(path);
+    if (newer == m_NewerFiles.end()) return;
+    const std::string kept = fmt::format("{}.{}", path, newer->second.version);
+    if (!Storage::Exists(kept)) Storage::Write(kept, newer->second.bytes);
+    Log::Warning(fmt::format("{} was saved by the newer version {}; it is kept as {} before this one saves over it",
+                             path, newer->second.version, kept));
+    m_NewerFiles.erase(newer);
+}
+
 void Save::Flush() {
     i_RetryPending({});
+}
+
+int Save::FlushAtQuit() {
+    Flush();
+    if (m_Pending.empty()) return 0;
+    std::string files;
+    for (const auto& [path, pending] : m_Pending) files += (files.empty() ? "" : ", ") + path;
+    // A folder that could not be written from the start has been told of already.
+    if (!Storage::isWritable()) {
+        Log::Line(fmt::format("Nothing was saved as the game quit ({}): {}", files, m_LastFailure));
+        return 0;
+    }
+    Log::Warning(fmt::format("The game could not be saved as it quit ({}): {}", files, m_LastFailure));
+    return m_LastError != 0 ? m_LastError : EIO;
 }
 
 bool Save::isSaved(std::string_view name) const {

@@ -18,9 +18,10 @@ namespace fluffin {
 /// refused by its reader is replaced by that generation; only when there is none is it set aside under another name
 /// and the record reset, keeping what it can still read. No damaged file is deleted: both generations are set aside.
 /// A missing file resets the record too, and both write it anew. A file that the disk fails to give even after a
-/// few tries is left alone for the rest of the run. A write replaces the file whole or not at all; a failure is
-/// logged, play goes on, and the write is tried again before every later one. What the player must hear of this
-/// waits in `TakeNotices`.
+/// few tries is played from its last generation and moved aside at the first write; only when neither can be read is
+/// it left alone for the rest of the run. A whole new generation that a failed rename left beside the file is read
+/// first. A write replaces the file whole or not at all; a failure is logged, play goes on, and the write is tried
+/// again before every later one. What the player must hear of this waits in `TakeNotices`.
 class Save : public Singleton<Save> {
 public:
     /// Something the player has to be told.
@@ -30,8 +31,10 @@ public:
             eReset,
             /// A file could not be read; it is not saved over until the game starts again.
             eUnreadable,
-            /// The first write of the run that failed.
+            /// A write of the run that failed twice, which is told once.
             eWriteFailed,
+            /// A file could not be read, and play goes on from the one before it, which saves beside it.
+            eReadFromLast,
         };
         Kind kind;
         std::string file;
@@ -71,8 +74,11 @@ public:
     void WriteTimeDifference(IBinarySaveAble& record) { i_WriteBinaryFile(kTimeDifference, record); }
     void WriteVideoAdsTrackingRecordData(IBinarySaveAble& record) { i_WriteBinaryFile(kVideoAdsTracking, record); }
 
-    /// Writes again what the disk refused before. Every write does so first; the game does at its quit too.
+    /// Writes again what the disk refused before. Every write does so first.
     void Flush();
+    /// The same at the quit: when something is still not saved it logs why and gives the errno of the failure (EIO
+    /// when it had none), or else 0.
+    int FlushAtQuit();
     /// Whether the last write of the file is on the disk; false while it waits for `Flush` or the next write.
     bool isSaved(std::string_view name) const;
     /// Whether the disk failed to give the file at its load, so that its record holds nothing of it.
@@ -100,6 +106,13 @@ private:
     void i_RetryPending(const std::string& except);
     /// Keeps the file from being written in this run, and says so.
     void i_LeaveUnread(std::string_view name, int error);
+    /// For a file that could not be read while its last generation was: it is moved aside at the first write, or
+    /// else that write goes to a new generation beside it.
+    void i_SaveBesideUnread(std::string_view name, int error);
+    /// Reads a whole new generation that a failed rename left, and gives it the file's name. False when there is none.
+    bool i_ReadNewGeneration(const std::string& path, IBinarySaveAble& record);
+    /// Keeps a copy of a file that a newer version wrote, as "NAME.VERSION", before the first write over it.
+    void i_KeepNewer(const std::string& path);
     /// Moves a damaged file out of the way, or keeps anything from being written over it until it can be. Gives
     /// its new name, or nothing.
     std::string i_SetAside(const std::string& path);
@@ -112,12 +125,21 @@ private:
     struct Pending {
         std::string bytes;
         bool isKeepingLast = true;
+        bool hasFailed = false;
+    };
+    struct Newer {
+        std::string version;
+        std::string bytes;
     };
 
     /// Damaged files that could not be moved yet. Nothing is written over them.
     std::set<std::string> m_FilesToSetAside;
     /// Files that the disk failed to give; they are not written in this run.
     std::set<std::string> m_UnreadableFiles;
+    /// Files that could not be read while the run plays from their last generations.
+    std::set<std::string> m_FilesToMoveAside;
+    /// Files written by a newer version, as they were read.
+    std::map<std::string, Newer> m_NewerFiles;
     std::set<std::string> m_ResetFiles;
     /// Last generations found sound, or set aside, in this run.
     std::set<std::string> m_CheckedLasts;
@@ -125,6 +147,8 @@ private:
     std::map<std::string, Pending> m_Pending;
     std::vector<Notice> m_Notices;
     bool m_HasWriteFailed = false;
+    std::string m_LastFailure;
+    int m_LastError = 0;
 };
 
 }  // namespace fluffin

@@ -8,13 +8,16 @@
 #include "frame/Controls.h"
 #include "frame/MainResourceManager.h"
 #include "frame/ui/WindowSteps.h"
+#include "platform/core/Application.h"
 #include "platform/files/Storage.h"
 #include "texts/TextKey.h"
 
 namespace fluffin {
 namespace {
 
-TextKey ReasonOf(int error) {
+/// Why a write failed, or with `isReading` a read.
+TextKey ReasonOf(int error, bool isReading = false) {
+    if (isReading && (error == EACCES || error == EPERM)) return TID_SAVE_NOTICE_009;
     switch (error) {
     case ENOSPC:
     case EDQUOT:
@@ -57,6 +60,12 @@ REGISTER_COMPONENT(SaveNoticeWindow);
 
 void SaveNoticeWindow::Start() {
     MainResourceManager::CreateComponent<SaveNoticeWindow>("Main/Component/SaveNoticeWindow");
+    // Every quit callback has saved by then; what is still not on the disk is told once, as the game closes.
+    Application::AtQuit([] {
+        if (const int error = Save::GetInstance().FlushAtQuit())
+            Application::TellAtQuit(Text(TID_SAVE_NOTICE_000),
+                                    Text(TID_SAVE_NOTICE_008, {{"[REASON]", Text(ReasonOf(error))}}));
+    });
 }
 
 void SaveNoticeWindow::Tell(TextKey title, TextKey message) {
@@ -112,7 +121,7 @@ void SaveNoticeWindow::OnDisable() {
 
 void SaveNoticeWindow::Show(const Save::Notice& notice) {
     using enum Save::Notice::Kind;
-    const std::string reason = Text(ReasonOf(notice.error));
+    const std::string reason = Text(ReasonOf(notice.error, notice.kind != eWriteFailed));
     switch (notice.kind) {
     case eReset:
         Open(TID_SAVE_NOTICE_000,
@@ -123,6 +132,9 @@ void SaveNoticeWindow::Show(const Save::Notice& notice) {
         break;
     case eWriteFailed:
         Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_003, {{"[REASON]", reason}}));
+        break;
+    case eReadFromLast:
+        Open(TID_SAVE_NOTICE_000, Text(TID_SAVE_NOTICE_007, {{"[FILE]", notice.file}, {"[REASON]", reason}}));
         break;
     }
 }

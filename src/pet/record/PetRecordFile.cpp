@@ -116,10 +116,13 @@ void PetRecord::ReadBinary(BinaryReader& reader, const FileHeader& header) {
     for (const auto time : kLastBadTimes) this->*time = reader.ReadDateTime();
 
     m_isPetLost = reader.ReadBool();
+    // The record may hold a new game's lists, or a file's read before: the file's own replace them.
+    m_PutinPetInfo.clear();
     for (int left = reader.ReadInt32(); left > 0; --left) m_PutinPetInfo.emplace_back().ReadInfo(reader, header);
 
     for (const Wish& wish : kWishes) this->*wish.code = reader.ReadInt32();
     for (const Wish& wish : kWishes) {
+        (this->*wish.queue).clear();
         for (int left = reader.ReadInt32(); left > 0; --left) (this->*wish.queue).push_back(reader.ReadInt32());
     }
 

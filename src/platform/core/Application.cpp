@@ -13,6 +13,8 @@ bool japanese = false;
 bool quitting = false;
 std::string pendingUrl;
 std::vector<std::function<void()>> posted;
+std::function<void()> atQuit;
+QuitWord quitWord;
 
 std::vector<void (*)()>& StartSteps() {
     static std::vector<void (*)()> steps;
@@ -47,6 +49,22 @@ void Post(std::function<void()> callback) {
 bool AddStartStep(void (*step)()) {
     StartSteps().push_back(step);
     return true;
+}
+
+void AtQuit(std::function<void()> callback) {
+    atQuit = std::move(callback);
+}
+
+void TellAtQuit(std::string title, std::string message) {
+    quitWord = {std::move(title), std::move(message)};
+}
+
+void RunAtQuit() {
+    if (atQuit) Guarded([] { return "The last quit callback"; }, atQuit);
+}
+
+QuitWord TakeQuitWord() {
+    return std::exchange(quitWord, {});
 }
 
 void SetJapanese(bool isJapanese) {

@@ -25,6 +25,10 @@ void Post(std::function<void()> callback);
 /// Adds a step that the host runs before it builds the first scene, for what the game must have whole before it plays
 /// (its tables). What a step throws ends the start, and a `StartError` tells the player why. Callable from a static.
 bool AddStartStep(void (*step)());
+/// Runs `callback` at the quit, after every quit callback; the last one set counts.
+void AtQuit(std::function<void()> callback);
+/// A word for the player once the game has closed, when nothing else can show it.
+void TellAtQuit(std::string title, std::string message);
 
 // For the host and its tests.
 
@@ -34,6 +38,13 @@ bool isQuitting();
 std::string TakeUrl();
 void RunPosted();
 void RunStartSteps();
+void RunAtQuit();
+struct QuitWord {
+    std::string title;
+    std::string message;
+};
+/// What `TellAtQuit` left, and forgets it; an empty message when there is none.
+QuitWord TakeQuitWord();
 
 }  // namespace Application
 }  // namespace fluffin

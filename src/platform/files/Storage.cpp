@@ -4,9 +4,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <thread>
 
 #include "platform/core/Log.h"
@@ -56,6 +58,38 @@ bool isLocked() {
     if (error == EWOULDBLOCK)
         Log::Warning(fmt::format("Another game has taken {}, so nothing more is saved.", g_Folder.string()));
     return g_Lock >= 0;
+}
+
+/// Moves the file to its last generation, if it has one to move, and its whole new generation to its name.
+void Replace(std::string_view name, bool isKeepingLast) {
+    const fs::path path = PathOf(name);
+    std::error_code missing;
+    if (isKeepingLast && fs::is_regular_file(fs::symlink_status(path, missing))) {
+        const fs::path last = PathOf(LastGenerationOf(name));
+        if (const int error = File::Rename(path, last)) throw std::system_error(error, std::generic_category(), last);
+    }
+    if (const int error = File::Rename(PathOf(NewGenerationOf(name)), path))
+        throw std::system_error(error, std::generic_category(), path);
+    File::SyncFolder(path.parent_path());
+}
+
+/// The copies of the file set aside for a reason, by their numbers: "NAME.damaged" is 1, "NAME.damaged2" 2.
+std::map<int, std::string> CopiesAside(std::string_view name, std::string_view reason) {
+    std::map<int, std::string> copies;
+    const fs::path path = PathOf(name);
+    const std::string prefix = fmt::format("{}.{}", path.filename().string(), reason);
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), error)) {
+        const std::string file = entry.path().filename();
+        if (!file.starts_with(prefix)) continue;
+        const std::string digits = file.substr(prefix.size());
+        if (!std::ranges::all_of(digits, [](char letter) { return letter >= '0' && letter <= '9'; })) continue;
+        if (digits.size() > 6) continue;
+        const std::string relative =
+            fs::path(name).parent_path().empty() ? file : (fs::path(name).parent_path() / file).string();
+        copies[digits.empty() ? 1 : std::stoi(digits)] = relative;
+    }
+    return copies;
 }
 
 }  // namespace
@@ -119,30 +153,23 @@ std::optional<std::string> Read(std::string_view name, int& error, uint64_t cap)
 
 void Write(std::string_view name, std::string_view bytes, Keep keep) {
     if (!isLocked()) throw std::system_error(EACCES, std::generic_category(), "the data folder cannot be written");
-    const fs::path path = PathOf(name);
-    CreatePrivateFolders(path.parent_path());
-    const fs::path temporary = path.string() + ".new";
-    File::WriteSynced(temporary, bytes, File::IfExists::eReplace);
-    std::error_code error, missing;
-    // The failure names the file that refused the rename.
-    fs::path failed = path;
-    if (keep == Keep::eLastGeneration && fs::is_regular_file(fs::symlink_status(path, missing))) {
-        failed = LastGenerationOf(path.string());
-        fs::rename(path, failed, error);
-    }
-    if (!error) {
-        failed = path;
-        fs::rename(temporary, path, error);
-    }
-    if (error) {
-        fs::remove(temporary);
-        throw std::system_error(error, failed.string());
-    }
-    File::SyncFolder(path.parent_path());
+    CreatePrivateFolders(PathOf(name).parent_path());
+    // A new generation that is left over from a failed write is replaced: these bytes are newer.
+    File::WriteSynced(PathOf(NewGenerationOf(name)), bytes, File::IfExists::eReplace);
+    if (keep != Keep::eBeside) Replace(name, keep == Keep::eLastGeneration);
+}
+
+void Promote(std::string_view name) {
+    if (!isLocked()) throw std::system_error(EACCES, std::generic_category(), "the data folder cannot be written");
+    Replace(name, true);
 }
 
 std::string LastGenerationOf(std::string_view name) {
     return fmt::format("{}.last", name);
+}
+
+std::string NewGenerationOf(std::string_view name) {
+    return fmt::format("{}.new", name);
 }
 
 void MakePrivate(std::string_view name) {
@@ -152,22 +179,34 @@ void MakePrivate(std::string_view name) {
 
 bool Rename(std::string_view name, std::string_view newName) {
     if (!isLocked() || Exists(newName)) return false;
-    std::error_code error;
-    fs::rename(PathOf(name), PathOf(newName), error);
-    return !error;
+    return File::Rename(PathOf(name), PathOf(newName)) == 0;
 }
 
-bool SetAside(std::string_view name, std::string* newName) {
-    std::string free = fmt::format("{}.damaged", name);
-    for (int number = 2; Exists(free); ++number) free = fmt::format("{}.damaged{}", name, number);
-    if (newName) *newName = free;
-    return Rename(name, free);
+bool SetAside(std::string_view name, std::string* newName, Why why) {
+    const std::string_view reason = why == Why::eDamaged ? "damaged" : "unreadable";
+    std::map<int, std::string> copies = CopiesAside(name, reason);
+    // Numbers only grow, so that the lowest is the oldest.
+    int number = copies.empty() ? 1 : copies.rbegin()->first + 1;
+    const auto nameOf = [&](int at) {
+        return at == 1 ? fmt::format("{}.{}", name, reason) : fmt::format("{}.{}{}", name, reason, at);
+    };
+    while (Exists(nameOf(number))) ++number;
+    if (newName) *newName = nameOf(number);
+    if (!Rename(name, nameOf(number))) return false;
+    copies[number] = nameOf(number);
+    while (copies.size() > static_cast<size_t>(kKeptAside)) {
+        Remove(copies.begin()->second);
+        copies.erase(copies.begin());
+    }
+    return true;
 }
 
 bool Remove(std::string_view name) {
     if (!isLocked() || name.empty()) return false;
     std::error_code error;
-    return fs::remove_all(PathOf(name), error) > 0 && !error;
+    const fs::path path = PathOf(name);
+    if (fs::is_directory(fs::symlink_status(path, error))) return fs::remove_all(path, error) > 0 && !error;
+    return File::Unlink(path) == 0;
 }
 
 }  // namespace fluffin::Storage

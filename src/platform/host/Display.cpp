@@ -4,9 +4,13 @@
 
 #include <fmt/format.h>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <thread>
 
 #include "platform/core/StartError.h"
@@ -31,6 +35,18 @@ const bool isNamedForTheDesktop = [] {
     return true;
 }();
 
+/// Mesa's software renderer starts a thread for every processor, which keeps many cores busy for a picture of this
+/// size: few are as fast. The variable is read by that renderer alone, so a graphics card's driver is unaffected, and a
+/// player's own setting stands.
+const bool isSoftwareRendererModest = [] {
+    constexpr int kFewestThreads = 2;
+    constexpr int kMostThreads = 4;
+    cpu_set_t usable;
+    const int processors = sched_getaffinity(0, sizeof(usable), &usable) == 0 ? CPU_COUNT(&usable) : kMostThreads;
+    setenv("LP_NUM_THREADS", std::to_string(std::clamp(processors, kFewestThreads, kMostThreads)).c_str(), 0);
+    return true;
+}();
+
 /// Wayland's library complains on stderr of a missing runtime folder before SDL goes on to say that there is no
 /// display; without that folder no Wayland display can be reached anyway.
 void SkipUnreachableWayland() {
@@ -46,9 +62,7 @@ void SkipUnreachableWayland() {
 void StartVideo(bool isShown) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (!isShown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (isShown) SkipUnreachableWayland();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 ||
-        (isShown && SDL_GetCurrentVideoDriver() == std::string_view("offscreen"))) {
+    if (isShown ? !Display::StartDesktopVideo() : SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw StartError("There is no display to open a window on.", "ウィンドウを開けるディスプレイがありません。");
     }
 }
@@ -126,6 +140,13 @@ Display::Display(const Wish& wish) : m_isShown(wish.isShown) {
         ShowIcon(wish.icon);
         KeepReadable();
     }
+}
+
+bool Display::StartDesktopVideo() {
+    SkipUnreachableWayland();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::string_view(driver) != "offscreen";
 }
 
 void Display::Release() {

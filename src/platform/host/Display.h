@@ -25,6 +25,8 @@ public:
     /// The window; without one, a context that needs no display. Waits for the opening, and throws with a sentence
     /// for the player when there is no display or no usable GL.
     static Display& Get();
+    /// Starts SDL's video for a window on the desktop, as the game's own does; false where there is no desktop.
+    static bool StartDesktopVideo();
 
     /// Draws the scene and, in a window, shows it. Returns when the drawing is done.
     void Present();

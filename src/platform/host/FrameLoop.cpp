@@ -68,6 +68,7 @@ bool isPaused() {
 
 void Quit() {
     Scene::Quit();
+    Application::RunAtQuit();
     const auto deadline = std::chrono::steady_clock::now() + kQuitFlushTime;
     for (int round = 0; round < kQuitFlushRounds; ++round) {
         const auto left =

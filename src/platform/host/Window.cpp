@@ -10,8 +10,10 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Application.h"
 #include "platform/core/Guard.h"
+#include "platform/core/StartError.h"
 #include "platform/graphics/Screen.h"
 #include "platform/host/Display.h"
+#include "platform/host/ErrorBox.h"
 #include "platform/host/FrameLoop.h"
 #include "platform/input/InputFeed.h"
 #include "platform/input/Keyboard.h"
@@ -25,6 +27,7 @@ constexpr auto kFrame = std::chrono::nanoseconds(std::chrono::seconds(1)) / kFra
 /// Beyond this the game slows down rather than skip more drawing.
 constexpr int kMostUpdatesPerDraw = 6;
 constexpr Vec2 kSecondFingerOffset{60, 0};
+constexpr const char* kEnglishTitle = "Fluffin cannot start";
 
 std::atomic<bool> isSignalled = false;
 
@@ -203,11 +206,19 @@ void Play(std::string_view scene) {
     }
     Display::Get().Close();
     FrameLoop::Quit();
+    // The window is gone, so a box of the system's own says it.
+    if (const Application::QuitWord word = Application::TakeQuitWord(); !word.message.empty()) {
+        fmt::print(stderr, "fluffin: {}\n", word.message);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, word.title.c_str(), word.message.c_str(), nullptr);
+    }
 }
 
-void ShowStartError(const std::string& title, const std::string& message) {
+void ShowStartError(const std::exception& error, bool isJapanese) {
     Display::AwaitOpening();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    const auto* startError = dynamic_cast<const StartError*>(&error);
+    const std::string message = isJapanese && startError ? startError->Japanese() : error.what();
+    if (ErrorBox::Show(isJapanese ? "Fluffin を始められません" : kEnglishTitle, message)) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kEnglishTitle, error.what(), nullptr);
 }
 
 }  // namespace fluffin::Window

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,8 @@ void Open(const char* title);
 /// be opened.
 void Play(std::string_view scene);
 /// Tells the player in a message box of its own why the game cannot start, for a game started from a menu has no
-/// terminal. Returns when the player has closed it, or at once where there is no desktop.
-void ShowStartError(const std::string& title, const std::string& message);
+/// terminal. The box is drawn in the game's typeface; without it, the desktop's own box says it in English, which
+/// that box can always draw. Returns when the player has closed it, or at once where there is no desktop.
+void ShowStartError(const std::exception& error, bool isJapanese);
 
 }  // namespace fluffin::Window
