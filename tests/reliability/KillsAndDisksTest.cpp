@@ -104,7 +104,8 @@ TEST_F(Kills, LeaveEachFileOldOrNew) {
 class BadDisk : public Ordeal {
 protected:
     /// The game is playable on that disk, changes no file, and finds its pets at the next start.
-    void ExpectNothingLost(const std::function<void()>& spoilDisk, std::string_view reason) {
+    /// A folder that could not be written from the start is told of at the start alone.
+    void ExpectNothingLost(const std::function<void()>& spoilDisk, std::string_view reason, bool isToldAtQuit) {
         const auto before = SaveFiles();
         Live([&] {
             spoilDisk();
@@ -121,9 +122,11 @@ protected:
             game.Run("monkey 600");
             // What the quit could not save is told once more, as the game closes.
             game.Quit();
-            EXPECT_EQ(
-                game.QuitWord(),
-                fmt::format("The game could not be saved as it closed. {}\nWhat was saved before is kept.", reason));
+            EXPECT_EQ(game.QuitWord(),
+                      isToldAtQuit
+                          ? fmt::format("The game could not be saved as it closed. {}\nWhat was saved before is kept.",
+                                        reason)
+                          : "");
         });
         const auto after = SaveFiles();
         for (const char* name : {"Global.bin", "PetModel.bin"}) EXPECT_EQ(after.at(name), before.at(name)) << name;
@@ -154,7 +157,7 @@ TEST_F(BadDisk, AFullOneCostsNothingThatWasSaved) {
             std::signal(SIGXFSZ, SIG_IGN);
             setrlimit(RLIMIT_FSIZE, &limit);
         },
-        "The disk is full.");
+        "The disk is full.", true);
 }
 
 TEST_F(BadDisk, AReadOnlyOneCostsNothingThatWasSaved) {
@@ -166,7 +169,7 @@ TEST_F(BadDisk, AReadOnlyOneCostsNothingThatWasSaved) {
             __user_cap_data_struct none[_LINUX_CAPABILITY_U32S_3]{};
             syscall(SYS_capset, &header, none);
         },
-        "The data folder cannot be written.");
+        "The data folder cannot be written.", false);
 }
 
 }  // namespace
