@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "frame/Global.h"
 #include "frame/IState.h"
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
@@ -10,13 +9,15 @@
 
 namespace fluffin {
 
+class Global;
+
 /// What the screens at home have at hand in nearly every step.
 class HomeState : public IState {
 protected:
     static MainManager& Main() { return MainManager::GetInstance(); }
     static PlayerUI& Hud() { return Main().Hud(); }
     static PetModelManager& Pet() { return Main().Pet(); }
-    static Global& Player() { return Global::GetInstance(); }
+    static Global& Player();
     static SceneManager& Fade() { return SceneManager::GetInstance(); }
 
     /// Makes a window or an effect from its template and keeps it in `slot`.

@@ -1,9 +1,10 @@
 #include "home/StateGotoBed.h"
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/TimeManager.h"
 #include "frame/ui/buttons/CheatButton.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 #include "online/ads/LoadAdsManager.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "online/notices/InfomationWindow.h"

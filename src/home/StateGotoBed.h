@@ -1,6 +1,7 @@
 #pragma once
 
 #include "home/HomeState.h"
+#include "platform/time/DateTime.h"
 
 namespace fluffin {
 

@@ -2,7 +2,7 @@
 
 #include "frame/MainResourceManager.h"
 #include "frame/ui/CommonWindow.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 
 namespace fluffin {
 

@@ -121,7 +121,7 @@ public:
     /// What the pet says about its tricks on reaching a growth level.
     static std::string SetGlowMessage(int growsLevel);
 
-    // Talk (talk/PetModelManagerTalk.cpp)
+    // Talk (manager/PetTalking.cpp)
 
     void SetterLoopText();
     void i_SetSoliloquyText();

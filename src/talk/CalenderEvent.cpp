@@ -4,7 +4,6 @@
 
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
-#include "pet/record/PetRecord.h"
 #include "platform/core/Log.h"
 #include "talk/PresentItems.h"
 #include "texts/Text.h"
@@ -112,7 +111,7 @@ CalenderEvent::eGET_ITEM_ID CalenderEvent::GetPresentType() {
     return present ? present->m_GetItemTypeID : eITEM_GOLDONLY;
 }
 
-void CalenderEvent::GetBonusItems(const PetRecord& pet) {
+void CalenderEvent::GetBonusItems(bool isCat) {
     const CalendereventInfomatin* present = DuePresent();
     if (!present) {
         Log::Line("Not Set Event ID");
@@ -120,7 +119,7 @@ void CalenderEvent::GetBonusItems(const PetRecord& pet) {
     }
     const int leads = present->m_GetItemTypeID == eITEM_GOLD_AND_LEAD ? kPresentLeads : 0;
     Global::Payment payment{.coins = present->m_Gold, .leads = leads, .record = [](Global&) { MemoryBonusGetTime(); }};
-    for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, pet.isCat()))
+    for (const auto& [type, code] : PresentItems(present->m_GetItemTypeID, isCat))
         payment.items.push_back({type, code});
     Global::GetInstance().Pay(payment);
 }

@@ -9,8 +9,6 @@
 
 namespace fluffin {
 
-class PetRecord;
-
 /// Presents for dates of the year and for days spent together, each at most once a day by the server's time.
 /// A successful check makes a present due; the home screen then announces, grants and records it.
 class CalenderEvent : public Component {
@@ -43,8 +41,9 @@ public:
     /// These refer to the present of the latest successful check, also after it has been granted.
     static std::string GetPetTalkText();
     static eGET_ITEM_ID GetPresentType();
-    /// Grants the present and records that today's present from its source has been taken, in one write.
-    static void GetBonusItems(const PetRecord& pet);
+    /// Grants the present, with a cat's or a dog's items, and records that today's present from its source has been
+    /// taken, in one write.
+    static void GetBonusItems(bool isCat);
 
 private:
     static void MemoryBonusGetTime();

@@ -5,7 +5,7 @@
 
 namespace fluffin {
 
-/// Chooses what the pet says. The pet manager puts it into the balloon (talk/PetModelManagerTalk.cpp).
+/// Chooses what the pet says. The pet manager puts it into the balloon (pet/manager/PetTalking.cpp).
 class PetTalk {
 public:
     /// The steps of the talk cycle. Play rotates through a need, a month or all-year remark, and trivia.

@@ -1,6 +1,7 @@
 // Not tests: `./check bench` runs these one by one and compares what they print with the bare scene.
 
 #include "drive/Measure.h"
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/ToInt.h"
 #include "minigames/MiniGameFixture.h"

@@ -1,4 +1,3 @@
-#include "frame/Global.h"
 #include "frame/NativePlugin.h"
 #include "fuzz/FuzzTarget.h"
 #include "minigames/frame/HighScoreDate.h"

@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Screen.h"
-#include "home/PlayerUI.h"
 #include "home/care/OwnedItems.h"
 #include "home/care/Shawors.h"
 #include "home/tutorial/TutorialNormalRoot.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 #include "support/Carer.h"
 #include "support/PreparedGame.h"

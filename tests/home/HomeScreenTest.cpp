@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "frame/Global.h"
 #include "frame/TimeManager.h"
 #include "frame/consts/Screen.h"
 #include "frame/consts/ToInt.h"
 #include "home/DogTouchInterface.h"
-#include "home/MainMenuWindow.h"
-#include "home/PlayerUI.h"
 #include "home/StateGotoBed.h"
 #include "home/state/HiddenSequences.h"
+#include "hud/MainMenuWindow.h"
+#include "hud/PlayerUI.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "pet/PetModelManager.h"
 #include "platform/net/Http.h"

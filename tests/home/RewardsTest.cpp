@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "home/PlayerUI.h"
+#include "frame/Global.h"
 #include "home/effects/CoinPresent.h"
 #include "home/effects/CoinThorwer.h"
 #include "home/effects/EffectManager.h"
-#include "home/effects/MagicPetFreeTicket.h"
-#include "home/effects/MagicStarBox.h"
 #include "home/effects/PresentBonus.h"
+#include "hud/PlayerUI.h"
+#include "hud/prizes/MagicPetFreeTicket.h"
+#include "hud/prizes/MagicStarBox.h"
 #include "support/PreparedGame.h"
 
 namespace fluffin {

@@ -2,12 +2,13 @@
 
 #include <cstdlib>
 
+#include "frame/Global.h"
 #include "frame/consts/Screen.h"
 #include "frame/ui/NameEntry.h"
-#include "home/PlayerUI.h"
 #include "home/tutorial/NameInputWindow.h"
 #include "home/tutorial/TutorialArrowWindow.h"
-#include "home/tutorial/TutorialLayoutWindow.h"
+#include "hud/PlayerUI.h"
+#include "hud/TutorialLayoutWindow.h"
 #include "pet/PetModelManager.h"
 #include "platform/graphics/Screen.h"
 #include "platform/graphics/Texture.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
 #include "frame/consts/Screen.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "frame/Global.h"
 #include "frame/NativePlugin.h"
 #include "pet/PetModelManager.h"
 #include "platform/net/ServiceSettings.h"

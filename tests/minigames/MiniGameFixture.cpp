@@ -1,5 +1,6 @@
 #include "minigames/MiniGameFixture.h"
 
+#include "frame/Global.h"
 #include "frame/data/games/ItemMiniGame.h"
 #include "online/ads/AdsManager.h"
 #include "platform/core/Resources.h"

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "frame/Global.h"
 #include "online/ads/AdsManager.h"
 #include "platform/net/ServiceSettings.h"
 #include "server/Server.h"

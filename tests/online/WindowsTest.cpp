@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "frame/Global.h"
 #include "online/notices/InfomationWindow.h"
 #include "online/photo/PhotoFrames.h"
 #include "online/review/AppReviewWindowManager.h"

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
-#include "frame/Global.h"
 #include "frame/MainManager.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"

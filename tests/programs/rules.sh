@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The rules checker fails on each kind of include that the layers forbid and on a currency or an item written outside
-# the player's record, naming the rule and the file, and passes on the tree as it is.
+# The rules checker fails on each kind of include that the layers forbid, on two folders that include each other, and
+# on a currency or an item written outside the player's record, naming the rule and the file, and passes on the tree
+# as it is.
 source "$(dirname "$0")/common"
 source=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -53,6 +54,20 @@ done
 [[ $(grep -c "^src/" <<<"$said") == "${#expected[@]}" ]] || fail "found more than was broken: $said"
 grep -q Fine <<<"$said" && fail "refused an include that the layers allow: $said"
 "$scratch/scripts/rules" src/home/Fine.cpp src/frame/Fine.h || fail "a file that keeps the rules was refused"
+# Two folders of one layer that include each other are refused from both sides, even where a single line does it.
+write src/home/PlayerUI.cpp '#include "home/PlayerUI.h"' '#include "minigames/frame/HighScoreDate.h"'
+write src/minigames/frame/Frame.cpp '#include "home/PlayerUI.h"'
+if said=$("$scratch/scripts/rules" src/home/PlayerUI.cpp src/minigames/frame/Frame.cpp 2>&1); then
+    fail "passed two folders that include each other"
+fi
+expected=(
+    "src/home/PlayerUI.cpp:2: circles: home/ includes minigames/ (minigames/frame/HighScoreDate.h), and minigames/ includes home/ at src/minigames/frame/Frame.cpp:1"
+    "src/minigames/frame/Frame.cpp:1: circles: minigames/ includes home/ (home/PlayerUI.h), and home/ includes minigames/ at src/home/Fine.cpp:6"
+)
+for line in "${expected[@]}"; do
+    grep -qF "$line" <<<"$said" || fail "expected '$line' in: $said"
+done
+[[ $(grep -c "^src/" <<<"$said") == "${#expected[@]}" ]] || fail "found more than the circle: $said"
 # The layers take no exceptions: a line that would make one is refused.
 sed -i 's@^hosts @also    frame: home/\nhosts @' "$scratch/docs/architecture.md"
 if said=$("$scratch/scripts/rules" 2>&1); then fail "took an exception to the layers"; fi

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "frame/Global.h"
 #include "frame/consts/Player.h"
 #include "frame/ui/SaveNoticeWindow.h"
 #include "pet/PetModelManager.h"

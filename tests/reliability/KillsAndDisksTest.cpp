@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "drive/Monkey.h"
+#include "frame/Global.h"
 #include "frame/ui/SaveNoticeWindow.h"
 #include "pet/PetModelManager.h"
 #include "reliability/Ordeal.h"

@@ -2,6 +2,7 @@
 
 #include "drive/GameProbe.h"
 #include "drive/Monkey.h"
+#include "frame/Global.h"
 #include "frame/consts/Pets.h"
 #include "frame/consts/ToInt.h"
 #include "minigames/frame/MiniGameCatalog.h"

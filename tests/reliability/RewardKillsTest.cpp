@@ -8,8 +8,9 @@
 #include <csignal>
 #include <fstream>
 
+#include "frame/Global.h"
 #include "frame/save/Save.h"
-#include "home/effects/MagicStarBox.h"
+#include "hud/prizes/MagicStarBox.h"
 #include "minigames/frame/HighScoreDate.h"
 #include "minigames/oddoneout/SpotTheDiff.h"
 #include "pet/PetModelManager.h"

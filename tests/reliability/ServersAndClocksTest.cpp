@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "drive/Monkey.h"
+#include "frame/Global.h"
 #include "pet/PetModelManager.h"
 #include "platform/host/FrameLoop.h"
 #include "reliability/Ordeal.h"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "frame/Global.h"
 #include "frame/MainManager.h"
 #include "frame/SceneManager.h"
 #include "frame/consts/Items.h"

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "frame/Global.h"
 #include "pet/PetModelManager.h"
 #include "platform/models/MeshRenderer.h"
 #include "shops/hotel/PetHotel.h"

@@ -4,6 +4,7 @@
 
 #include "Version.h"
 
+#include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/TimeManager.h"
 #include "frame/consts/Items.h"
@@ -183,7 +184,7 @@ TEST(Roulette, StopsOnTheChipThatWasPaid) {
     for (int turn = 0; turn < 20; ++turn) {
         const Global before = player;
         const WheelSpin spin = WheelSpin::Draw(game.Pet().isCat(), player.Coin);
-        player.Pay(spin.Payment({}));
+        spin.Pay(player, {});
         const WheelPrize& prize = spin.Prize();
         EXPECT_EQ(ItemsOwned(player), ItemsOwned(before) + (prize.isLead() ? 0 : 1));
         EXPECT_EQ(player.TotalLife(), before.TotalLife() + (prize.isLead() ? 1 : 0));

@@ -2,8 +2,9 @@
 
 #include <set>
 
+#include "frame/Global.h"
 #include "frame/data/CommonPetData.h"
-#include "home/effects/MagicaFuniture.h"
+#include "hud/prizes/MagicaFuniture.h"
 #include "shops/room/GachaponMachine.h"
 #include "shops/room/GahcaCushionBall.h"
 #include "shops/room/RoomLayoutManager.h"

@@ -1,10 +1,11 @@
 #include "support/PreparedGame.h"
 
+#include "frame/Global.h"
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
 #include "frame/consts/Player.h"
 #include "frame/consts/ToInt.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {
@@ -86,6 +87,10 @@ void PreparedGame::Enter(eGameState state) {
 
 void PreparedGame::UntilState(eGameState state, int frames) {
     Until([&] { return Main().m_eGameState == state; }, frames, fmt::format("state {}", ToInt(state)));
+}
+
+Global& PreparedGame::Player() const {
+    return Global::GetInstance();
 }
 
 }  // namespace fluffin

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "drive/Driver.h"
-#include "frame/Global.h"
 #include "frame/MainManager.h"
 
 namespace fluffin {
+
+class Global;
 
 inline constexpr int kDog = 1;
 inline constexpr int kCat = 3;
@@ -34,7 +35,7 @@ public:
     void UntilState(eGameState state, int frames = kPatience);
 
     MainManager& Main() const { return MainManager::GetInstance(); }
-    Global& Player() const { return Global::GetInstance(); }
+    Global& Player() const;
     PetModelManager& Pet() const { return Main().Pet(); }
 };
 

@@ -36,7 +36,7 @@ std::string TakePresents(int breed = kShiba) {
     for (const auto& [name, stock] : stocks) std::ranges::fill(*stock, 0);
 
     for (int i = 0; i < 5 && (CalenderEvent::TodayEventCheck() || CalenderEvent::LoginDurationCheker()); ++i) {
-        CalenderEvent::GetBonusItems(pet);
+        CalenderEvent::GetBonusItems(pet.isCat());
     }
 
     std::string gains;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "frame/Global.h"
 #include "frame/SceneManager.h"
 #include "frame/consts/Maze.h"
 #include "frame/data/ItemInfo.h"

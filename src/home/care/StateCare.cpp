@@ -1,9 +1,10 @@
 #include "home/care/StateCare.h"
 
+#include "frame/Global.h"
 #include "home/OptionWindowComp.h"
-#include "home/PlayerUI.h"
 #include "home/care/UseItemUI.h"
 #include "home/tutorial/TutorialNormalRoot.h"
+#include "hud/PlayerUI.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/PetModelManager.h"
 #include "shops/items/ShopBacks.h"

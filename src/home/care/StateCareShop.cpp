@@ -1,7 +1,8 @@
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
-#include "home/PlayerUI.h"
 #include "home/care/StateCare.h"
+#include "hud/PlayerUI.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/PetModelManager.h"
 #include "shops/items/ChargeWindow.h"
@@ -90,8 +91,7 @@ void StateCare::Purchase(int coins, int leads) {
         return;
     }
 
-    // The items come with the payment, in one write.
-    player.Pay({.coins = -coins, .leads = -leads, .items = Shop().Basket(m_Kind.type)});
+    Shop().Buy(player, m_Kind.type, coins, leads);
     Shop().SetAllItemAndReset();
     PostAnalytics(ePostMessageType::eUSE_GOLD_COUNTER, m_Kind.purchaseText, coins);
     Hud().SetCalcCoinUpdater(player.Coin);

@@ -1,5 +1,6 @@
 #include "home/care/StateCure.h"
 
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"
 #include "pet/PetModelManager.h"

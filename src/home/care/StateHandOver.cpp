@@ -1,8 +1,8 @@
 #include "home/care/StateHandOver.h"
 
 #include "frame/ParticleManager.h"
-#include "home/PlayerUI.h"
 #include "home/care/UseItemUI.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,10 +1,11 @@
 #include "home/care/StateMeal.h"
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"
-#include "home/PlayerUI.h"
 #include "home/tutorial/TutorialArrowWindow.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 #include "texts/TextKey.h"
 

@@ -1,10 +1,11 @@
 #include "home/care/StateShower.h"
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
-#include "home/PlayerUI.h"
 #include "home/care/Shawors.h"
 #include "home/care/UseItemUI.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

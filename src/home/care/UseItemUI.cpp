@@ -3,7 +3,7 @@
 #include "frame/Controls.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/ToInt.h"
-#include "home/GaugeLook.h"
+#include "hud/GaugeLook.h"
 #include "texts/TextKey.h"
 
 namespace fluffin {

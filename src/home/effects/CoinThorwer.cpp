@@ -2,7 +2,7 @@
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 
 namespace fluffin {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "frame/consts/Items.h"
 #include "frame/consts/ToInt.h"
-#include "home/effects/SparklingReward.h"
+#include "hud/prizes/SparklingReward.h"
 #include "talk/PresentItems.h"
 
 namespace fluffin {

@@ -1,8 +1,9 @@
 #include "home/runaway/StateHomeRunAway.h"
 
+#include "frame/Global.h"
 #include "frame/consts/Pets.h"
-#include "home/PlayerUI.h"
 #include "home/runaway/RunAwayWindow.h"
+#include "hud/PlayerUI.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "pet/PetModelManager.h"
 

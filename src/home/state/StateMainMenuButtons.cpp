@@ -1,17 +1,18 @@
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/ParticleManager.h"
-#include "home/MainMenuWindow.h"
-#include "home/PlayerUI.h"
+#include "home/SanpoGoCheckWindow.h"
 #include "home/StateMainMenu.h"
 #include "home/effects/PresentBonus.h"
 #include "home/tutorial/TutorialArrowWindow.h"
+#include "hud/MainMenuWindow.h"
+#include "hud/PlayerUI.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "online/friends/FriendWindowManager.h"
 #include "online/photo/SocialWindow.h"
 #include "pet/PetModelManager.h"
 #include "shops/items/ChargeWindow.h"
 #include "shops/items/CoinChargeWindow.h"
-#include "walk/windows/SanpoGoCheckWindow.h"
 
 namespace fluffin {
 namespace {

@@ -1,12 +1,13 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/ToInt.h"
-#include "home/MainMenuWindow.h"
-#include "home/PlayerUI.h"
 #include "home/StateMainMenu.h"
 #include "home/state/StrokeHand.h"
 #include "home/tutorial/TutorialArrowWindow.h"
+#include "hud/MainMenuWindow.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 #include "texts/TextKey.h"
 

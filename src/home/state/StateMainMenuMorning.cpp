@@ -1,11 +1,12 @@
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/TimeManager.h"
-#include "home/GaugeLook.h"
-#include "home/MainMenuWindow.h"
-#include "home/PlayerUI.h"
 #include "home/StateMainMenu.h"
 #include "home/effects/CoinPresent.h"
 #include "home/effects/PresentBonus.h"
+#include "hud/GaugeLook.h"
+#include "hud/MainMenuWindow.h"
+#include "hud/PlayerUI.h"
 #include "online/analytics/AnalyticsManager.h"
 #include "online/backend/MyMobileBackEnd.h"
 #include "online/notices/InfomationWindow.h"
@@ -148,7 +149,7 @@ bool StateMainMenu::TryRoulette() {
     if (!InfomationWindow::CheckNowInfomationWheelGame(InfomationWindow::ConvertTime2Week(today))) return false;
     // The turn is decided and paid with the mark that today's was had, before the wheel moves.
     const WheelSpin spin = WheelSpin::Draw(Pet().isCat(), Player().Coin);
-    Player().Pay(spin.Payment([today](Global& player) { player.RecordWheelGameTime(today); }));
+    spin.Pay(Player(), [today](Global& player) { player.RecordWheelGameTime(today); });
     StartRoulette(spin);
     return true;
 }
@@ -204,7 +205,7 @@ bool StateMainMenu::TryCalendar() {
 
 void StateMainMenu::GiveCalendarPresent() {
     Pet().SetCalenderEventText(CalenderEvent::GetPetTalkText());
-    CalenderEvent::GetBonusItems(Pet());
+    CalenderEvent::GetBonusItems(Pet().isCat());
 
     const Present kind = CalenderEvent::GetPresentType();
     if (kind == Present::eITEM_GOLDONLY || kind == Present::eITEM_GOLD_AND_LEAD) {

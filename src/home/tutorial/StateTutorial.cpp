@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Player.h"
 #include "frame/ui/NameEntry.h"
-#include "home/PlayerUI.h"
 #include "home/tutorial/TimedWindow.h"
 #include "home/tutorial/Tutorial.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/Global.h"
 #include "home/HomeState.h"
 
 namespace fluffin {

@@ -2,7 +2,7 @@
 
 #include "frame/MainManager.h"
 #include "frame/utility/Bearings.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 #include "platform/graphics/Camera.h"
 

@@ -3,7 +3,7 @@
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
 #include "frame/help/HelpTipsManager.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

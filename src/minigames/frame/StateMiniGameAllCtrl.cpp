@@ -7,7 +7,7 @@
 #include "frame/SceneManager.h"
 #include "frame/data/games/ItemMiniGame.h"
 #include "home/OptionWindowComp.h"
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 #include "minigames/frame/MiniGameBase.h"
 #include "minigames/frame/Refusals.h"
 #include "minigames/frame/windows/MiniGameTotal.h"

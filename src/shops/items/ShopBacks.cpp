@@ -204,11 +204,11 @@ int ShopBacks::GetAllBuyLeadPrice() {
     return total;
 }
 
-std::vector<Global::Items> ShopBacks::Basket(Consts::eItemTypes type) const {
-    std::vector<Global::Items> basket;
+void ShopBacks::Buy(Global& player, Consts::eItemTypes type, int coins, int leads) const {
+    Global::Payment payment{.coins = -coins, .leads = -leads};
     for (const ItemInfoWindow& article : m_ShopArticleList)
-        basket.push_back({type, article.Item().m_ItemCode, article.BuyNum()});
-    return basket;
+        payment.items.push_back({type, article.Item().m_ItemCode, article.BuyNum()});
+    player.Pay(payment);
 }
 
 void ShopBacks::SetAllItemAndReset() {

@@ -3,12 +3,13 @@
 #include <list>
 #include <vector>
 
-#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/ui/Scroller.h"
 #include "shops/items/ItemInfoWindow.h"
 
 namespace fluffin {
+
+class Global;
 
 class Camera;
 class ScroolBar;
@@ -37,8 +38,8 @@ public:
     int GetAllBuyLeadPrice();
     /// Silent, since the sound depends on whether the player can pay.
     bool TouchAllItemBuyButton();
-    /// The chosen numbers, for the payment of the purchase.
-    std::vector<Global::Items> Basket(Consts::eItemTypes type) const;
+    /// Pays `coins` and `leads` for the chosen numbers, which come with the payment in one write.
+    void Buy(Global& player, Consts::eItemTypes type, int coins, int leads) const;
     /// Once they are paid: tells the analytics of them and sets the numbers back to 0.
     void SetAllItemAndReset();
     void OwnerNumItemUpdate();

@@ -93,7 +93,7 @@ bool ConnectLoginWindow::CheckLoginBonus(bool isCat) {
         };
         if (m_PresentType == ePRESENT_TYPE::eWHEEL_GAME) {
             m_Spin = WheelSpin::Draw(isCat, player.Coin);
-            player.Pay(m_Spin->Payment(markDay));
+            m_Spin->Pay(player, markDay);
         } else {
             player.Pay({.coins = m_GetCoinNum, .record = markDay});
         }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/ToInt.h"
 #include "frame/data/CommonPetData.h"
@@ -81,10 +82,13 @@ WheelSpin WheelSpin::Draw(bool isCat, int coins) {
     return spin;
 }
 
-Global::Payment WheelSpin::Payment(std::function<void(Global&)> record) const {
+void WheelSpin::Pay(Global& player, std::function<void(Global&)> record) const {
     const WheelPrize& won = Prize();
-    if (won.isLead()) return {.leads = 1, .record = std::move(record)};
-    return {.items = {{won.ItemType(), won.m_ItemIndex}}, .record = std::move(record)};
+    if (won.isLead()) {
+        player.Pay({.leads = 1, .record = std::move(record)});
+    } else {
+        player.Pay({.items = {{won.ItemType(), won.m_ItemIndex}}, .record = std::move(record)});
+    }
 }
 
 int WheelLottery::DrawChip(int coins, int roll) {

@@ -3,11 +3,12 @@
 #include <array>
 #include <functional>
 
-#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "platform/core/Math.h"
 
 namespace fluffin {
+
+class Global;
 
 /// What lies on one chip of the roulette.
 struct WheelPrize {
@@ -40,8 +41,8 @@ struct WheelSpin {
 
     static WheelSpin Draw(bool isCat, int coins);
     const WheelPrize& Prize() const { return chips.at(target); }
-    /// The prize, paid together with `record`.
-    Global::Payment Payment(std::function<void(Global&)> record) const;
+    /// Pays the prize to `player`, together with `record`.
+    void Pay(Global& player, std::function<void(Global&)> record) const;
 };
 
 }  // namespace fluffin

@@ -1,8 +1,8 @@
-#include "home/MainMenuWindow.h"
+#include "hud/MainMenuWindow.h"
 
 #include "frame/consts/Screen.h"
-#include "home/GaugeLook.h"
-#include "home/window/GrowGaugeParts.h"
+#include "hud/GaugeLook.h"
+#include "hud/window/GrowGaugeParts.h"
 #include "pet/record/PetRecord.h"
 
 namespace fluffin {

@@ -1,4 +1,4 @@
-#include "home/effects/MagicStarBox.h"
+#include "hud/prizes/MagicStarBox.h"
 
 #include "frame/Controls.h"
 #include "platform/sprites/Spline.h"

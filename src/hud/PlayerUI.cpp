@@ -1,11 +1,11 @@
-#include "home/PlayerUI.h"
+#include "hud/PlayerUI.h"
 
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/consts/Screen.h"
 #include "frame/consts/ToInt.h"
-#include "home/GaugeLook.h"
-#include "home/effects/MagicStarBox.h"
+#include "hud/GaugeLook.h"
+#include "hud/prizes/MagicStarBox.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,7 +1,7 @@
 #include "frame/Global.h"
 #include "frame/consts/Pets.h"
-#include "home/MainMenuWindow.h"
-#include "home/window/GrowGaugeParts.h"
+#include "hud/MainMenuWindow.h"
+#include "hud/window/GrowGaugeParts.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -7,7 +7,7 @@
 #include "frame/consts/Pets.h"
 #include "frame/consts/Screen.h"
 #include "frame/consts/ToInt.h"
-#include "home/window/EffectObject.h"
+#include "hud/window/EffectObject.h"
 #include "platform/Host.h"
 #include "platform/core/Math.h"
 
@@ -18,7 +18,7 @@ class PetModelManager;
 class PetRecord;
 
 /// The buttons and gauges of the home screen, its sub-menu, and the show with which the pet takes a step of growth.
-/// It decides nothing: its owner polls it and feeds it. Its code lies in home/window/, one file per topic.
+/// It decides nothing: its owner polls it and feeds it. Its code lies in hud/window/, one file per topic.
 class MainMenuWindow : public Component {
 public:
     enum class eMainButtonState { eMeal, eMiniGame, eShower, eCure, eMAX };

@@ -2,8 +2,8 @@
 #include "frame/Global.h"
 #include "frame/consts/Pets.h"
 #include "frame/consts/Screen.h"
-#include "home/MainMenuWindow.h"
-#include "home/window/GrowGaugeParts.h"
+#include "hud/MainMenuWindow.h"
+#include "hud/window/GrowGaugeParts.h"
 #include "pet/record/PetRecord.h"
 #include "texts/TextKey.h"
 

@@ -1,4 +1,4 @@
-#include "home/tutorial/TutorialLayoutWindow.h"
+#include "hud/TutorialLayoutWindow.h"
 
 #include "frame/Controls.h"
 #include "frame/ConvenienceVliable.h"

@@ -1,5 +1,5 @@
 #include "frame/Controls.h"
-#include "home/MainMenuWindow.h"
+#include "hud/MainMenuWindow.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/effects/SparklingReward.h"
+#include "hud/prizes/SparklingReward.h"
 
 namespace fluffin {
 

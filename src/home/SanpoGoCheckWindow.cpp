@@ -1,4 +1,4 @@
-#include "walk/windows/SanpoGoCheckWindow.h"
+#include "home/SanpoGoCheckWindow.h"
 
 namespace fluffin {
 

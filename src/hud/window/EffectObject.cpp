@@ -1,4 +1,4 @@
-#include "home/window/EffectObject.h"
+#include "hud/window/EffectObject.h"
 
 #include "frame/MainResourceManager.h"
 

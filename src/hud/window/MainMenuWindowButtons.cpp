@@ -1,5 +1,5 @@
 #include "frame/Controls.h"
-#include "home/MainMenuWindow.h"
+#include "hud/MainMenuWindow.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {

@@ -1,7 +1,7 @@
 #include "frame/Controls.h"
 #include "frame/Global.h"
 #include "frame/TimeManager.h"
-#include "home/MainMenuWindow.h"
+#include "hud/MainMenuWindow.h"
 #include "pet/PetModelManager.h"
 #include "texts/TextKey.h"
 

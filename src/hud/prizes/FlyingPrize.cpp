@@ -1,8 +1,8 @@
-#include "home/effects/FlyingPrize.h"
+#include "hud/prizes/FlyingPrize.h"
 
 #include "frame/Controls.h"
-#include "home/effects/MagicPetFreeTicket.h"
-#include "home/effects/MagicaFuniture.h"
+#include "hud/prizes/MagicPetFreeTicket.h"
+#include "hud/prizes/MagicaFuniture.h"
 
 namespace fluffin {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "home/effects/FlyingPrize.h"
+#include "hud/prizes/FlyingPrize.h"
 
 namespace fluffin {
 

@@ -1,4 +1,4 @@
-#include "home/window/GrowGaugeParts.h"
+#include "hud/window/GrowGaugeParts.h"
 
 #include "frame/Controls.h"
 #include "frame/consts/Pets.h"
