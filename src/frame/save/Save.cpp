@@ -10,6 +10,7 @@
 #include "frame/NativePlugin.h"
 #include "frame/save/SaveFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/File.h"
@@ -52,13 +53,16 @@ std::optional<APK_VERSION> KeptVersionOf(const std::string& path, const std::str
     const std::string prefix = std::filesystem::path(path).filename().string() + ".";
     if (!file.starts_with(prefix)) return std::nullopt;
     const std::string_view text = std::string_view(file).substr(prefix.size());
-    try {
-        const APK_VERSION version = APK_VERSION::Parse(text);
-        // Only the name that a version gives itself: not "Global.bin.last", nor "Global.bin.3.1.0.damaged".
-        if (version.ToString() == text) return version;
-    } catch (const std::runtime_error&) {
-    }
-    return std::nullopt;
+    const std::vector<std::string> parts = Strings::Split(text, '.');
+    const auto isPart = [](const std::string& part) {
+        const std::optional<int> number = Strings::ParseInt(part);
+        return number && *number >= 0 && *number <= UINT8_MAX;
+    };
+    if (parts.size() != 3 || !std::ranges::all_of(parts, isPart)) return std::nullopt;
+    const APK_VERSION version = APK_VERSION::Parse(text);
+    // Only the name that a version gives itself: not "Global.bin.last", nor "Global.bin.3.1.0.damaged".
+    if (version.ToString() != text) return std::nullopt;
+    return version;
 }
 
 /// Keeps the newest `Storage::kKeptAside` copies that newer versions left of the file, as with those set aside.
