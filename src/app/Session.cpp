@@ -81,6 +81,22 @@ std::string PlayerPassword() {
     return password.isKept() ? password.value : "";
 }
 
+/// A folder, a pipe or a link in the place of the store's file or its journal is set aside, never followed, so that
+/// the store is made anew on the disk rather than kept in memory at every start.
+void SetAsideWhatBlocksTheStore() {
+    for (const std::string_view name : {"Server/server.db", "Server/server.db-journal"}) {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::symlink_status(Storage::PathOf(name), error);
+        if (error || !std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) continue;
+        std::string setAside;
+        if (Storage::SetAside(name, &setAside)) {
+            Log::Warning(fmt::format("{} is no plain file; it is set aside as {}", name, setAside));
+        } else {
+            Log::Warning(fmt::format("{} is no plain file and cannot be set aside", name));
+        }
+    }
+}
+
 std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
     server::Options options;
     options.webFolders = {Resources::WebFolder()};
@@ -97,6 +113,7 @@ std::unique_ptr<server::Server> StartServer(TimeSpan lead) {
         return server::UtcTime(std::chrono::milliseconds(ticks / (TimeSpan::kTicksPerSecond / 1000)));
     };
     if (!Storage::isWritable()) return std::make_unique<server::Server>(options);
+    SetAsideWhatBlocksTheStore();
     try {
         server::Options stored = options;
         stored.dataFolder = Storage::PathOf("Server");

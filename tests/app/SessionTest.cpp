@@ -3,11 +3,13 @@
 #include <linux/capability.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 
 #include "frame/ui/SaveNoticeWindow.h"
 #include "platform/core/Strings.h"
@@ -119,6 +121,42 @@ TEST_F(DataFolder, OnANearlyFullDiskTheSavesComeBeforeTheServersStore) {
         EXPECT_TRUE(File::Read(disk / "data/SaveData/Global.bin") != before) << "the morning was not saved";
         EXPECT_FALSE(fs::exists(disk / "data/Server/server.db-wal"));
     });
+}
+
+/// A folder, a pipe or a link in the place of the store's file or of its journal is set aside and never followed, so
+/// that the store is kept on the disk again rather than in memory at every start.
+TEST_F(DataFolder, WhatBlocksTheServersStoreIsSetAsideAndNeverFollowed) {
+    const fs::path server = Folder() / "Server";
+    const fs::path victim = Driver::ScratchFolder() / "victim";
+    struct Block {
+        const char* what;
+        const char* file;
+        std::function<void(const fs::path&)> plant;
+    };
+    const Block blocks[] = {
+        {"a folder", "server.db", [](const fs::path& at) { fs::create_directory(at); }},
+        {"a pipe", "server.db", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+        {"a link as its journal", "server.db-journal", [&](const fs::path& at) { fs::create_symlink(victim, at); }},
+    };
+    for (const Block& block : blocks) {
+        SCOPED_TRACE(block.what);
+        std::ofstream(victim) << "kept";
+        fs::remove_all(server / block.file);
+        block.plant(server / block.file);
+        Live([&] {
+            Driver game(options);
+            GetHome(game);
+        });
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(server / "server.db")));
+        const fs::file_status left = fs::symlink_status(server / block.file);
+        EXPECT_TRUE(!fs::exists(left) || fs::is_regular_file(left)) << "still in the way";
+        int setAside = 0;
+        for (const auto& entry : fs::directory_iterator(server)) {
+            setAside += entry.path().filename().string().starts_with(std::string(block.file) + ".damaged");
+        }
+        EXPECT_GE(setAside, 1);
+        EXPECT_EQ(File::Read(victim), "kept");
+    }
 }
 
 }  // namespace

@@ -187,6 +187,20 @@ TEST_F(Files, AFailedLockCostsNoSaveAndASecondGameIsStillTurnedAway) {
     EXPECT_THROW(Storage::Write("b.bin", "stale"), std::system_error);
     EXPECT_FALSE(Storage::isWritable());
     EXPECT_FALSE(Storage::Exists("b.bin"));
+    Storage::Close();
+
+    // A lock that never comes holds up the saves with its own reason, not as a refusal.
+    for (const int error : {EIO, EINTR}) {
+        File::Faults::Fail(Operation::eLock, 1, error, 100);
+        ASSERT_EQ(Storage::Open(folder), Storage::Access::eWritable);
+        try {
+            Storage::Write("c.bin", "held up");
+            ADD_FAILURE() << "written without the lock";
+        } catch (const std::system_error& failure) {
+            EXPECT_EQ(failure.code().value(), error) << failure.what();
+        }
+        Storage::Close();
+    }
     File::Faults::Clear();
 }
 

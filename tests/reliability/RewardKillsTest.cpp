@@ -233,6 +233,23 @@ std::vector<RewardPath> Paths() {
                          walker.FinishWalk();
                          game.Wait(60);
                      }});
+    // The adoption: the pet, its name and its price are the player's from the name's OK, as the purse counts down.
+    paths.push_back({"adoption",
+                     {},
+                     [](PreparedGame& game) {
+                         game.Run("tap @TouchStart\nuntil object Kind/Dog\nwait 40\ntap @Kind/Dog\nwait 30");
+                         game.Run("drag 20 -30 0 30 0\nwait 30\ntap 0 -120\nwait 10\ntap @Check/Yes\nwait 15");
+                         game.Type("Rex");
+                         game.Run("wait 2\nkey enter\nwait 2\ntap @Naming/Yes\nuntil state eMainManu\nwait 60");
+                     },
+                     [](const Driver& game) {
+                         const std::vector<Driver::Seen> seen = game.Visible();
+                         return std::ranges::any_of(seen, [](const Driver::Seen& one) { return one.text == "600"; });
+                     }});
+    paths.back().save.adjust = [](Global& player, PetModelManager& pet) {
+        player.m_TutrialFlag = Consts::eTUTORIAL_FLAG::eTUTORIAL_START;
+        pet.SetPetName("");
+    };
     for (RewardPath& path : paths) {
         if (path.save.options.clock == Driver::Options().clock) path.save.options.clock = kMonday;
     }

@@ -29,6 +29,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr const char* kGlobalPath = "SaveData/Global.bin";
 constexpr const char* kPetPath = "SaveData/PetModel.bin";
@@ -601,16 +602,35 @@ TEST_F(SaveFaults, ANewerVersionsFileIsKeptAsideBeforeThisOneSavesOverIt) {
     Seal::Open(Saved(kGlobalPath), record);
     BinaryReader reader{std::string(record)};
     reader.ReadString();
-    BinaryWriter newer;
-    newer.WriteString("3.1.0");
-    // Fields that this version does not know follow its own.
-    const std::string bytes = Seal::Sealed(
-        newer.Bytes() + std::string(record.substr(record.size() - reader.Remaining())) + "fields of 3.1.0");
+    const std::string fields(record.substr(record.size() - reader.Remaining()));
+    const auto newer = [&](const std::string& version) {
+        BinaryWriter writer;
+        writer.WriteString(version);
+        // Fields that this version does not know follow its own.
+        return Seal::Sealed(writer.Bytes() + fields + "fields of " + version);
+    };
+    const std::string bytes = newer("3.1.0");
     Storage::Write(kGlobalPath, bytes);
     Save save;
     EXPECT_EQ(LoadedCoins(save), kNewCoins);
     for (int write = 0; write < 2; ++write) save.WriteGlobal(player);
     EXPECT_EQ(Storage::Read("SaveData/Global.bin.3.1.0"), bytes);
+
+    // Of the copies that newer versions left, the three newest by version stay, as of those set aside.
+    for (const std::string version : {"3.10.0", "4.0.0", "3.2.0", "3.9.1"}) {
+        Storage::Write(kGlobalPath, newer(version));
+        Save later;
+        EXPECT_EQ(LoadedCoins(later), kNewCoins);
+        later.WriteGlobal(player);
+    }
+    std::vector<std::string> kept;
+    for (const auto& file : fs::directory_iterator(Storage::PathOf("SaveData"))) {
+        const std::string name = file.path().filename();
+        if (name.starts_with("Global.bin.") && std::isdigit(static_cast<unsigned char>(name.at(11))))
+            kept.push_back(name);
+    }
+    EXPECT_THAT(kept, UnorderedElementsAre("Global.bin.4.0.0", "Global.bin.3.10.0", "Global.bin.3.9.1"));
+    EXPECT_EQ(Storage::Read("SaveData/Global.bin.4.0.0"), newer("4.0.0"));
 }
 
 TEST_F(SaveFaults, OnlyTheNewestThreeCopiesAreKeptAsideAndARestoredFileKeepsItsSize) {

@@ -44,7 +44,7 @@ TEST(TextTest, PlaceholdersAreFilledInOrderAndSpacesKept) {
 TEST(TextTest, BothLanguagesAreCompleteAndCarryTheSameTokens) {
     SetJapanese(false);
     // Pinned, so that a key lost from texts/TextKey.h (in a merge, say) does not go unnoticed.
-    ASSERT_EQ(kTextKeyCount, 652) << "texts/TextKey.h has gained or lost a key. If that was meant, give each new key "
+    ASSERT_EQ(kTextKeyCount, 653) << "texts/TextKey.h has gained or lost a key. If that was meant, give each new key "
                                      "its English and Japanese in resources/Texts/ and set this number to the new "
                                      "count (docs/texts.md)";
     for (int key = 0; key < kTextKeyCount; ++key) {

@@ -6,6 +6,8 @@
 #include <csignal>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Locale.h"
+#include "platform/core/StartError.h"
 #include "platform/time/Clock.h"
 
 namespace fluffin {
@@ -56,7 +58,12 @@ void Serve(const Driver::Options& options, const std::filesystem::path& shot, st
         driver.reset();
         Send(out, {Life::Outcome::eQuit, Clock::Now().Ticks()});
     } catch (const std::exception& error) {
-        ReportFailure(fmt::format("{}: {}", place, error.what()), driver ? &*driver : nullptr, shot);
+        // A start that fails speaks the game's language, as the game's own does.
+        const std::string& language = options.settings.language;
+        const bool isJapanese = language.empty() ? Locale::isSystemJapanese() : language == "ja";
+        const auto* startError = dynamic_cast<const StartError*>(&error);
+        const std::string why = isJapanese && startError ? startError->Japanese() : error.what();
+        ReportFailure(fmt::format("{}: {}", place, why), driver ? &*driver : nullptr, shot);
         Send(out, {Life::Outcome::eFailed, 0});
     }
 }

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <optional>
 #include <tuple>
 
 #include "frame/NativePlugin.h"
 #include "frame/save/SaveFolder.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/files/BinaryReader.h"
 #include "platform/files/BinaryWriter.h"
 #include "platform/files/File.h"
@@ -43,6 +46,40 @@ bool isSealedFolder() {
 
 bool isNewerThan(APK_VERSION version, APK_VERSION other) {
     return std::tuple(version.Major, version.Minor, version.Micro) > std::tuple(other.Major, other.Minor, other.Micro);
+}
+
+/// The version in a name such as "Global.bin.3.1.0" beside `path`, or none for any other name.
+std::optional<APK_VERSION> KeptVersionOf(const std::string& path, const std::string& file) {
+    const std::string prefix = std::filesystem::path(path).filename().string() + ".";
+    if (!file.starts_with(prefix)) return std::nullopt;
+    const std::string_view text = std::string_view(file).substr(prefix.size());
+    const std::vector<std::string> parts = Strings::Split(text, '.');
+    const auto isPart = [](const std::string& part) {
+        const std::optional<int> number = Strings::ParseInt(part);
+        return number && *number >= 0 && *number <= UINT8_MAX;
+    };
+    if (parts.size() != 3 || !std::ranges::all_of(parts, isPart)) return std::nullopt;
+    const APK_VERSION version = APK_VERSION::Parse(text);
+    // Only the name that a version gives itself: not "Global.bin.last", nor "Global.bin.3.1.0.damaged".
+    if (version.ToString() != text) return std::nullopt;
+    return version;
+}
+
+/// Keeps the newest `Storage::kKeptAside` copies that newer versions left of the file, as with those set aside.
+void RemoveOlderKeptVersions(const std::string& path) {
+    std::vector<std::pair<APK_VERSION, std::string>> kept;
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Storage::PathOf(path).parent_path(), error)) {
+        const std::string file = entry.path().filename();
+        if (const std::optional<APK_VERSION> version = KeptVersionOf(path, file))
+            kept.emplace_back(*version, (folder / file).string());
+    }
+    std::ranges::sort(kept, [](const auto& one, const auto& other) { return isNewerThan(one.first, other.first); });
+    for (size_t at = Storage::kKeptAside; at < kept.size(); ++at) {
+        Log::Line(fmt::format("{} is removed: newer copies of {} are kept", kept[at].second, path));
+        Storage::Remove(kept[at].second);
+    }
 }
 
 /// Gives every file from before trailers its trailer, and then marks the folder, which it makes private too. Throws
@@ -297,6 +334,7 @@ void Save::i_KeepNewer(const std::string& path) {
     if (!Storage::Exists(kept)) Storage::Write(kept, newer->second.bytes);
     Log::Warning(fmt::format("{} was saved by the newer version {}; it is kept as {} before this one saves over it",
                              path, newer->second.version, kept));
+    RemoveOlderKeptVersions(path);
     m_NewerFiles.erase(newer);
 }
 

@@ -63,7 +63,9 @@ void StateMainMenu::ExecLesson(Step step) {
     case Step::eStartWalkLesson:
         m_StokeHand.Destroy();
         Main().i_PetTouchStaticOut();
-        PointAt(m_MainWindow->m_SanpoButton, kAtPetsFeet, Text(TID_TUTORIAL_009));
+        // A player who held too many leads to earn one is not told of one.
+        PointAt(m_MainWindow->m_SanpoButton, kAtPetsFeet,
+                Text(Player().GetNormalLife() > m_LessonLeads ? TID_TUTORIAL_009 : TID_TUTORIAL_048));
         mySeq = Step::eWalkLesson;
         break;
     case Step::eWalkLesson:

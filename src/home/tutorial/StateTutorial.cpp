@@ -158,27 +158,34 @@ void StateTutorial::Name() {
     m_Tutorial->m_NameInputField->Exec();
     if (m_Tutorial->TouchNameInputLeftButton()) {
         PlaySe("ITEM_BUY");
-        Hud().SetCalcCoinUpdater(Player().Coin - Price());
+        // The purse counts down to what is saved: from this frame the pet is the player's.
+        Settle();
+        Hud().SetCalcCoinUpdater(Player().Coin);
         m_Sequence = Step::ePaying;
     } else if (m_Tutorial->TouchNameInputNoButton()) {
         m_Sequence = Step::eBackToCheck;
     }
 }
 
-void StateTutorial::Adopt() {
+void StateTutorial::Settle() {
     using enum Consts::eTUTORIAL_FLAG;
-    Global& player = Player();
     PetModelManager& pet = Pet();
     pet.SetFirstContactNum();
     pet.SetPetName(m_Tutorial->m_NameInputField->Name());
     pet.SetFirstPetModel(SetIdNum);
     pet.RequestItemFirstRottery();
+    // The pet stays out of sight until the home shows it.
+    pet.SetPetModelVisible(false);
     // The pet is saved first: a kill before the payment leaves a pet, around which the record is made anew.
     pet.i_SavePetData();
-    player.Pay({.coins = -Price(), .items = i_BeginningSetItem(), .record = [](Global& paid) {
-                    if (paid.m_TutrialFlag == eTUTORIAL_PET_SELECT) paid.m_TutrialFlag = eTUTORIAL_TUTORIAL_END;
-                }});
+    Player().Pay({.coins = -Price(), .items = i_BeginningSetItem(), .record = [](Global& paid) {
+                      if (paid.m_TutrialFlag == eTUTORIAL_PET_SELECT) paid.m_TutrialFlag = eTUTORIAL_TUTORIAL_END;
+                  }});
+}
 
+void StateTutorial::Adopt() {
+    Global& player = Player();
+    Pet().Respone();
     Hud().SetDirectCoinTextUpdater(player.Coin);
     Hud().DefaultMode();
     Hud().SetHidePosition();

@@ -46,6 +46,8 @@ private:
     void ChooseBreed();
     void Check();
     void Name();
+    /// Pays for the pet and saves it with its name, as the name's OK is tapped.
+    void Settle();
     void Adopt();
     int Price() const;
 

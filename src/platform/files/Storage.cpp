@@ -23,6 +23,8 @@ fs::path g_Folder;
 int g_Lock = -1;
 /// The folder can be written, but its lock could not be taken yet: each write tries again first.
 bool g_isLockDue = false;
+/// Why the lock could not be taken the last time, as an errno; 0 once it is taken.
+int g_LockError = 0;
 
 constexpr int kLockAttempts = 4;
 constexpr std::chrono::milliseconds kFirstLockRetryDelay{5};
@@ -46,7 +48,8 @@ int TakeLock(int attempts) {
         if (g_Lock >= 0 || error == EWOULDBLOCK) break;
         if (attempt < attempts) std::this_thread::sleep_for(delay);
     }
-    return g_Lock >= 0 ? 0 : error;
+    g_LockError = g_Lock >= 0 ? 0 : error;
+    return g_LockError;
 }
 
 /// Whether this game may change the folder now: it holds the lock, or has just taken the one that was due.
@@ -58,6 +61,12 @@ bool isLocked() {
     if (error == EWOULDBLOCK)
         Log::Warning(fmt::format("Another game has taken {}, so nothing more is saved.", g_Folder.string()));
     return g_Lock >= 0;
+}
+
+/// Thrown where the folder may not be changed now, with the lock's own failure (an I/O error, say) if it had one.
+[[noreturn]] void RefuseWrite() {
+    const int error = g_isLockDue && g_LockError != 0 && g_LockError != EWOULDBLOCK ? g_LockError : EACCES;
+    throw std::system_error(error, std::generic_category(), "the data folder cannot be written");
 }
 
 /// Moves the file to its last generation, if it has one to move, and its whole new generation to its name.
@@ -123,6 +132,7 @@ void Close() {
     if (g_Lock >= 0) close(g_Lock);
     g_Lock = -1;
     g_isLockDue = false;
+    g_LockError = 0;
     g_Folder.clear();
 }
 
@@ -152,7 +162,7 @@ std::optional<std::string> Read(std::string_view name, int& error, uint64_t cap)
 }
 
 void Write(std::string_view name, std::string_view bytes, Keep keep) {
-    if (!isLocked()) throw std::system_error(EACCES, std::generic_category(), "the data folder cannot be written");
+    if (!isLocked()) RefuseWrite();
     CreatePrivateFolders(PathOf(name).parent_path());
     // A new generation that is left over from a failed write is replaced: these bytes are newer.
     File::WriteSynced(PathOf(NewGenerationOf(name)), bytes, File::IfExists::eReplace);
@@ -160,7 +170,7 @@ void Write(std::string_view name, std::string_view bytes, Keep keep) {
 }
 
 void Promote(std::string_view name) {
-    if (!isLocked()) throw std::system_error(EACCES, std::generic_category(), "the data folder cannot be written");
+    if (!isLocked()) RefuseWrite();
     Replace(name, true);
 }
 
