@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "frame/Global.h"
 #include "fuzz/FuzzTarget.h"
 #include "online/ads/LoadAdsManager.h"
 #include "online/backend/MyMobileBackEnd.h"

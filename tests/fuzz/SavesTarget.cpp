@@ -1,3 +1,4 @@
+#include "frame/Global.h"
 #include "frame/NativePlugin.h"
 #include "fuzz/FuzzTarget.h"
 #include "minigames/frame/HighScoreDate.h"
