@@ -39,19 +39,24 @@ std::string NetworkOf(const std::string& address) {
     return std::string(text) + "/24";
 }
 
-Allowances::Seconds Allowances::Take(const std::vector<Claim>& claims) {
-    const auto now = Clock::now();
-    const std::scoped_lock lock(m_Mutex);
-    // Nothing is kept for a refused claim, so that refusals cost no memory.
+Allowances::Seconds Allowances::Until(const std::vector<Claim>& claims, double level, Clock::time_point now) const {
     Seconds wait{0};
     for (const Claim& claim : claims) {
         const auto allowance = m_Left.find(claim.key);
         if (claim.rate.burst <= 0 || allowance == m_Left.end()) continue;
         const double left = Level(claim.rate, allowance->second.left, now - allowance->second.time);
-        if (left >= 1) continue;
-        const Seconds refill = claim.rate.perSecond > 0 ? Seconds((1 - left) / claim.rate.perSecond) : kLongestWait;
+        if (left >= level) continue;
+        const Seconds refill = claim.rate.perSecond > 0 ? Seconds((level - left) / claim.rate.perSecond) : kLongestWait;
         wait = std::max(wait, std::min(refill, kLongestWait));
     }
+    return wait;
+}
+
+Allowances::Seconds Allowances::Take(const std::vector<Claim>& claims) {
+    const auto now = Clock::now();
+    const std::scoped_lock lock(m_Mutex);
+    // Nothing is kept for a refused claim, so that refusals cost no memory.
+    const Seconds wait = Until(claims, 1, now);
     if (wait > Seconds(0)) return wait;
     if (m_Left.size() >= kMostKeys) Forget(now);
     for (const Claim& claim : claims) {
@@ -81,16 +86,7 @@ bool Allowances::isWhole(const std::vector<Claim>& claims) {
 Allowances::Seconds Allowances::Owed(const std::vector<Claim>& claims) {
     const auto now = Clock::now();
     const std::scoped_lock lock(m_Mutex);
-    Seconds wait{0};
-    for (const Claim& claim : claims) {
-        const auto allowance = m_Left.find(claim.key);
-        if (claim.rate.burst <= 0 || allowance == m_Left.end()) continue;
-        const double left = Level(claim.rate, allowance->second.left, now - allowance->second.time);
-        if (left > 0) continue;
-        const Seconds refill = claim.rate.perSecond > 0 ? Seconds(-left / claim.rate.perSecond) : kLongestWait;
-        wait = std::max(wait, std::min(refill, kLongestWait));
-    }
-    return wait;
+    return Until(claims, 0, now);
 }
 
 void Allowances::Charge(const std::vector<Claim>& claims, double amount) {

@@ -47,6 +47,8 @@ private:
     };
 
     Allowance& Refilled(const Claim& claim, Clock::time_point now);
+    /// How long until every claim's allowance is back at `level`; the mutex is held.
+    Seconds Until(const std::vector<Claim>& claims, double level, Clock::time_point now) const;
     void Forget(Clock::time_point now);
 
     std::mutex m_Mutex;

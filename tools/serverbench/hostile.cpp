@@ -25,6 +25,7 @@
 #include <map>
 #include <thread>
 
+#include "ServerProcess.h"
 #include "Version.h"
 #include "server/Store.h"
 
@@ -38,71 +39,13 @@ using namespace std::chrono_literals;
 const httplib::Headers kKeys = {{"X-Application-Key", "fluffin-application"}, {"X-Client-Key", "fluffin-client"}};
 constexpr int kPlainRequests = 40;
 constexpr auto kPlainGap = 125ms;
+/// The name of the servers' store folders.
+constexpr const char* kName = "fluffin-hostile";
 constexpr int kReaders = 500;
 constexpr int kReaderAddresses = 50;
 /// A find gives at most a hundred objects, each of one full body.
 constexpr int kLargeObjects = 100;
 constexpr size_t kLargeField = 16'300;
-
-/// What a server process is started with beyond its defaults.
-struct Setting {
-    /// `FLUFFIN_*` variables, which a server that does not know them ignores.
-    std::vector<std::pair<std::string, std::string>> environment;
-    /// The file descriptors that it may open, soft and hard; zero for this process's own.
-    rlim_t descriptors = 0;
-};
-
-/// A fluffin-server in a process of its own, on a free loopback port and a store of its own.
-class ServerProcess {
-public:
-    /// On a store made beforehand by `prepare`, if given.
-    explicit ServerProcess(const std::string& program, const std::function<void(const fs::path&)>& prepare = {},
-                           const Setting& setting = {}) {
-        m_Data = fs::temp_directory_path() / fmt::format("fluffin-hostile-{}", getpid());
-        if (prepare) prepare(m_Data);
-        int output[2];
-        if (pipe(output) != 0) throw std::runtime_error("no pipe");
-        m_Id = fork();
-        if (m_Id == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            close(output[0]);
-            for (const auto& [name, value] : setting.environment) setenv(name.c_str(), value.c_str(), 1);
-            const rlimit limit{setting.descriptors, setting.descriptors};
-            if (setting.descriptors > 0) setrlimit(RLIMIT_NOFILE, &limit);
-            execl(program.c_str(), program.c_str(), "--listen", "127.0.0.1:0", "--data", m_Data.c_str(), nullptr);
-            _exit(127);
-        }
-        close(output[1]);
-        std::string line;
-        char letter = 0;
-        while (read(output[0], &letter, 1) == 1 && letter != '\n') line += letter;
-        close(output[0]);
-        const size_t colon = line.rfind(':');
-        if (!line.starts_with("Listening on ") || colon == std::string::npos)
-            throw std::runtime_error("the server did not start: " + line);
-        m_Port = std::stoi(line.substr(colon + 1));
-    }
-    ~ServerProcess() {
-        kill(m_Id, SIGTERM);
-        waitpid(m_Id, nullptr, 0);
-        fs::remove_all(m_Data);
-    }
-
-    int Port() const { return m_Port; }
-    /// Its resident memory in megabytes.
-    double Megabytes() const {
-        std::ifstream status(fmt::format("/proc/{}/status", m_Id));
-        for (std::string line; std::getline(status, line);) {
-            if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-        }
-        return 0;
-    }
-
-private:
-    fs::path m_Data;
-    pid_t m_Id = -1;
-    int m_Port = 0;
-};
 
 /// A non-blocking connection to the server from 127.0.0.`host`, or -1.
 int Connect(int port, int host, int receiveBuffer = 0) {
@@ -304,9 +247,9 @@ std::string SignInRequest(const std::string& name, const std::string& password) 
 
 void MeasureSignInsBehindAProxy(const std::string& program) {
     for (const bool isTrusted : {false, true}) {
-        Setting setting;
+        ServerStart setting;
         if (isTrusted) setting.environment = {{"FLUFFIN_TRUSTED_PROXY", fmt::format("127.0.0.{}", kProxyHost)}};
-        const ServerProcess server(program, {}, setting);
+        const ServerProcess server(program, kName, setting);
         const Proxy proxy(server.Port(), kProxyHost);
         // The players signed up before, each from a network of its own; they sign in through the proxy from theirs.
         const int players = 5 + kHonestSignIns;
@@ -359,7 +302,7 @@ constexpr auto kFloodTime = 20s;
 // Failed sign-ins for made-up names from 60 networks, each from an address of its own, while a player signs in once a
 // second from another; then neighbours in the player's /24 spend its failures, and one of them keeps on guessing.
 void MeasureSignInFlood(const std::string& program) {
-    const ServerProcess server(program);
+    const ServerProcess server(program, kName);
     constexpr int kPlayerHost = (250 << 8) | 1;
     const std::string signUp = Json{{"userName", "player"}, {"password", "right"}, {"publicRead", true}}.dump();
     if (StatusOf(Exchange(server.Port(), kPlayerHost, Request("POST /api/users", signUp))) != 201)
@@ -446,17 +389,18 @@ void MeasureHeavyFinds(const std::string& program) {
     for (const auto& [connections, addresses] : {std::pair(90, 3), std::pair(100, 100)}) {
         // Gathered straight in the store: what one user may gather through anonymous sessions handed over at sign-in.
         std::string token;
-        const ServerProcess server(program, [&token](const fs::path& folder) {
-            fluffin::server::Store store(folder);
-            const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-            const fluffin::server::Store::Session session = store.NewAnonymousSession(now);
-            token = session.token;
-            Json object = {{"Text", std::string(kLargeField, 'x')}};
-            for (const char* field : {"a", "b", "c", "d", "e", "f", "g", "h"}) object[field] = 1;
-            store.Data().Together([&] {
-                for (int i = 0; i < kGathered; ++i) store.Create("Gathered", object, session.owner, now);
-            });
-        });
+        const ServerProcess server(
+            program, kName, {.prepare = [&token](const fs::path& folder) {
+                fluffin::server::Store store(folder);
+                const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+                const fluffin::server::Store::Session session = store.NewAnonymousSession(now);
+                token = session.token;
+                Json object = {{"Text", std::string(kLargeField, 'x')}};
+                for (const char* field : {"a", "b", "c", "d", "e", "f", "g", "h"}) object[field] = 1;
+                store.Data().Together([&] {
+                    for (int i = 0; i < kGathered; ++i) store.Create("Gathered", object, session.owner, now);
+                });
+            }});
         // Eight conditions, the last of which nothing meets.
         const std::string where = R"({"a":1,"b":1,"c":1,"d":1,"e":1,"f":1,"g":1,"h":2})";
         const std::string find =
@@ -519,7 +463,7 @@ private:
 
 void MeasureDescriptors(const std::string& program) {
     for (const auto& [count, addresses] : {std::pair(6'000, 300), std::pair(27'000, 900)}) {
-        const ServerProcess server(program, {}, {.descriptors = 4'096});
+        const ServerProcess server(program, kName, {.descriptors = 4'096});
         std::vector<double> times;
         int failures = 0;
         {
@@ -540,7 +484,7 @@ void MeasureDrippers(const std::string& program) {
         // From one address and from 50 most are turned away at once; from as many addresses as connections, the
         // server holds them all.
         for (const int addresses : {1, kReaderAddresses, count}) {
-            const ServerProcess server(program);
+            const ServerProcess server(program, kName);
             std::vector<double> times;
             int failures = 0;
             {
@@ -561,14 +505,16 @@ void MeasureDrippers(const std::string& program) {
 void MeasureUnreadAnswers(const std::string& program) {
     // Stored straight in the store, since a client may not write so much so fast.
     std::string token;
-    const ServerProcess server(program, [&token](const fs::path& folder) {
-        fluffin::server::Store store(folder);
-        const auto now = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
-        const fluffin::server::Store::Session session = store.NewAnonymousSession(now);
-        token = session.token;
-        const Json page = {{"Kind", "page"}, {"Text", std::string(kLargeField, 'x')}};
-        for (int i = 0; i < kLargeObjects; ++i) store.Create("Page", page, session.owner, now);
-    });
+    const ServerProcess server(program, kName, {.prepare = [&token](const fs::path& folder) {
+                                   fluffin::server::Store store(folder);
+                                   const auto now =
+                                       std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+                                   const fluffin::server::Store::Session session = store.NewAnonymousSession(now);
+                                   token = session.token;
+                                   const Json page = {{"Kind", "page"}, {"Text", std::string(kLargeField, 'x')}};
+                                   for (int i = 0; i < kLargeObjects; ++i)
+                                       store.Create("Page", page, session.owner, now);
+                               }});
     httplib::Client client("127.0.0.1", server.Port());
     httplib::Headers headers = kKeys;
     headers.emplace("X-Session-Token", token);
@@ -581,7 +527,7 @@ void MeasureUnreadAnswers(const std::string& program) {
         "X-Session-Token: {}\r\n\r\n",
         path, token);
 
-    const double before = server.Megabytes();
+    const double before = server.ResidentMegabytes();
     std::vector<int> readers;
     for (int i = 0; i < kReaders; ++i) readers.push_back(Connect(server.Port(), 2 + i % kReaderAddresses, 4096));
     std::vector<size_t> sent(readers.size(), 0);
@@ -592,7 +538,7 @@ void MeasureUnreadAnswers(const std::string& program) {
             const ssize_t count = send(readers[i], request.data() + sent[i], request.size() - sent[i], MSG_NOSIGNAL);
             if (count > 0) sent[i] += count;
         }
-        peak = std::max(peak, server.Megabytes());
+        peak = std::max(peak, server.ResidentMegabytes());
         std::this_thread::sleep_for(20ms);
     }
     // What each was answered, from the start of what reached it.
@@ -607,7 +553,7 @@ void MeasureUnreadAnswers(const std::string& program) {
     fmt::print(
         "server: {} clients leaving a {:.1f} MB answer unread, RSS {:.0f} MB before, {:.0f} MB at the peak, "
         "{:.0f} MB 5 s after they left; answers {}\n",
-        kReaders, static_cast<double>(answer->body.size()) / 1e6, before, peak, server.Megabytes(),
+        kReaders, static_cast<double>(answer->body.size()) / 1e6, before, peak, server.ResidentMegabytes(),
         fmt::join(statuses, ", "));
 }
 

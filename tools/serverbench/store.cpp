@@ -18,6 +18,7 @@
 #include <mutex>
 #include <thread>
 
+#include "ServerProcess.h"
 #include "server/Database.h"
 
 namespace {
@@ -27,65 +28,12 @@ using Clock = std::chrono::steady_clock;
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
+/// The name of the servers' store folders.
+constexpr const char* kName = "fluffin-store-bench";
 constexpr int kNetworks = 300;
 constexpr int kAttackers = 24;
 constexpr const char* kPlayer = "1111111111";
 constexpr const char* kPassword = "a-long-random-password-of-the-game's";
-
-/// A fluffin-server in a process of its own, on a free loopback port and a store of its own.
-class ServerProcess {
-public:
-    /// `FLUFFIN_*` variables in `environment`, which a server that does not know them ignores.
-    ServerProcess(const std::string& program, const std::vector<std::string>& flags = {},
-                  const std::vector<std::pair<std::string, std::string>>& environment = {}) {
-        m_Data = fs::temp_directory_path() / fmt::format("fluffin-store-bench-{}", getpid());
-        fs::remove_all(m_Data);
-        std::vector<std::string> arguments = {program, "--listen", "127.0.0.1:0", "--data", m_Data.string()};
-        arguments.insert(arguments.end(), flags.begin(), flags.end());
-        int output[2];
-        if (pipe(output) != 0) throw std::runtime_error("no pipe");
-        m_Id = fork();
-        if (m_Id == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            close(output[0]);
-            for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-            std::vector<char*> pointers;
-            for (std::string& argument : arguments) pointers.push_back(argument.data());
-            pointers.push_back(nullptr);
-            execv(program.c_str(), pointers.data());
-            _exit(127);
-        }
-        close(output[1]);
-        std::string line;
-        char letter = 0;
-        while (read(output[0], &letter, 1) == 1 && letter != '\n') line += letter;
-        close(output[0]);
-        const size_t colon = line.rfind(':');
-        if (!line.starts_with("Listening on ") || colon == std::string::npos)
-            throw std::runtime_error("the server did not start: " + line);
-        m_Port = std::stoi(line.substr(colon + 1));
-    }
-    ~ServerProcess() {
-        kill(m_Id, SIGTERM);
-        waitpid(m_Id, nullptr, 0);
-        fs::remove_all(m_Data);
-    }
-
-    int Port() const { return m_Port; }
-    const fs::path& Data() const { return m_Data; }
-    /// The size of the database, not counting its journal.
-    double Megabytes() const {
-        std::error_code ignored;
-        return static_cast<double>(fs::file_size(m_Data / "server.db", ignored)) / 1e6;
-    }
-
-private:
-    fs::path m_Data;
-    pid_t m_Id = -1;
-    int m_Port = 0;
-};
 
 /// 127.0.0.0/8 holds many networks: network `n` is one /24 of it, and `host` an address in it.
 uint32_t AddressOf(int network, int host) {
@@ -194,7 +142,8 @@ std::map<int, int> AccountFlood(int port, int networks, size_t size, Clock::dura
 
 // On a server of its own for each size, since refused writes spend the networks' allowances too.
 void MeasureFullStore(const std::string& program, int megabytes, size_t size) {
-    const ServerProcess server(program, {"--most-megabytes", std::to_string(megabytes)});
+    const ServerProcess server(program, kName,
+                               {.flags = {"--most-megabytes", std::to_string(megabytes)}, .isQuiet = true});
     const Json account = {{"userName", kPlayer}, {"password", kPassword}, {"publicRead", true}};
     Exchange(server.Port(), kPlayerAddress, "POST /api/users", account.dump());
     const auto signInNow = [&] {
@@ -217,7 +166,7 @@ void MeasureFullStore(const std::string& program, int megabytes, size_t size) {
         "store: --most-megabytes {}, anonymous writes of {} bytes from {} networks for {:.1f} s: {}; store "
         "{:.1f} MB; then {}\n",
         megabytes, size, kNetworks, std::chrono::duration<double>(Clock::now() - start).count(), Tally(statuses),
-        server.Megabytes(), signInNow());
+        server.StoreMegabytes(), signInNow());
     std::fflush(stdout);
     if (size > 8'000) return;
     for (const size_t written : {16'300, 1'000}) {
@@ -225,23 +174,23 @@ void MeasureFullStore(const std::string& program, int megabytes, size_t size) {
         fmt::print(
             "store: --most-megabytes {}, then strangers' sign-ups and writes of {} bytes: {}; store {:.1f} MB; "
             "then {}\n",
-            megabytes, written, Tally(byAccounts), server.Megabytes(), signInNow());
+            megabytes, written, Tally(byAccounts), server.StoreMegabytes(), signInNow());
         std::fflush(stdout);
     }
 }
 
 void MeasureAnonymousFill(const std::string& program, size_t size) {
-    const ServerProcess server(program);
+    const ServerProcess server(program, kName, {.isQuiet = true});
     const auto start = Clock::now();
     const std::map<int, int> statuses = Flood(server.Port(), kNetworks, size, 30'000, 60s);
     fmt::print("store: {} networks sending 30,000 anonymous writes of {} bytes for {:.1f} s: {}; store {:.0f} MB\n",
                kNetworks, size, std::chrono::duration<double>(Clock::now() - start).count(), Tally(statuses),
-               server.Megabytes());
+               server.StoreMegabytes());
 }
 
 // Wrong passwords on the player's name, one a second, each from a /24 of its own; the player signs in now and then.
 void MeasureLockOut(const std::string& program) {
-    const ServerProcess server(program);
+    const ServerProcess server(program, kName, {.isQuiet = true});
     const Json account = {{"userName", kPlayer}, {"password", kPassword}, {"publicRead", true}};
     Exchange(server.Port(), kPlayerAddress, "POST /api/users", account.dump());
     std::atomic<bool> isOver = false;
@@ -268,7 +217,7 @@ void MeasureLockOut(const std::string& program) {
 // Each trial: an anonymous session writes once, then writes with its token, a millisecond or two apart, while it signs
 // up; every write that got 201 must be the user's.
 void MeasureSignUpRace(const std::string& program) {
-    const ServerProcess server(program);
+    const ServerProcess server(program, kName, {.isQuiet = true});
     int acknowledged = 0, found = 0, refused = 0;
     for (int trial = 0; trial < 30; ++trial) {
         const uint32_t from = AddressOf(trial, 2);
@@ -303,7 +252,7 @@ void MeasureSignUpRace(const std::string& program) {
 // Each write from a player of its own, so that no limit of a player's writes counts. The damage lies in the middle of
 // the records, where the writes that follow need not look.
 void MeasureDamage(const std::string& program) {
-    const ServerProcess server(program, {}, {{"FLUFFIN_CHECK_EVERY", "1"}});
+    const ServerProcess server(program, kName, {.environment = {{"FLUFFIN_CHECK_EVERY", "1"}}, .isQuiet = true});
     const std::string page = Json{{"Kind", "page"}, {"p", std::string(3000, 'x')}}.dump();
     std::vector<std::pair<uint32_t, std::string>> players;
     for (int i = 0; i < 90; ++i) {
