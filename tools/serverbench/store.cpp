@@ -14,6 +14,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -88,56 +89,52 @@ std::string Tally(const std::map<int, int>& statuses) {
     return text.empty() ? "none" : text;
 }
 
-/// Anonymous writes of `size` bytes from every network, each without a session of its own, as fast as the attackers
-/// go, until `writes` have been sent or `time` has passed.
-std::map<int, int> Flood(int port, int networks, size_t size, int writes, Clock::duration time) {
-    const std::string body = Json{{"p", std::string(size, 'x')}}.dump();
+/// The attackers' threads take the attacks 0, 1, 2 … in turn until `count` are taken or `time` has passed; each attack
+/// gives the statuses of its requests through `tell`. Gives how many of each status there were.
+std::map<int, int> Attack(
+    int count, Clock::duration time,
+    const std::function<void(int attack, Clock::time_point end, const std::function<void(int)>& tell)>& attack) {
     std::atomic<int> next = 0;
     std::mutex mutex;
     std::map<int, int> statuses;
+    const auto tell = [&](int status) {
+        const std::scoped_lock lock(mutex);
+        ++statuses[status];
+    };
     const auto end = Clock::now() + time;
     std::vector<std::thread> attackers;
     for (int a = 0; a < kAttackers; ++a) {
         attackers.emplace_back([&] {
-            for (int i; (i = next++) < writes && Clock::now() < end;) {
-                const int status =
-                    Exchange(port, AddressOf(i % networks, 10 + i / networks % 200), "POST /api/classes/Junk", body)
-                        .status;
-                const std::scoped_lock lock(mutex);
-                ++statuses[status];
-            }
+            for (int i; (i = next++) < count && Clock::now() < end;) attack(i, end, tell);
         });
     }
     for (std::thread& attacker : attackers) attacker.join();
     return statuses;
 }
 
+/// Anonymous writes of `size` bytes from every network, each without a session of its own, as fast as the attackers
+/// go, until `writes` have been sent or `time` has passed.
+std::map<int, int> Flood(int port, int networks, size_t size, int writes, Clock::duration time) {
+    const std::string body = Json{{"p", std::string(size, 'x')}}.dump();
+    return Attack(writes, time, [&](int i, Clock::time_point, const std::function<void(int)>& tell) {
+        tell(Exchange(port, AddressOf(i % networks, 10 + i / networks % 200), "POST /api/classes/Junk", body).status);
+    });
+}
+
 /// Strangers who sign up, one on each network in turn, and write `size` bytes at a time with their accounts until they
 /// are refused.
 std::map<int, int> AccountFlood(int port, int networks, size_t size, Clock::duration time) {
     const std::string body = Json{{"p", std::string(size, 'x')}}.dump();
-    std::atomic<int> next = 0;
-    std::mutex mutex;
-    std::map<int, int> statuses;
-    const auto end = Clock::now() + time;
-    std::vector<std::thread> attackers;
-    for (int a = 0; a < kAttackers; ++a) {
-        attackers.emplace_back([&] {
-            for (int i; (i = next++) < networks * 20 && Clock::now() < end;) {
-                const uint32_t from = AddressOf(i % networks, 10 + i / networks % 200);
-                const Json account = {{"userName", fmt::format("stranger{}", i)}, {"password", kPassword}};
-                const Answer signedUp = Exchange(port, from, "POST /api/users", account.dump());
-                const std::string token = signedUp.body.value("sessionToken", "");
-                for (int status = signedUp.status; status == 201 && Clock::now() < end;) {
-                    status = Exchange(port, from, "POST /api/classes/Junk", body, token).status;
-                    const std::scoped_lock lock(mutex);
-                    ++statuses[status];
-                }
-            }
-        });
-    }
-    for (std::thread& attacker : attackers) attacker.join();
-    return statuses;
+    return Attack(networks * 20, time, [&](int i, Clock::time_point end, const std::function<void(int)>& tell) {
+        const uint32_t from = AddressOf(i % networks, 10 + i / networks % 200);
+        const Json account = {{"userName", fmt::format("stranger{}", i)}, {"password", kPassword}};
+        const Answer signedUp = Exchange(port, from, "POST /api/users", account.dump());
+        const std::string token = signedUp.body.value("sessionToken", "");
+        for (int status = signedUp.status; status == 201 && Clock::now() < end;) {
+            status = Exchange(port, from, "POST /api/classes/Junk", body, token).status;
+            tell(status);
+        }
+    });
 }
 
 // On a server of its own for each size, since refused writes spend the networks' allowances too.
