@@ -14,6 +14,7 @@
 #include "frame/ui/SaveNoticeWindow.h"
 #include "pet/PetModelManager.h"
 #include "reliability/Ordeal.h"
+#include "support/SharedWithChildren.h"
 
 namespace fluffin {
 namespace {
@@ -32,8 +33,6 @@ struct Progress {
 
 class Kills : public Ordeal {
 protected:
-    ~Kills() override { munmap(&progress, sizeof progress); }
-
     [[noreturn]] void PlayAndSaveForEver() {
         Driver game(options);
         progress.isPlaying = true;
@@ -82,8 +81,8 @@ protected:
         progress.finished = playerNumber = petNumber = progress.begun;
     }
 
-    Progress& progress =
-        *new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress;
+    SharedWithChildren<Progress> m_Progress;
+    Progress& progress = *m_Progress;
 
 private:
     RandomGenerator m_Random{options.seed};

@@ -21,6 +21,7 @@
 #include "reliability/Ordeal.h"
 #include "shops/prizes/ConnectLoginRecord.h"
 #include "support/Gamer.h"
+#include "support/SharedWithChildren.h"
 #include "support/Walker.h"
 
 namespace fluffin {
@@ -261,12 +262,6 @@ std::vector<RewardPath> Paths() {
 /// player held at the frame of the kill or the quit: a reward shown is saved.
 class RewardKills : public testing::TestWithParam<RewardPath> {
 protected:
-    RewardKills() {
-        void* shared = mmap(nullptr, sizeof(Trace), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        trace = new (shared) Trace;
-    }
-    ~RewardKills() override { munmap(trace, sizeof(Trace)); }
-
     /// A new data folder each time, which the prepared game fills.
     void Prepare() const {
         fs::remove_all(m_Folder);
@@ -328,7 +323,8 @@ protected:
         return trace->holdings.at(0);
     }
 
-    Trace* trace;
+    SharedWithChildren<Trace> m_Trace;
+    Trace* trace = m_Trace.get();
 
 private:
     fs::path m_Folder = Driver::ScratchFolder();

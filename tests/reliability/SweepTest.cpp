@@ -14,6 +14,7 @@
 #include "reliability/Holdings.h"
 #include "reliability/Ordeal.h"
 #include "support/Gamer.h"
+#include "support/SharedWithChildren.h"
 #include "support/Walker.h"
 
 namespace fluffin {
@@ -161,12 +162,6 @@ struct Fault {
 /// then plays one life again from its copy with one fault, and starts the game once more to see what it holds.
 class Sweep : public testing::TestWithParam<int> {
 protected:
-    Sweep() {
-        void* shared = mmap(nullptr, sizeof(Record), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        record = new (shared) Record;
-    }
-    ~Sweep() override { munmap(record, sizeof(Record)); }
-
     static Driver::Options OptionsOf(const Life& life, const fs::path& folder, int index) {
         Driver::Options options;
         options.settings.dataFolder = folder;
@@ -227,7 +222,8 @@ protected:
         fs::copy(from, to, fs::copy_options::recursive);
     }
 
-    Record* record;
+    SharedWithChildren<Record> m_Record;
+    Record* record = m_Record.get();
 };
 
 struct Tally {
