@@ -406,7 +406,12 @@ TEST_F(ServerTest, SignInsTakeNoMoreThanTheirShareOfTheWorkers) {
 }
 
 TEST_F(ServerTest, FailedSignInsCountAgainstTheGuesserAndNeverKeepTheOwnerOut) {
-    Start({.limits = {.failedSignInsPerAddress = {2, 1e-3}, .failedSignInsPerNetwork = {3, 1e-3}}});
+    // No budget of work: on a slow machine the owner's many hashes could spend it, which is not what is tested here.
+    Start({.limits = {.failedSignInsPerAddress = {2, 1e-3},
+                      .failedSignInsPerNetwork = {3, 1e-3},
+                      .workPerSession = {},
+                      .workPerAddress = {},
+                      .workPerNetwork = {}}});
     NewPlayer("1111111111", "RIGHT");
     const auto logIn = [&](const std::string& from, const std::string& password) {
         const std::string body = server::Json{{"userName", "1111111111"}, {"password", password}}.dump();
