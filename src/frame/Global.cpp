@@ -122,4 +122,20 @@ std::string Global::GetPlayStartDate() const {
     return fmt::format("{}/{} {:02}:{:02}", start.Month(), start.Day(), start.Hour(), start.Minute());
 }
 
+namespace Lessons {
+
+bool AnyShown(int flags) {
+    return Global::GetInstance().IsFirstTimeTutorial(flags);
+}
+
+bool AllShown(int flags) {
+    return (Global::GetInstance().m_FirstTimeTutorialFlags & flags) == flags;
+}
+
+void MarkShown(int flags) {
+    Global::GetInstance().SetFirstTimeTutotial(flags);
+}
+
+}  // namespace Lessons
+
 }  // namespace fluffin

@@ -10,34 +10,35 @@
 #include "frame/consts/MiniGames.h"
 #include "frame/consts/Pets.h"
 #include "frame/consts/Player.h"
+#include "frame/player/Lessons.h"
+#include "frame/player/Purse.h"
 #include "frame/save/IBinarySaveAble.h"
 #include "platform/core/Math.h"
 #include "platform/time/Clock.h"
 
 namespace fluffin {
 
-/// The player's state and the record of "Global.bin". Everybody reads and writes its fields directly.
-/// Its code lies in frame/player/, one file per topic.
+/// The player's state and the record of "Global.bin". Whoever needs its fields reads and writes them directly; code
+/// that needs only the player's holdings or lessons goes through frame/player/Purse.h or Lessons.h instead, and is not
+/// rebuilt for a new field. Its code lies in frame/player/, one file per topic.
 class Global : public IBinarySaveAble {
 public:
-    /// The bits of `m_FirstTimeTutorialFlags`. A set bit means that the lesson has been shown.
-    enum eTUTORIAL_FLAG {
-        HOMEMENU_TUTORIAL = 1 << 0,
-        OSAMPO_TUTORIAL = 1 << 1,
-        FOOD_TUTORIAL = 1 << 2,
-        DRUG_TUTORIAL = 1 << 3,
-        TOYS_TUTORIAL = 1 << 4,
-        BATH_TUTORIAL = 1 << 5,
-        NEW_OSAMPO_TUTORIAL = 1 << 6,
-        NEW_EAT_TUTORIAL = 1 << 7,
-        GAMECENTER_TUTORIAL = 1 << 8,
-        LAYOUT_TUTORIAL = 1 << 9,
-        FREE_PET_TICKET_1 = 1 << 10,
-        FREE_PET_TICKET_2 = 1 << 11,
-        GAMECENTER_FREE_2 = 1 << 12,
-        SPOTTHEBREAK_TUTORIAL = 1 << 13,
-        FRIEND_TUTORIAL = 1 << 14,
-    };
+    /// The bits of `m_FirstTimeTutorialFlags`, under the names that the record's code has always used.
+    static constexpr Lessons::eFlag HOMEMENU_TUTORIAL = Lessons::HOMEMENU_TUTORIAL;
+    static constexpr Lessons::eFlag OSAMPO_TUTORIAL = Lessons::OSAMPO_TUTORIAL;
+    static constexpr Lessons::eFlag FOOD_TUTORIAL = Lessons::FOOD_TUTORIAL;
+    static constexpr Lessons::eFlag DRUG_TUTORIAL = Lessons::DRUG_TUTORIAL;
+    static constexpr Lessons::eFlag TOYS_TUTORIAL = Lessons::TOYS_TUTORIAL;
+    static constexpr Lessons::eFlag BATH_TUTORIAL = Lessons::BATH_TUTORIAL;
+    static constexpr Lessons::eFlag NEW_OSAMPO_TUTORIAL = Lessons::NEW_OSAMPO_TUTORIAL;
+    static constexpr Lessons::eFlag NEW_EAT_TUTORIAL = Lessons::NEW_EAT_TUTORIAL;
+    static constexpr Lessons::eFlag GAMECENTER_TUTORIAL = Lessons::GAMECENTER_TUTORIAL;
+    static constexpr Lessons::eFlag LAYOUT_TUTORIAL = Lessons::LAYOUT_TUTORIAL;
+    static constexpr Lessons::eFlag FREE_PET_TICKET_1 = Lessons::FREE_PET_TICKET_1;
+    static constexpr Lessons::eFlag FREE_PET_TICKET_2 = Lessons::FREE_PET_TICKET_2;
+    static constexpr Lessons::eFlag GAMECENTER_FREE_2 = Lessons::GAMECENTER_FREE_2;
+    static constexpr Lessons::eFlag SPOTTHEBREAK_TUTORIAL = Lessons::SPOTTHEBREAK_TUTORIAL;
+    static constexpr Lessons::eFlag FRIEND_TUTORIAL = Lessons::FRIEND_TUTORIAL;
 
     /// Indexes `m_convenienceIntList`.
     enum class eConveniInt { eAdsDeriCount, eMax };
@@ -76,22 +77,9 @@ public:
     int TotalLife() const { return Life + AddLife; }
     int GetNormalLife() const { return Life; }
 
-    /// So many of one item, or with a negative count so many used.
-    struct Items {
-        Consts::eItemTypes type;
-        int code;
-        int count = 1;
-    };
-    /// A grant of coins, leads and items, or with negative counts a spending. The caller has made sure that a
-    /// spending can be paid.
-    struct Payment {
-        int coins = 0;
-        /// A grant adds to the leads of presents and strokes; a spending takes those first, then the others.
-        int leads = 0;
-        std::vector<Items> items;
-        /// Marks what the payment is for (a prize's day, a present taken, an item bought), in the same write.
-        std::function<void(Global&)> record;
-    };
+    /// As in frame/player/Purse.h, whose names came later.
+    using Items = ItemCount;
+    using Payment = fluffin::Payment;
     /// The one way to change the coins, leads and items: applies the payment and its record and saves the player at
     /// once, so that a quit or a kill at any moment after a reward is shown neither loses nor doubles it.
     void Pay(const Payment& payment);

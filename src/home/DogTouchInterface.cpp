@@ -1,8 +1,8 @@
 #include "home/DogTouchInterface.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "frame/consts/Screen.h"
+#include "frame/player/Purse.h"
 
 namespace fluffin {
 namespace {
@@ -12,7 +12,7 @@ constexpr float MAX_DOWN_Y = -612;
 constexpr float UPDOWN_SPEED = 100;  // units per frame
 
 bool hasLead() {
-    return Global::GetInstance().TotalLife() > 0;
+    return Purse::Leads() > 0;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <optional>
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
 #include "frame/consts/Pets.h"
+#include "frame/player/Purse.h"
 #include "home/StateGotoBed.h"
 #include "hud/PlayerUI.h"
 #include "hud/prizes/MagicStarBox.h"
@@ -71,7 +71,7 @@ void MainManager::StrokePet() {
     if (!hasEarnedLead) return;
 
     // The lead booked by the stroke is paid with it, before its star flies.
-    Global::GetInstance().Pay({.leads = 1});
+    Purse::Pay({.leads = 1});
     const auto lead = MainResourceManager::CreateComponent<MagicStarBox>("Main/Component/MagicStarBox");
     lead->SetTargetPositionAndActionStart(Hud().m_DummySprite, 1);
     PostAnalytics(ePostMessageType::eFREE_LEAD, "撫でた分");

@@ -1,8 +1,9 @@
 #include "support/Carer.h"
 
-#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/data/ItemInfo.h"
+#include "frame/player/Lessons.h"
+#include "frame/player/Purse.h"
 
 namespace fluffin {
 namespace {
@@ -62,12 +63,12 @@ void Carer::Select(int code) {
 }
 
 void Carer::Give(Consts::eItemTypes type, int code) {
-    const auto stock = [=] { return Global::GetInstance().ItemOwnerShipNum(type, code); };
+    const auto stock = [=] { return Purse::Items(type, code); };
     const int before = stock();
     Select(code);
     if (type == Consts::eItemTypes::eBATH) {
         // A first bath takes longer. Later ones are done at the first go.
-        Rub(Global::GetInstance().IsFirstTimeTutorial(Global::BATH_TUTORIAL) ? kStrokesToWash : 2 * kStrokesToWash);
+        Rub(Lessons::AnyShown(Lessons::BATH_TUTORIAL) ? kStrokesToWash : 2 * kStrokesToWash);
         m_Driver.Up();
     } else {
         Drop();

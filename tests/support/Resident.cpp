@@ -1,7 +1,7 @@
 #include "support/Resident.h"
 
-#include "frame/Global.h"
 #include "frame/consts/ToInt.h"
+#include "frame/player/Purse.h"
 #include "home/StateGotoBed.h"
 #include "home/StateMainMenu.h"
 
@@ -82,9 +82,9 @@ void Resident::PullLever() {
 }
 
 void Resident::StrokeForLead() {
-    const int leads = Global::GetInstance().TotalLife();
+    const int leads = Purse::Leads();
     m_Driver.Down({0, -100});
-    for (int frame = 0; Global::GetInstance().TotalLife() == leads; ++frame) {
+    for (int frame = 0; Purse::Leads() == leads; ++frame) {
         if (frame == Driver::kPatience) throw DriverError("stroking earns no lead");
         m_Driver.Move({40 * SinDegrees(8.f * static_cast<float>(frame)), -100});
     }

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "drive/Driver.h"
-#include "frame/Global.h"
 #include "frame/help/GameHint.h"
 #include "frame/help/GreatGuideWindow.h"
 #include "frame/help/HelpTipsManager.h"
+#include "frame/player/Lessons.h"
 #include "texts/Text.h"
 #include "texts/TextKey.h"
 
@@ -64,7 +64,7 @@ TEST_P(HelpWindowsTest, TheEventsGuideFollowsTheFingerBetweenItsEnds) {
 TEST_P(HelpWindowsTest, TheHintBookTurnsByArrowAndSwipeAndStopsAtItsCovers) {
     Driver driver(Showing("GameHint"));
     const Ref<GameHint> book = driver.Find<GameHint>();
-    book->Intialize(Global::HOMEMENU_TUTORIAL);
+    book->Intialize(Lessons::HOMEMENU_TUTORIAL);
     book->SetGameHintWindowOpenAction();
     driver.Wait(10);
     EXPECT_FALSE(driver.FindObject("Previous"));
@@ -85,7 +85,7 @@ TEST_P(HelpWindowsTest, TheHintBookTurnsByArrowAndSwipeAndStopsAtItsCovers) {
     driver.Wait(12);
     EXPECT_TRUE(Shows(driver, TID_GAMEHINT_001));
 
-    book->Intialize(Global::OSAMPO_TUTORIAL);
+    book->Intialize(Lessons::OSAMPO_TUTORIAL);
     driver.TapObject("Next");
     driver.Wait(12);
     EXPECT_TRUE(Shows(driver, TID_GAMEHINT_004));

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "frame/Global.h"
 #include "frame/MainManager.h"
 #include "frame/consts/ToInt.h"
+#include "frame/player/Purse.h"
 
 namespace fluffin {
 namespace {
@@ -22,11 +22,10 @@ constexpr std::array kModeNames = {"eMAINGAME_MODE", "eOPTION_MODE", "eCHARGE_MO
 std::optional<GameProbe> GameProbe::Take() {
     if (!MainManager::m_Instance) return std::nullopt;
     const MainManager& game = MainManager::GetInstance();
-    const Global& player = Global::GetInstance();
     return GameProbe{.state = kStateNames.at(ToInt(game.m_eGameState)),
                      .mode = kModeNames.at(ToInt(game.m_eGameModeState)),
-                     .coins = player.Coin,
-                     .leads = player.TotalLife()};
+                     .coins = Purse::Coins(),
+                     .leads = Purse::Leads()};
 }
 
 }  // namespace fluffin

@@ -1,7 +1,7 @@
 #include "frame/help/GameHint.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
+#include "frame/player/Lessons.h"
 #include "texts/TextKey.h"
 
 namespace fluffin {
@@ -29,10 +29,10 @@ void GameHint::OnCreate() {
 void GameHint::Intialize(int open) {
     m_Book.clear();
     std::string_view title;
-    if (open == Global::HOMEMENU_TUTORIAL) {
+    if (open == Lessons::HOMEMENU_TUTORIAL) {
         title = Text(TID_GAMEHINT_TITLE_000);
         m_Book = {{0, TID_GAMEHINT_001}, {1, TID_GAMEHINT_002}};
-    } else if (open == Global::OSAMPO_TUTORIAL) {
+    } else if (open == Lessons::OSAMPO_TUTORIAL) {
         title = Text(TID_GAMEHINT_TITLE_001);
         m_Book = {{2, TID_GAMEHINT_003}, {3, TID_GAMEHINT_004}};
     }

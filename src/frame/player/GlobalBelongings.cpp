@@ -117,4 +117,32 @@ void Global::FitStocks() {
     }
 }
 
+namespace Purse {
+
+int Coins() {
+    return Global::GetInstance().Coin;
+}
+
+int Leads() {
+    return Global::GetInstance().TotalLife();
+}
+
+int Items(Consts::eItemTypes type, int code) {
+    return Global::GetInstance().ItemOwnerShipNum(type, code);
+}
+
+void Pay(const Payment& payment) {
+    Global::GetInstance().Pay(payment);
+}
+
+bool BookStrokeLead() {
+    return Global::GetInstance().StrokeRecoveryLife();
+}
+
+std::string NextStrokeLeadIn() {
+    return Global::GetInstance().GetNextStrokeTime();
+}
+
+}  // namespace Purse
+
 }  // namespace fluffin

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/data/CommonPetData.h"
+#include "frame/player/Purse.h"
 
 namespace fluffin {
 namespace {
@@ -16,7 +16,7 @@ constexpr int kFewestForARing = 3;
 void OwnedItems::ItemHaveUpdate(Consts::eItemTypes type, bool isCat) {
     m_Codes.clear();
     for (const ItemInfo* item : CommonPetData::getInstance().Items(type).GetList(isCat, true, false)) {
-        if (Global::GetInstance().ItemOwnerShipNum(type, item->m_ItemCode) != 0) m_Codes.push_back(item->m_ItemCode);
+        if (Purse::Items(type, item->m_ItemCode) != 0) m_Codes.push_back(item->m_ItemCode);
     }
 }
 

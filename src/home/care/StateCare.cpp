@@ -1,6 +1,7 @@
 #include "home/care/StateCare.h"
 
-#include "frame/Global.h"
+#include "frame/player/Lessons.h"
+#include "frame/player/Purse.h"
 #include "home/OptionWindowComp.h"
 #include "home/care/UseItemUI.h"
 #include "home/tutorial/TutorialNormalRoot.h"
@@ -44,7 +45,7 @@ void StateCare::Enter() {
     NoCount.clear();
     Sequence = Step::eIdle;
     // The lesson keeps the shop shut, so it has to wait until there is an item to give.
-    const bool isTaught = (Player().m_FirstTimeTutorialFlags & m_Kind.lessonFlags) == m_Kind.lessonFlags;
+    const bool isTaught = Lessons::AllShown(m_Kind.lessonFlags);
     if (!isTaught && hasSelection()) StartLesson();
 }
 
@@ -123,7 +124,7 @@ const ItemInfo& StateCare::SelectedItem() const {
 }
 
 int StateCare::Stock(int code) const {
-    return Player().ItemOwnerShipNum(m_Kind.type, code);
+    return Purse::Items(m_Kind.type, code);
 }
 
 void StateCare::ItemHaveUpdate() {
@@ -155,7 +156,7 @@ bool StateCare::isAcceptable() const {
 void StateCare::Accept() {
     NoCount.erase(m_UseItemCode);
     if (isLesson()) {
-        Player().SetFirstTimeTutotial(m_Kind.lessonFlags);
+        Lessons::MarkShown(m_Kind.lessonFlags);
         m_TutorialAdvanced.Destroy();
     } else {
         PostAnalytics(ePostMessageType::eITEMUSE_POST, m_Kind.usePrefix + SelectedItem().Name());
@@ -183,7 +184,7 @@ void StateCare::ExecRefusal() {
 void StateCare::UseUp() {
     Tray().ReleaseHand();
     ApplyEffect();
-    Player().Pay({.items = {{m_Kind.type, m_UseItemCode, -1}}});
+    Purse::Pay({.items = {{m_Kind.type, m_UseItemCode, -1}}});
     ItemHaveUpdate();
     Select(Stock(m_UseItemCode) < 1 ? m_Owned.First() : m_UseItemCode);
     Pet().RequestItemReRottery(m_Kind.type);

@@ -1,8 +1,8 @@
 #include "home/care/StateCure.h"
 
-#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"
+#include "frame/player/Lessons.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {
@@ -10,7 +10,7 @@ namespace fluffin {
 REGISTER_STATE(eCure, StateCure);
 
 StateCure::StateCure()
-    : StateHandOver({Consts::eItemTypes::eDRUG, Global::DRUG_TUTORIAL, "DRUG_", "アイテム購入(Drug)"},
+    : StateHandOver({Consts::eItemTypes::eDRUG, Lessons::DRUG_TUTORIAL, "DRUG_", "アイテム購入(Drug)"},
                     eROOM_TYPE::eROOM_PHARMACY) {}
 
 void StateCure::Exit() {

@@ -1,9 +1,9 @@
 #include "home/care/StateMeal.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"
+#include "frame/player/Lessons.h"
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
@@ -25,9 +25,9 @@ bool isDrink(int code) {
 REGISTER_STATE(eMeal, StateMeal);
 
 StateMeal::StateMeal()
-    : StateHandOver(
-          {Consts::eItemTypes::eFOOD, Global::FOOD_TUTORIAL | Global::NEW_EAT_TUTORIAL, "FOOD_", "アイテム購入(Food)"},
-          eROOM_TYPE::eROOM_KITCHEN) {}
+    : StateHandOver({Consts::eItemTypes::eFOOD, Lessons::FOOD_TUTORIAL | Lessons::NEW_EAT_TUTORIAL, "FOOD_",
+                     "アイテム購入(Food)"},
+                    eROOM_TYPE::eROOM_KITCHEN) {}
 
 void StateMeal::Enter() {
     StateHandOver::Enter();
@@ -58,7 +58,7 @@ void StateMeal::ApplyEffect() {
 
 void StateMeal::StartAction() {
     using enum Consts::eVOICE_TIMING;
-    isEatTutotorial = isLesson() && !Player().IsFirstTimeTutorial(Global::NEW_EAT_TUTORIAL);
+    isEatTutotorial = isLesson() && !Lessons::AnyShown(Lessons::NEW_EAT_TUTORIAL);
     Pet().SetRedDishVisible(true);
     Pet().ACT_FoodEat();
     Pet().PlayVoiceAction(isDrink(m_UseItemCode) ? eDRINKING : eFOOD_EATING);

@@ -1,8 +1,8 @@
 #include "home/care/StateMiniGame.h"
 
-#include "frame/Global.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Pets.h"
+#include "frame/player/Lessons.h"
 #include "pet/PetModelManager.h"
 
 namespace fluffin {
@@ -15,7 +15,7 @@ enum ToyCategory { kDisc = 1, kChewToy = 2, kStandingToy = 3, kChewBall = 5 };
 REGISTER_STATE(eMiniGame, StateMiniGame);
 
 StateMiniGame::StateMiniGame()
-    : StateHandOver({Consts::eItemTypes::eTOYS, Global::TOYS_TUTORIAL, "TOYS_", "アイテム購入(Toys)"},
+    : StateHandOver({Consts::eItemTypes::eTOYS, Lessons::TOYS_TUTORIAL, "TOYS_", "アイテム購入(Toys)"},
                     eROOM_TYPE::eROOM_TOYSTORE) {}
 
 void StateMiniGame::Enter() {

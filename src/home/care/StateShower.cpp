@@ -1,8 +1,8 @@
 #include "home/care/StateShower.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "frame/consts/Items.h"
+#include "frame/player/Lessons.h"
 #include "home/care/Shawors.h"
 #include "home/care/UseItemUI.h"
 #include "hud/PlayerUI.h"
@@ -41,7 +41,7 @@ Ref<Object> CreateRubbingEffect(std::string_view category) {
 REGISTER_STATE(eShower, StateShower);
 
 StateShower::StateShower()
-    : StateCare({Consts::eItemTypes::eBATH, Global::BATH_TUTORIAL, "BATH_", "アイテム購入(Bath)"}) {}
+    : StateCare({Consts::eItemTypes::eBATH, Lessons::BATH_TUTORIAL, "BATH_", "アイテム購入(Bath)"}) {}
 
 void StateShower::Enter() {
     StateCare::Enter();
@@ -124,7 +124,7 @@ void StateShower::FinishRubbing() {
     if (needsRinsing) PlaySe("SE_SHOWER");
     if (needsRinsing && !isLesson()) Tray().SetItemVisible(false);
     // A player who has washed the pet needs no lesson in it.
-    Player().SetFirstTimeTutotial(Global::BATH_TUTORIAL);
+    Lessons::MarkShown(Lessons::BATH_TUTORIAL);
     Accept();
     m_WashCount = 0;
     Pet().NotTouchStroke();

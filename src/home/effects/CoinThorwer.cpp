@@ -1,7 +1,7 @@
 #include "home/effects/CoinThorwer.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
+#include "frame/player/Purse.h"
 #include "hud/PlayerUI.h"
 
 namespace fluffin {
@@ -64,7 +64,7 @@ void CoinThorwer::Land() {
     for (const CoinObj& coin : m_CoinObjList) {
         if (coin.m_CoinSpr->Actions().isRunning("Throw")) return;
         coin.m_CoinSpr->SetVisible(false);
-        if (m_PlayerUI && !std::exchange(m_isFirst, true)) m_PlayerUI->SetCalcCoinUpdater(Global::GetInstance().Coin);
+        if (m_PlayerUI && !std::exchange(m_isFirst, true)) m_PlayerUI->SetCalcCoinUpdater(Purse::Coins());
     }
     m_seq = isFreelExplo ? Step::eDone : Step::eIdle;
 }

@@ -1,7 +1,7 @@
 #include "home/runaway/StateHomeRunAway.h"
 
-#include "frame/Global.h"
 #include "frame/consts/Pets.h"
+#include "frame/player/Purse.h"
 #include "home/runaway/RunAwayWindow.h"
 #include "hud/PlayerUI.h"
 #include "online/analytics/AnalyticsManager.h"
@@ -32,7 +32,7 @@ void StateHomeRunAway::Enter() {
     Pet().SetRoomModelVisible(true);
 
     // The pet shop lets nobody leave without a pet.
-    Create(m_Window, "Main/Component/RunAwayWindow").SetNewPetOffered(isAnyBreedAffordable(Player().Coin));
+    Create(m_Window, "Main/Component/RunAwayWindow").SetNewPetOffered(isAnyBreedAffordable(Purse::Coins()));
     m_Step = Step::eOpening;
 }
 

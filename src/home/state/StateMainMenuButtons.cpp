@@ -1,6 +1,6 @@
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "frame/ParticleManager.h"
+#include "frame/player/Purse.h"
 #include "home/SanpoGoCheckWindow.h"
 #include "home/StateMainMenu.h"
 #include "home/effects/PresentBonus.h"
@@ -135,10 +135,10 @@ void StateMainMenu::PushCheat(HiddenSequences::eCHEAT_TAG tag) {
     case HiddenSequences::Grant::eNone:
         break;
     case HiddenSequences::Grant::eLeads:
-        Player().Pay({.leads = kSecretLeads});
+        Purse::Pay({.leads = kSecretLeads});
         break;
     case HiddenSequences::Grant::eCoins:
-        Player().Pay({.coins = kSecretCoins});
+        Purse::Pay({.coins = kSecretCoins});
         ShowCoins();
         break;
     }
@@ -165,7 +165,7 @@ void StateMainMenu::GoToPetShop() {
 }
 
 void StateMainMenu::OfferWalk() {
-    if (Player().TotalLife() < 1) {
+    if (Purse::Leads() < 1) {
         PlaySe(kSoundNo);
         Main().LeadBuyMode();
         mySeq = Step::eWalkWithoutLead;
@@ -210,7 +210,7 @@ void StateMainMenu::ExecWalkStart(Step step) {
 
 void StateMainMenu::PayForWalk() {
     Hud().SetLeadVanishEffext();
-    Player().Pay({.leads = -1});
+    Purse::Pay({.leads = -1});
     PostAnalytics(ePostMessageType::eSAMPO_COUNT);
     m_SpaceTimeCnt = 0;
     Dismiss(m_SanpoGoCheck, Step::eBeforeWalk);
@@ -218,11 +218,11 @@ void StateMainMenu::PayForWalk() {
 
 /// A lead may have arrived while the player was being told that there is none.
 void StateMainMenu::RetryWalk() {
-    if (Player().TotalLife() < 1) {
+    if (Purse::Leads() < 1) {
         mySeq = Step::eIdle;
         return;
     }
-    Player().Pay({.leads = -1});
+    Purse::Pay({.leads = -1});
     Fade().StartFadeIn();
     mySeq = Step::eToWalk;
 }

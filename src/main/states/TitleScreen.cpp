@@ -2,7 +2,6 @@
 
 #include "frame/Controls.h"
 #include "frame/ConvenienceVliable.h"
-#include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/NativePlugin.h"
 #include "online/backend/MyMobileBackEnd.h"

@@ -1,5 +1,5 @@
 #include "frame/Controls.h"
-#include "frame/Global.h"
+#include "frame/player/Purse.h"
 #include "frame/utility/JudgementUtility.h"
 #include "pet/PetModelManager.h"
 #include "pet/model/CameraAdvance.h"
@@ -54,7 +54,7 @@ bool PetModelManager::ExecPetStroke(bool recoCheck, bool isFocusCheck) {
     if (StrokeLength >= kOneStroke) {
         isStrokeVoiceEnd = true;
         StrokeLength = 0;
-        if (recoCheck && Global::GetInstance().StrokeRecoveryLife()) return true;
+        if (recoCheck && Purse::BookStrokeLead()) return true;
     }
     PrevPos = finger;
     return false;

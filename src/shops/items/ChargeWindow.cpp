@@ -2,10 +2,10 @@
 
 #include "frame/Controls.h"
 #include "frame/ConvenienceVliable.h"
-#include "frame/Global.h"
 #include "frame/SceneManager.h"
 #include "frame/TimeManager.h"
 #include "frame/data/rewards/VideoAdsDataChunk.h"
+#include "frame/player/Purse.h"
 #include "frame/save/Save.h"
 #include "frame/ui/WindowAttachment.h"
 #include "online/ads/AdsManager.h"
@@ -166,14 +166,13 @@ void ChargeWindow::Close() {
 }
 
 void ChargeWindow::PayForWalk() {
-    Global& player = Global::GetInstance();
-    if (player.TotalLife() < 1) {
+    if (Purse::Leads() < 1) {
         PlaySe(kSoundNo);
         m_Seq = Step::eOfferToRefusal;
         return;
     }
     PlaySe(kSoundYes);
-    player.Pay({.leads = -1});
+    Purse::Pay({.leads = -1});
     SceneManager::GetInstance().StartFadeIn();
     m_Seq = Step::eLeavingForWalk;
 }

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "frame/consts/Screen.h"
+#include "frame/player/Purse.h"
 
 namespace fluffin {
 namespace {
@@ -52,7 +52,7 @@ bool CoinChargeWindow::isPlayerUIUpdateCall(bool FlagClash) {
 
 int CoinChargeWindow::TouchChargeButton() {
     for (int rate = 0; rate < kRateCount; ++rate) {
-        if (Global::GetInstance().TotalLife() < LeadValues.at(rate)) {
+        if (Purse::Leads() < LeadValues.at(rate)) {
             DimButton(m_Buttons.at(rate));
             m_ButtonIcons.at(rate)->SetTint(Consts::DONT_TOUCH_COLOR);
         } else if (TintButton(m_Buttons.at(rate), m_ButtonIcons.at(rate))) {
@@ -63,8 +63,7 @@ int CoinChargeWindow::TouchChargeButton() {
 }
 
 void CoinChargeWindow::Exchange(int rate) {
-    Global& player = Global::GetInstance();
-    player.Pay({.coins = CoinValues.at(rate), .leads = -LeadValues.at(rate)});
+    Purse::Pay({.coins = CoinValues.at(rate), .leads = -LeadValues.at(rate)});
     m_PlayerUIUpdateCall = true;
 }
 

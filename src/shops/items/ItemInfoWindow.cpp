@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/consts/Items.h"
 #include "frame/consts/Screen.h"
 #include "frame/data/ItemInfo.h"
+#include "frame/player/Purse.h"
 
 namespace fluffin {
 namespace {
@@ -60,7 +60,7 @@ int ItemInfoWindow::GetTotalLeadPrice() const {
 }
 
 void ItemInfoWindow::UpdateOwnerItemNum() {
-    const int stock = Global::GetInstance().ItemOwnerShipNum(m_types, m_Item.m_ItemCode);
+    const int stock = Purse::Items(m_types, m_Item.m_ItemCode);
     m_ItemOwerShipNumText->SetText(fmt::format("x {}", stock));
 }
 

@@ -1,10 +1,10 @@
 #include "shops/pets/StatePetShopZwei.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "frame/MainManager.h"
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
+#include "frame/player/Purse.h"
 #include "hud/MainMenuWindow.h"
 #include "hud/PlayerUI.h"
 #include "pet/PetModelManager.h"
@@ -79,7 +79,7 @@ void StatePetShopZwei::Shop() {
     Main().Hud().SetPetName(Main().Pet().GetPetName());
     m_PetShopZwei->ExecUpdate();
     if (!m_PetShopZwei->isEnd()) return;
-    Main().Hud().SetCalcCoinUpdater(Global::GetInstance().Coin);
+    Main().Hud().SetCalcCoinUpdater(Purse::Coins());
     m_ProductCount = 0;
     m_Sequence = Step::eCountingCoins;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
 #include "frame/MainResourceManager.h"
 #include "frame/SceneManager.h"
+#include "frame/player/Lessons.h"
 #include "home/tutorial/TutorialArrowWindow.h"
 #include "home/tutorial/TutorialRootArrow.h"
 #include "pet/PetModelManager.h"
@@ -70,7 +70,7 @@ void StateTutorialMaze::Exec() {
 
 void StateTutorialMaze::Begin() {
     Main().Pet().SetPetModelVisible(false);
-    if (Global::GetInstance().IsFirstTimeTutorial(Global::NEW_OSAMPO_TUTORIAL)) {
+    if (Lessons::AnyShown(Lessons::NEW_OSAMPO_TUTORIAL)) {
         m_StartTelop.Start();
         m_Step = Step::eBanner;
     } else {

@@ -1,7 +1,7 @@
 #include "walk/windows/BlindRoadWindow.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
+#include "frame/player/Purse.h"
 #include "online/notices/InfomationWindow.h"
 #include "walk/rules/Haul.h"
 
@@ -35,7 +35,7 @@ void BlindRoadWindow::OnCreate() {
 }
 
 void BlindRoadWindow::OnUpdate() {
-    m_LeadEmptyNumText->SetText(Global::GetInstance().GetNextStrokeTime());
+    m_LeadEmptyNumText->SetText(Purse::NextStrokeLeadIn());
     if (m_Seq == Step::eOpening && WindowAugMent()) m_Seq = Step::eIdle;
     if (m_Seq != Step::eClosing) return;
     const bool isPanelShut = EmptyWindowContract();

@@ -1,7 +1,7 @@
 #include "walk/windows/MazeMenu.h"
 
 #include "frame/Controls.h"
-#include "frame/Global.h"
+#include "frame/player/Purse.h"
 
 namespace fluffin {
 namespace {
@@ -22,7 +22,7 @@ void MazeMenu::Bind(Fields& fields) {
 void MazeMenu::OnCreate() {
     LeadBasePos = m_LeadEff->Position();
     GoTo(Flight::eIdle);
-    SetLeadText(Global::GetInstance().TotalLife());
+    SetLeadText(Purse::Leads());
 }
 
 void MazeMenu::Initialize() {
