@@ -66,6 +66,36 @@ std::vector<ModelData::Box> BoxesOf(const ModelData::Part& part) {
     return boxes;
 }
 
+/// The first word of the clips' view.
+constexpr uint32_t kClipsFormat = 1;
+
+/// Reads the words of the clips' view in turn; throws rather than read past its end.
+class ClipWords {
+public:
+    ClipWords(const unsigned char* bytes, size_t size) : m_Bytes(bytes), m_Count(size / sizeof(uint32_t)) {}
+
+    uint32_t Next() {
+        if (m_Next >= m_Count) throw std::out_of_range("the clips are cut short");
+        uint32_t word;
+        std::memcpy(&word, m_Bytes + m_Next++ * sizeof(uint32_t), sizeof word);
+        return word;
+    }
+
+    /// A name of so many bytes, in the words that it fills.
+    std::string Text(uint32_t length) {
+        const size_t words = (size_t{length} + 3) / 4;
+        if (words > m_Count - m_Next) throw std::out_of_range("the clips are cut short");
+        std::string text(reinterpret_cast<const char*>(m_Bytes + m_Next * sizeof(uint32_t)), length);
+        m_Next += words;
+        return text;
+    }
+
+private:
+    const unsigned char* m_Bytes;
+    size_t m_Count;
+    size_t m_Next = 0;
+};
+
 class GltfReader {
 public:
     explicit GltfReader(std::string_view path) {
@@ -86,10 +116,10 @@ public:
         model.root = scene.nodes.at(0);
         if (scene.extras.Has("defaultClip")) model.defaultClip = scene.extras.Get("defaultClip").Get<std::string>();
         for (const tinygltf::Node& node : m_File.nodes) model.nodes.push_back(ReadNode(node));
-        for (const tinygltf::Animation& animation : m_File.animations) {
-            for (const auto& channel : model.clips.emplace_back(ReadClip(animation)).channels) {
-                model.nodes.at(channel.node).isAnimated = true;
-            }
+        for (const tinygltf::Animation& animation : m_File.animations) model.clips.push_back(ReadClip(animation));
+        if (scene.extras.Has("clips")) ReadClips(scene.extras.Get("clips").GetNumberAsInt(), model.clips);
+        for (const ModelData::Clip& clip : model.clips) {
+            for (const ModelData::Channel& channel : clip.channels) model.nodes.at(channel.node).isAnimated = true;
         }
         return model;
     }
@@ -214,6 +244,63 @@ private:
             clip.length = std::max(clip.length, channel.times->back());
         }
         return clip;
+    }
+
+    /// The baker's own layout of the clips, which docs/pets.md gives. Throws when the view does not hold it whole.
+    void ReadClips(int viewIndex, std::vector<ModelData::Clip>& clips) const {
+        const tinygltf::BufferView& view = m_File.bufferViews.at(viewIndex);
+        const std::vector<unsigned char>& buffer = m_File.buffers.at(view.buffer).data;
+        if (view.byteOffset + view.byteLength > buffer.size())
+            throw std::out_of_range("the clips lie outside the buffer");
+        ClipWords words(buffer.data() + view.byteOffset, view.byteLength);
+        if (words.Next() != kClipsFormat) throw std::runtime_error("the clips are in a layout of another version");
+        const size_t wordCount = words.Next();
+        if (wordCount * sizeof(uint32_t) > view.byteLength) throw std::out_of_range("the clips are cut short");
+        const size_t keyCount = (view.byteLength - wordCount * sizeof(uint32_t)) / sizeof(float);
+        const unsigned char* keys = buffer.data() + view.byteOffset + wordCount * sizeof(uint32_t);
+
+        struct Keys {
+            uint32_t components;
+            uint32_t count;
+            uint32_t offset;
+        };
+        std::vector<Keys> arrays(words.Next());
+        for (Keys& array : arrays) {
+            array = {words.Next(), words.Next(), words.Next()};
+            if (array.components < 1 || array.components > 4 || array.count == 0 ||
+                array.offset + size_t{array.count} * array.components > keyCount) {
+                throw std::out_of_range("a run of keys lies outside the clips");
+            }
+        }
+        const auto read = [&](uint32_t index, glm::vec4 blank) {
+            const Keys& array = arrays.at(index);
+            std::vector<glm::vec4> values(array.count, blank);
+            for (size_t i = 0; i < values.size(); ++i) {
+                std::memcpy(&values[i], keys + (array.offset + i * array.components) * sizeof(float),
+                            array.components * sizeof(float));
+            }
+            return values;
+        };
+
+        for (uint32_t clipCount = words.Next(); clipCount > 0; --clipCount) {
+            ModelData::Clip& clip = clips.emplace_back();
+            clip.name = words.Text(words.Next());
+            clip.isLooping = words.Next() != 0;
+            for (uint32_t channelCount = words.Next(); channelCount > 0; --channelCount) {
+                const uint32_t node = words.Next();
+                const uint32_t property = words.Next();
+                if (node >= m_File.nodes.size() || property > ModelData::eScale) {
+                    throw std::out_of_range("a channel moves no node");
+                }
+                std::vector<float> times;
+                for (const glm::vec4& time : read(words.Next(), glm::vec4(0))) times.push_back(time.x);
+                std::vector<glm::vec4> values = read(words.Next(), glm::vec4(0));
+                for (glm::vec4& value : values) value *= kMirrorPose[property];
+                const ModelData::Channel& channel = clip.channels.emplace_back(
+                    static_cast<int>(node), static_cast<ModelData::Property>(property), SharedTimes(times), values);
+                clip.length = std::max(clip.length, channel.times->back());
+            }
+        }
     }
 
     /// The same times once for all the clips' channels that are keyed at them.

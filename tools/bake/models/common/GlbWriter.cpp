@@ -3,6 +3,7 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <sstream>
@@ -18,6 +19,8 @@ using Extras = tinygltf::Value::Object;
 const glm::vec3 kMirror(-1, 1, 1);
 const glm::vec4 kMirrorRotation(1, -1, -1, 1);
 constexpr int kNoTarget = 0;
+/// The first word of the clips' view.
+constexpr uint32_t kClipsFormat = 1;
 
 template <class Vector>
 std::vector<double> Doubles(const Vector& vector) {
@@ -39,13 +42,14 @@ public:
         for (const Material& material : model.materials) AddMaterial(material);
         for (const Node& node : model.nodes) AddNode(node);
         if (!model.joints.empty()) AddSkin();
-        for (const Clip& clip : model.clips) AddClip(clip);
+        AddClips();
 
         tinygltf::Scene& scene = m_File.scenes.emplace_back();
         scene.nodes = {0};
-        if (!model.defaultClip.empty()) {
-            scene.extras = tinygltf::Value(Extras{{"defaultClip", tinygltf::Value(model.defaultClip)}});
-        }
+        Extras extras;
+        if (!model.defaultClip.empty()) extras["defaultClip"] = tinygltf::Value(model.defaultClip);
+        if (m_ClipsView >= 0) extras["clips"] = tinygltf::Value(m_ClipsView);
+        if (!extras.empty()) scene.extras = tinygltf::Value(extras);
         m_File.defaultScene = 0;
     }
 
@@ -191,59 +195,67 @@ private:
         skin.inverseBindMatrices = AddAccessor(inverses, TINYGLTF_TYPE_MAT4, kNoTarget);
     }
 
-    /// The keys of all clips lie in one view, and equal runs of them only once: a pet has thousands.
-    template <class T>
-    int AddKeys(const std::vector<T>& keys, int type) {
-        const std::string bytes(reinterpret_cast<const char*>(keys.data()), keys.size() * sizeof(T));
-        const auto [known, isNew] = m_Keys.try_emplace({type, bytes}, m_File.accessors.size());
-        if (!isNew) return known->second;
+    /// The clips lie in one view of their own, in the layout that docs/pets.md gives, and equal runs of keys in it
+    /// only once: a pet has thousands of channels, which as glTF animations took longer to read than all the rest of
+    /// the first scene.
+    void AddClips() {
+        if (m_Model.clips.empty()) return;
+        std::vector<uint32_t> words = {kClipsFormat, 0};
+        std::vector<uint32_t> arrays;
+        std::vector<float> keys;
+        std::map<std::pair<uint32_t, std::vector<float>>, uint32_t> known;
+        const auto add = [&](uint32_t components, std::vector<float> numbers) {
+            const auto [found, isNew] = known.try_emplace({components, numbers}, known.size());
+            if (isNew) {
+                arrays.insert(arrays.end(), {components, uint32_t(numbers.size() / components), uint32_t(keys.size())});
+                keys.insert(keys.end(), numbers.begin(), numbers.end());
+            }
+            return found->second;
+        };
+        std::vector<uint32_t> clips = {uint32_t(m_Model.clips.size())};
+        for (const Clip& clip : m_Model.clips) {
+            clips.push_back(clip.name.size());
+            std::vector<uint32_t> name((clip.name.size() + 3) / 4);
+            std::memcpy(name.data(), clip.name.data(), clip.name.size());
+            clips.insert(clips.end(), name.begin(), name.end());
+            clips.insert(clips.end(), {uint32_t(clip.isLoop), uint32_t(clip.channels.size())});
+            for (const Channel& channel : clip.channels) {
+                clips.insert(clips.end(), {uint32_t(channel.node), uint32_t(channel.path), add(1, channel.times),
+                                           KeyValues(channel, add)});
+            }
+        }
+        words.push_back(arrays.size() / 3);
+        words.insert(words.end(), arrays.begin(), arrays.end());
+        words.insert(words.end(), clips.begin(), clips.end());
+        words[1] = words.size();
 
-        if (m_Keys.size() == 1) AddView(bytes.data(), 0, kNoTarget);
-        tinygltf::BufferView& view = m_File.bufferViews.back();
-        tinygltf::Accessor& accessor = m_File.accessors.emplace_back();
-        accessor.bufferView = m_File.bufferViews.size() - 1;
-        accessor.byteOffset = view.byteLength;
-        accessor.count = keys.size();
-        accessor.type = type;
-        accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
-        view.byteLength += bytes.size();
-        std::vector<unsigned char>& buffer = m_File.buffers[0].data;
-        buffer.insert(buffer.end(), bytes.begin(), bytes.end());
-        return known->second;
+        std::vector<unsigned char> bytes(words.size() * sizeof(uint32_t) + keys.size() * sizeof(float));
+        std::memcpy(bytes.data(), words.data(), words.size() * sizeof(uint32_t));
+        std::memcpy(bytes.data() + words.size() * sizeof(uint32_t), keys.data(), keys.size() * sizeof(float));
+        m_ClipsView = AddView(bytes.data(), bytes.size(), kNoTarget);
     }
 
-    int AddKeyValues(const Channel& channel) {
+    /// Mirrored as the points are.
+    static uint32_t KeyValues(const Channel& channel, const auto& add) {
+        std::vector<float> numbers;
         if (channel.path == Channel::Path::eRotation) {
-            const auto mirrored = [](glm::vec4 value) { return glm::normalize(value) * kMirrorRotation; };
-            return AddKeys(Mapped(channel.values, mirrored), TINYGLTF_TYPE_VEC4);
+            for (const glm::vec4& value : channel.values) {
+                const glm::vec4 mirrored = glm::normalize(value) * kMirrorRotation;
+                numbers.insert(numbers.end(), {mirrored.x, mirrored.y, mirrored.z, mirrored.w});
+            }
+            return add(4, std::move(numbers));
         }
         const glm::vec3 factor = channel.path == Channel::Path::eTranslation ? kMirror : glm::vec3(1);
-        const auto mirrored = [&](glm::vec4 value) { return glm::vec3(value) * factor; };
-        return AddKeys(Mapped(channel.values, mirrored), TINYGLTF_TYPE_VEC3);
-    }
-
-    void AddClip(const Clip& clip) {
-        constexpr const char* kPathNames[] = {"translation", "rotation", "scale"};
-        tinygltf::Animation& animation = m_File.animations.emplace_back();
-        animation.name = clip.name;
-        if (clip.isLoop) animation.extras = tinygltf::Value(Extras{{"loop", tinygltf::Value(true)}});
-        for (const Channel& channel : clip.channels) {
-            tinygltf::AnimationChannel& out = animation.channels.emplace_back();
-            out.sampler = animation.samplers.size();
-            out.target_node = channel.node;
-            out.target_path = kPathNames[int(channel.path)];
-
-            tinygltf::AnimationSampler& sampler = animation.samplers.emplace_back();
-            sampler.input = AddKeys(channel.times, TINYGLTF_TYPE_SCALAR);
-            m_File.accessors[sampler.input].minValues = {channel.times.front()};
-            m_File.accessors[sampler.input].maxValues = {channel.times.back()};
-            sampler.output = AddKeyValues(channel);
+        for (const glm::vec4& value : channel.values) {
+            const glm::vec3 mirrored = glm::vec3(value) * factor;
+            numbers.insert(numbers.end(), {mirrored.x, mirrored.y, mirrored.z});
         }
+        return add(3, std::move(numbers));
     }
 
     const Model& m_Model;
     tinygltf::Model m_File;
-    std::map<std::pair<int, std::string>, int> m_Keys;
+    int m_ClipsView = -1;
 };
 
 }  // namespace
