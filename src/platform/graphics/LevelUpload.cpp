@@ -120,12 +120,17 @@ void LevelUpload::Take(size_t index, const uint8_t* pixels) {
         return;
     }
     level.hasUpper = false;
-    const uint8_t* upper = level.upper.data();
-    for (size_t to = 0; to < level.averaged.size(); ++to) {
-        const size_t from = to / kChannels * 2 * kChannels + to % kChannels;
-        const int top = (upper[from] + upper[from + kChannels] + 1) / 2;
-        const int bottom = (pixels[from] + pixels[from + kChannels] + 1) / 2;
-        level.averaged[to] = static_cast<uint8_t>((top + bottom + 1) / 2);
+    // Pixel by pixel, so that the compiler can do the four channels at once.
+    const size_t count = level.averaged.size() / kChannels;
+    for (size_t x = 0; x < count; ++x) {
+        const uint8_t* upper = &level.upper[2 * kChannels * x];
+        const uint8_t* lower = pixels + 2 * kChannels * x;
+        uint8_t* averaged = &level.averaged[kChannels * x];
+        for (size_t channel = 0; channel < kChannels; ++channel) {
+            const int top = (upper[channel] + upper[channel + kChannels] + 1) / 2;
+            const int bottom = (lower[channel] + lower[channel + kChannels] + 1) / 2;
+            averaged[channel] = static_cast<uint8_t>((top + bottom + 1) / 2);
+        }
     }
     Take(index + 1, level.averaged.data());
 }
@@ -172,6 +177,8 @@ int ReadPngRows(std::string_view bytes, glm::ivec2 size, const std::function<voi
         return rows;
     }
     png_set_read_fn(png, &source, ReadFromSource);
+    // Each chunk's CRC already vouches for its bytes; the stream's own sum cost a tenth of the title's first frame.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     if (isPlain(png, info, size)) {
         if (png_get_color_type(png, info) == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xff, PNG_FILLER_AFTER);
