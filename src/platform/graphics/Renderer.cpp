@@ -84,7 +84,13 @@ const Gl::Target& Renderer::DrawChanges(glm::ivec2 size) {
     const bool isStill = m_StillFrames > kFramesBeforeKept;
     if (!isStill) m_Still.Forget();
     drawRest({.tracker = &m_PictureChanges});
-    if (Texture::ReleaseIdle()) m_Batch.DrawNothing();
+    // The software renderer lets deleted pictures go only once a later call has taken their places and what was drawn
+    // with them is finished. Waiting for that here, on a frame that let pictures go, keeps the screen before and the
+    // next one from being held at once: 10 to 17 MB less at the peak of a tour.
+    if (Texture::ReleaseIdle()) {
+        m_Batch.DrawNothing();
+        glFinish();
+    }
     // Each area of the multisampled target draws its models again, so it gets one.
     std::vector<Rect> smoothAreas = m_SmoothChanges.TakeChanges(1);
     // Under a full-screen panel the models are not drawn, and their target makes room.
