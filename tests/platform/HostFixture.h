@@ -20,6 +20,11 @@ protected:
     }
 
     void Write(const std::string& path, const std::string& yaml) { std::ofstream(m_Folder / (path + ".yaml")) << yaml; }
+    /// A file of any kind, below folders that it makes.
+    void WriteBytes(const std::string& path, const std::string& bytes) {
+        std::filesystem::create_directories((m_Folder / path).parent_path());
+        std::ofstream(m_Folder / path, std::ios::binary) << bytes;
+    }
 
     Ref<Object> Make(const std::string& yaml) {
         static int count = 0;

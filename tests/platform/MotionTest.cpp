@@ -1,4 +1,10 @@
 #include "platform/HostFixture.h"
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <nlohmann/json.hpp>
+
 #include "platform/models/Animation.h"
 #include "platform/models/ModelData.h"
 #include "platform/physics/Body.h"
@@ -9,6 +15,7 @@ namespace {
 
 using AnimationTest = HostFixture;
 using PhysicsTest = HostFixture;
+using ModelFileTest = HostFixture;
 
 constexpr const char* kShiba = "3DModel/Dog/Shiba000/Shiba000";
 
@@ -29,6 +36,66 @@ TEST_F(AnimationTest, EachWrapModeEndsInItsOwnWay) {
         EXPECT_TRUE(playsOn ? happy.time > happy.length : happy.time == 0);
     }
     EXPECT_EQ(bystander->State("Happy").wrapMode, WrapMode::Default);
+}
+
+/// The words of a baked model's clips, to damage: where each lies in the file.
+struct ClipWordsAt {
+    explicit ClipWordsAt(const std::string& file) {
+        uint32_t jsonLength = 0;
+        std::memcpy(&jsonLength, file.data() + 12, 4);
+        const nlohmann::json json = nlohmann::json::parse(file.substr(20, jsonLength));
+        const nlohmann::json& view = json["bufferViews"][json["scenes"][0]["extras"]["clips"].get<int>()];
+        start = 20 + jsonLength + 8 + view.value("byteOffset", size_t{0});
+        const auto word = [&](size_t index) {
+            uint32_t value = 0;
+            std::memcpy(&value, file.data() + start + 4 * index, 4);
+            return value;
+        };
+        keys = start + 4 * size_t{word(1)};
+        const size_t clips = 3 + 3 * size_t{word(2)};
+        firstTimes = clips + 2 + (word(clips + 1) + 3) / 4 + 2 + 2;
+    }
+    size_t Word(size_t index) const { return start + 4 * index; }
+
+    size_t start = 0;
+    size_t keys = 0;        ///< The first key, a time of the first channel.
+    size_t firstTimes = 0;  ///< The word that names the first channel's run of times.
+};
+
+TEST_F(ModelFileTest, DamagedClipsLeaveTheModelOrOneChannelOutAndNeverReadPastThem) {
+    const std::string intact = *Resources::Read(fmt::format("{}.glb", kShiba));
+    const ClipWordsAt at(intact);
+    struct Case {
+        size_t offset;
+        uint32_t word;
+        std::string refusal;  ///< Empty where only the damaged channel is left out.
+    };
+    constexpr uint32_t kNotANumber = 0x7fc00000;
+    for (const auto& [offset, word, refusal] : {
+             Case{at.Word(0), 2, "another version"},
+             {at.Word(1), 0, "do not add up"},
+             {at.Word(1), 3, "cut short"},
+             {at.Word(2), 200'000'000, "cut short"},
+             {at.Word(at.firstTimes), 0xffff, "not there"},
+             {at.keys, kNotANumber, ""},
+         }) {
+        static int count = 0;
+        const std::string path = fmt::format("3DModel/Damaged{}", ++count);
+        std::string damaged = intact;
+        std::memcpy(damaged.data() + offset, &word, sizeof word);
+        WriteBytes(path + ".glb", damaged);
+        if (refusal.empty()) {
+            const auto model = ModelData::Load(path);
+            EXPECT_LT(model->clips.at(0).channels.size(), ModelData::Load(kShiba)->clips.at(0).channels.size());
+            continue;
+        }
+        try {
+            ModelData::Load(path);
+            ADD_FAILURE() << "read whole: " << refusal;
+        } catch (const std::exception& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(refusal));
+        }
+    }
 }
 
 TEST(ClipChannel, KeepsEachKeyWithinHalfAStepOfItsOwnRange) {

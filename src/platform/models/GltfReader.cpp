@@ -1,11 +1,14 @@
 #include <fmt/format.h>
 #include <tiny_gltf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <deque>
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 
+#include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/models/ModelData.h"
 
@@ -81,6 +84,9 @@ public:
         return word;
     }
 
+    size_t Left() const { return m_Count - m_Next; }
+    bool isAtEnd() const { return m_Next == m_Count; }
+
     /// A name of so many bytes, in the words that it fills.
     std::string Text(uint32_t length) {
         const size_t words = (size_t{length} + 3) / 4;
@@ -98,7 +104,7 @@ private:
 
 class GltfReader {
 public:
-    explicit GltfReader(std::string_view path) {
+    explicit GltfReader(std::string_view path) : m_Path(path) {
         const std::optional<std::string> bytes = Resources::Read(fmt::format("{}.glb", path));
         if (!bytes) throw std::out_of_range(fmt::format("there is no model {}", path));
         tinygltf::TinyGLTF loader;
@@ -116,8 +122,12 @@ public:
         model.root = scene.nodes.at(0);
         if (scene.extras.Has("defaultClip")) model.defaultClip = scene.extras.Get("defaultClip").Get<std::string>();
         for (const tinygltf::Node& node : m_File.nodes) model.nodes.push_back(ReadNode(node));
-        for (const tinygltf::Animation& animation : m_File.animations) model.clips.push_back(ReadClip(animation));
-        if (scene.extras.Has("clips")) ReadClips(scene.extras.Get("clips").GetNumberAsInt(), model.clips);
+        try {
+            for (const tinygltf::Animation& animation : m_File.animations) model.clips.push_back(ReadClip(animation));
+            if (scene.extras.Has("clips")) ReadClips(scene.extras.Get("clips").GetNumberAsInt(), model.clips);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", m_Path, error.what()));
+        }
         for (const ModelData::Clip& clip : model.clips) {
             for (const ModelData::Channel& channel : clip.channels) model.nodes.at(channel.node).isAnimated = true;
         }
@@ -237,34 +247,42 @@ private:
             const ModelData::Property property = source.target_path == "translation" ? ModelData::eTranslation
                                                  : source.target_path == "rotation"  ? ModelData::eRotation
                                                                                      : ModelData::eScale;
-            std::vector<glm::vec4> values = Elements(sampler.output, glm::vec4(0));
-            for (glm::vec4& value : values) value *= kMirrorPose[property];
-            const ModelData::Channel& channel = clip.channels.emplace_back(
-                source.target_node, property, SharedTimes(Elements(sampler.input, 0.f)), values);
-            clip.length = std::max(clip.length, channel.times->back());
+            AddChannel(clip, source.target_node, property, Elements(sampler.input, 0.f),
+                       Elements(sampler.output, glm::vec4(0)));
         }
         return clip;
     }
 
     /// The baker's own layout of the clips, which docs/pets.md gives. Throws when the view does not hold it whole.
     void ReadClips(int viewIndex, std::vector<ModelData::Clip>& clips) const {
-        const tinygltf::BufferView& view = m_File.bufferViews.at(viewIndex);
-        const std::vector<unsigned char>& buffer = m_File.buffers.at(view.buffer).data;
-        if (view.byteOffset + view.byteLength > buffer.size())
+        if (viewIndex < 0 || static_cast<size_t>(viewIndex) >= m_File.bufferViews.size())
+            throw std::out_of_range("the clips name a view that is not there");
+        const tinygltf::BufferView& view = m_File.bufferViews[viewIndex];
+        if (view.buffer < 0 || static_cast<size_t>(view.buffer) >= m_File.buffers.size() ||
+            view.byteOffset + view.byteLength > m_File.buffers[view.buffer].data.size()) {
             throw std::out_of_range("the clips lie outside the buffer");
-        ClipWords words(buffer.data() + view.byteOffset, view.byteLength);
-        if (words.Next() != kClipsFormat) throw std::runtime_error("the clips are in a layout of another version");
-        const size_t wordCount = words.Next();
-        if (wordCount * sizeof(uint32_t) > view.byteLength) throw std::out_of_range("the clips are cut short");
+        }
+        const unsigned char* bytes = m_File.buffers[view.buffer].data.data() + view.byteOffset;
+        ClipWords header(bytes, view.byteLength);
+        if (header.Next() != kClipsFormat) throw std::runtime_error("the clips are in a layout of another version");
+        const size_t wordCount = header.Next();
+        if (wordCount < 2 || wordCount > view.byteLength / sizeof(uint32_t))
+            throw std::out_of_range("the clips' words do not add up");
+        // The words end where the keys begin.
+        ClipWords words(bytes, wordCount * sizeof(uint32_t));
+        words.Next();
+        words.Next();
         const size_t keyCount = (view.byteLength - wordCount * sizeof(uint32_t)) / sizeof(float);
-        const unsigned char* keys = buffer.data() + view.byteOffset + wordCount * sizeof(uint32_t);
+        const unsigned char* keys = bytes + wordCount * sizeof(uint32_t);
 
         struct Keys {
             uint32_t components;
             uint32_t count;
             uint32_t offset;
         };
-        std::vector<Keys> arrays(words.Next());
+        const uint32_t arrayCount = words.Next();
+        if (arrayCount > words.Left() / 3) throw std::out_of_range("the clips are cut short");
+        std::vector<Keys> arrays(arrayCount);
         for (Keys& array : arrays) {
             array = {words.Next(), words.Next(), words.Next()};
             if (array.components < 1 || array.components > 4 || array.count == 0 ||
@@ -273,7 +291,8 @@ private:
             }
         }
         const auto read = [&](uint32_t index, glm::vec4 blank) {
-            const Keys& array = arrays.at(index);
+            if (index >= arrays.size()) throw std::out_of_range("a channel names a run of keys that is not there");
+            const Keys& array = arrays[index];
             std::vector<glm::vec4> values(array.count, blank);
             for (size_t i = 0; i < values.size(); ++i) {
                 std::memcpy(&values[i], keys + (array.offset + i * array.components) * sizeof(float),
@@ -294,13 +313,31 @@ private:
                 }
                 std::vector<float> times;
                 for (const glm::vec4& time : read(words.Next(), glm::vec4(0))) times.push_back(time.x);
-                std::vector<glm::vec4> values = read(words.Next(), glm::vec4(0));
-                for (glm::vec4& value : values) value *= kMirrorPose[property];
-                const ModelData::Channel& channel = clip.channels.emplace_back(
-                    static_cast<int>(node), static_cast<ModelData::Property>(property), SharedTimes(times), values);
-                clip.length = std::max(clip.length, channel.times->back());
+                AddChannel(clip, static_cast<int>(node), static_cast<ModelData::Property>(property), std::move(times),
+                           read(words.Next(), glm::vec4(0)));
             }
         }
+        if (!words.isAtEnd()) throw std::out_of_range("the clips' words do not add up");
+    }
+
+    /// A channel whose times are not rising numbers, one for each value, is left out: its clip then only lacks that
+    /// motion. One that moves no node leaves the whole model out.
+    void AddChannel(ModelData::Clip& clip, int node, ModelData::Property property, std::vector<float> times,
+                    std::vector<glm::vec4> values) const {
+        if (node < 0 || static_cast<size_t>(node) >= m_File.nodes.size())
+            throw std::out_of_range("a channel moves no node");
+        const bool isRising = !times.empty() && times.size() == values.size() &&
+                              std::ranges::all_of(times, [](float time) { return std::isfinite(time); }) &&
+                              std::ranges::is_sorted(times);
+        if (!isRising) {
+            Log::Warning(
+                fmt::format("{}: a channel of the clip {} has keys out of order and is left out", m_Path, clip.name));
+            return;
+        }
+        for (glm::vec4& value : values) value *= kMirrorPose[property];
+        const ModelData::Channel& channel =
+            clip.channels.emplace_back(node, property, SharedTimes(std::move(times)), values);
+        clip.length = std::max(clip.length, channel.times->back());
     }
 
     /// The same times once for all the clips' channels that are keyed at them.
@@ -310,6 +347,7 @@ private:
         return shared;
     }
 
+    std::string m_Path;
     tinygltf::Model m_File;
     Textures m_Textures;
     mutable std::map<std::vector<float>, std::shared_ptr<const std::vector<float>>> m_Times;
