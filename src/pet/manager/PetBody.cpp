@@ -32,13 +32,13 @@ void PetModelManager::SetupModel() {
 }
 
 void PetModelManager::LoadBreedModel() {
-    try {
-        m_PetModel->CreateModel(Consts::PETS_PATH_ARRAY.at(PetID)[0], true);
-    } catch (const std::exception& error) {
-        Log::Line("{}\nプログラマーがデータを並びかえたので強制的にペットのIDを０にします", error.what());
+    // Only a breed that the tables no longer have becomes the first. A model that cannot be read is the install's
+    // fault: it fails here, and the player's pet keeps its breed and growth for an install that has it whole.
+    if (PetID < 0 || PetID >= std::ssize(Consts::PETS_PATH_ARRAY)) {
+        Log::Line("{}\nプログラマーがデータを並びかえたので強制的にペットのIDを０にします", PetID);
         PetID = Glow = 0;
-        m_PetModel->CreateModel(Consts::PETS_PATH_ARRAY[0][0], true);
     }
+    m_PetModel->CreateModel(Consts::PETS_PATH_ARRAY[PetID][0], true);
 }
 
 void PetModelManager::FindNodes() {
