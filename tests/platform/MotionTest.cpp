@@ -54,12 +54,14 @@ struct ClipWordsAt {
         keys = start + 4 * size_t{word(1)};
         const size_t clips = 3 + 3 * size_t{word(2)};
         firstTimes = clips + 2 + (word(clips + 1) + 3) / 4 + 2 + 2;
+        firstValue = keys + 4 * size_t{word(3 + 3 * size_t{word(firstTimes + 1)} + 2)};
     }
     size_t Word(size_t index) const { return start + 4 * index; }
 
     size_t start = 0;
     size_t keys = 0;        ///< The first key, a time of the first channel.
     size_t firstTimes = 0;  ///< The word that names the first channel's run of times.
+    size_t firstValue = 0;  ///< The first channel's first value.
 };
 
 TEST_F(ModelFileTest, DamagedClipsLeaveTheModelOrOneChannelOutAndNeverReadPastThem) {
@@ -71,6 +73,7 @@ TEST_F(ModelFileTest, DamagedClipsLeaveTheModelOrOneChannelOutAndNeverReadPastTh
         std::string refusal;  ///< Empty where only the damaged channel is left out.
     };
     constexpr uint32_t kNotANumber = 0x7fc00000;
+    constexpr uint32_t kInfinity = 0x7f800000;
     for (const auto& [offset, word, refusal] : {
              Case{at.Word(0), 2, "another version"},
              {at.Word(1), 0, "do not add up"},
@@ -78,6 +81,7 @@ TEST_F(ModelFileTest, DamagedClipsLeaveTheModelOrOneChannelOutAndNeverReadPastTh
              {at.Word(2), 200'000'000, "cut short"},
              {at.Word(at.firstTimes), 0xffff, "not there"},
              {at.keys, kNotANumber, ""},
+             {at.firstValue, kInfinity, ""},
          }) {
         static int count = 0;
         const std::string path = fmt::format("3DModel/Damaged{}", ++count);

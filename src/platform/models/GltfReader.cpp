@@ -320,18 +320,22 @@ private:
         if (!words.isAtEnd()) throw std::out_of_range("the clips' words do not add up");
     }
 
-    /// A channel whose times are not rising numbers, one for each value, is left out: its clip then only lacks that
-    /// motion. One that moves no node leaves the whole model out.
+    /// A channel whose times are not rising numbers, one for each value, or whose values are not all numbers, is left
+    /// out: its clip then only lacks that motion. One that moves no node leaves the whole model out.
     void AddChannel(ModelData::Clip& clip, int node, ModelData::Property property, std::vector<float> times,
                     std::vector<glm::vec4> values) const {
         if (node < 0 || static_cast<size_t>(node) >= m_File.nodes.size())
             throw std::out_of_range("a channel moves no node");
-        const bool isRising = !times.empty() && times.size() == values.size() &&
-                              std::ranges::all_of(times, [](float time) { return std::isfinite(time); }) &&
-                              std::ranges::is_sorted(times);
-        if (!isRising) {
+        const auto isNumber = [](glm::vec4 value) {
+            return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) && std::isfinite(value.w);
+        };
+        const bool isSound = !times.empty() && times.size() == values.size() &&
+                             std::ranges::all_of(times, [](float time) { return std::isfinite(time); }) &&
+                             std::ranges::is_sorted(times) && std::ranges::all_of(values, isNumber);
+        if (!isSound) {
             Log::Warning(
-                fmt::format("{}: a channel of the clip {} has keys out of order and is left out", m_Path, clip.name));
+                fmt::format("{}: a channel of the clip {} has keys out of order or not numbers, and is left out",
+                            m_Path, clip.name));
             return;
         }
         for (glm::vec4& value : values) value *= kMirrorPose[property];
