@@ -47,12 +47,19 @@ maximised() {
     xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ
 }
 
+# shown_window: sets `window` to the game's window once it is shown. Only a shown one: on a busy machine a search can
+# find a window that is gone by the next command.
+shown_window() {
+    xdotool search --onlyvisible --name '^Fluffin$' >"$scratch/window" 2>/dev/null || return 1
+    window=$(head -n 1 "$scratch/window")
+    xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'
+}
+
 # start_game [FLAG...]: sets `game` and `window`.
 start_game() {
     "$bin/fluffin" --data "$scratch/data" --lang en "$@" 2>"$scratch/log" &
     game=$!
-    eventually xdotool search --name '^Fluffin$' >"$scratch/window"
-    window=$(head -n 1 "$scratch/window")
+    eventually shown_window
 }
 
 geometry() {
@@ -166,8 +173,7 @@ TZ=UTC "$bin/fluffin-drive" --data "$played" --lang en --clock "$(TZ=UTC date +%
     --failure-shot "$scratch/failure.png" "$(dirname "$0")/../play/first-run.play" >/dev/null
 TZ=UTC "$bin/fluffin" --data "$played" --lang en 2>"$scratch/log" &
 game=$!
-eventually xdotool search --name '^Fluffin$' >"$scratch/window"
-window=$(head -n 1 "$scratch/window")
+eventually shown_window
 # START, and then the morning's first notice.
 for ((clicks = 0; clicks < 3; ++clicks)); do
     xdotool windowsize "$window" 480 800 mousemove --window "$window" 240 698 click 1
