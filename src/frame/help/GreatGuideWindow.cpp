@@ -27,12 +27,12 @@ constexpr Entry kEntries[GreatGuideWindow::GUIDE_NUM] = {
 REGISTER_COMPONENT(GreatGuideWindow);
 
 void GreatGuideWindow::Bind(Fields& fields) {
-    ScrollPage::Bind(fields);
-    BIND(m_WindowTitleText, m_Button, m_ButtonText, m_BackButton, m_MiniSubTitle, m_MiniSubText, m_SubTitleText);
+    ButtonPage::Bind(fields);
+    BIND(m_WindowTitleText, m_MiniSubTitle, m_MiniSubText, m_SubTitleText);
 }
 
 void GreatGuideWindow::OnCreate() {
-    ScrollPage::OnCreate();
+    ButtonPage::OnCreate();
     m_WindowTitleText->SetText(Text(TID_GUIDE_WINDOW_001));
     m_ButtonText->SetText(Text(TID_COMMON_004));
     for (int i = 0; i < SUB_TITLE_NUM; ++i) m_SubTitleText[i]->SetText(Text(kSections[i]));
@@ -40,15 +40,6 @@ void GreatGuideWindow::OnCreate() {
         m_MiniSubTitle[i]->SetText(Text(kEntries[i].date));
         m_MiniSubText[i]->SetText(Text(kEntries[i].present));
     }
-    if (!m_isBackEnable) m_BackButton->SetAlpha(0);
-}
-
-bool GreatGuideWindow::TouchButton() {
-    return TintButton(m_Button);
-}
-
-bool GreatGuideWindow::TouchBackButton() {
-    return m_isBackEnable && TintButton(m_BackButton, kSoundNo);
 }
 
 }  // namespace fluffin
